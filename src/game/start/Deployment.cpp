@@ -1,0 +1,72 @@
+#include "game/start/Deployment.h"
+
+#include "platform/runtime/Guard.h"
+#include "platform/runtime/Text.h"
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace brivio {
+
+namespace {
+
+[[noreturn]] void reject(const char* variable, const char* expected)
+{
+    throw runtime::Error(
+        runtime::format("{0} must be {1}, not '{2}'", variable, expected, qEnvironmentVariable(variable)));
+}
+
+QString text(const char* variable, const QString& otherwise = {})
+{
+    return qEnvironmentVariableIsEmpty(variable) ? otherwise : qEnvironmentVariable(variable);
+}
+
+QString server(const char* variable)
+{
+    static const QRegularExpression form(R"(^(https://)?([\w.-]+|\[[0-9a-fA-F:]+\])(:(?<port>[0-9]{1,5}))?$)");
+    const auto match = form.match(text(variable));
+    if (!text(variable).isEmpty() && (!match.hasMatch() || match.captured("port").toInt() > 65535))
+        reject(variable, "host[:port], optionally after https://");
+    return text(variable);
+}
+
+runtime::DeviceKind device(const char* variable)
+{
+    static const QStringList kinds{"desktop", "android", "ios", "simulator"};
+    const qsizetype kind = kinds.indexOf(text(variable, "desktop"));
+    if (kind < 0)
+        reject(variable, "desktop, android, ios or simulator");
+    return static_cast<runtime::DeviceKind>(kind);
+}
+
+std::optional<QSize> screenSize(const char* variable)
+{
+    if (text(variable).isEmpty())
+        return std::nullopt;
+    const QStringList sides = text(variable).split('x');
+    const QSize size = sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+    if (std::min(size.width(), size.height()) < 240 || std::max(size.width(), size.height()) > 4096)
+        reject(variable, "WIDTHxHEIGHT, each from 240 to 4096");
+    return size;
+}
+
+} // namespace
+
+Deployment Deployment::fromEnvironment()
+{
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return {
+        .server = server("BRIVIO_SERVER"),
+        .dataFolder = text("BRIVIO_DATA_DIR", userData + "/brivio/device"),
+        .device = device("BRIVIO_DEVICE"),
+        .screenSize = screenSize("BRIVIO_SCREEN"),
+    };
+}
+
+Deployment& Deployment::current()
+{
+    static Deployment deployment;
+    return deployment;
+}
+
+} // namespace brivio

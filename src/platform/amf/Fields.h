@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/amf/Convert.h"
+
+#include <initializer_list>
+
+// One table per record drives encoding, decoding and the cycle sweep:
+//
+//     const amf::RecordType& Turn::staticType()
+//     {
+//         static const auto type = amf::describe<Turn, Entity>("com.example.Turn", {
+//             amf::field<&Turn::game>("game"),
+//             amf::field<&Turn::answerTimes>("answerTimes"),
+//         });
+//         return type;
+//     }
+
+namespace amf {
+
+namespace detail {
+
+template<class Class, class T>
+Class classOf(T Class::*);
+
+template<auto member>
+auto& memberOf(Record& record)
+{
+    return static_cast<decltype(classOf(member))&>(record).*member;
+}
+
+template<auto member>
+const auto& memberOf(const Record& record)
+{
+    return static_cast<const decltype(classOf(member))&>(record).*member;
+}
+
+void visitLinks(const Value& value, const LinkVisitor& visit);
+
+template<class T>
+void visitLinks(const T& value, const LinkVisitor& visit)
+{
+    if constexpr (std::is_convertible_v<T, Ref<Record>>) {
+        if (value)
+            visit(*value);
+    } else if constexpr (requires { typename T::mapped_type; }) {
+        for (const auto& entry : value)
+            visitLinks(entry.second, visit);
+    } else if constexpr (requires { typename T::allocator_type; }) {
+        for (const typename T::value_type& item : value)
+            visitLinks(item, visit);
+    }
+}
+
+RecordType describe(QString alias, const RecordType* base, std::initializer_list<Field> fields, Record* (*construct)());
+
+} // namespace detail
+
+template<auto member>
+[[nodiscard]] Field field(const char* name)
+{
+    using T = std::remove_reference_t<decltype(detail::memberOf<member>(std::declval<Record&>()))>;
+    return {
+        .name = QString::fromLatin1(name),
+        .get = [](const Record& record) { return toValue(detail::memberOf<member>(record)); },
+        .set = [](Record& record, const Value& value) { detail::memberOf<member>(record) = fromValue<T>(value); },
+        .visitLinks = [](const Record& record,
+                         const LinkVisitor& visit) { detail::visitLinks(detail::memberOf<member>(record), visit); },
+        .clear = [](Record& record) { detail::memberOf<member>(record) = T{}; },
+    };
+}
+
+/// A member that holds records but does not travel. The sweep must know it, or cycles through it are never freed.
+template<auto member>
+[[nodiscard]] Field localField(const char* name)
+{
+    Field local = field<member>(name);
+    local.travels = false;
+    return local;
+}
+
+template<class T, class Base = Record>
+[[nodiscard]] RecordType describe(QString alias, std::initializer_list<Field> fields)
+{
+    const RecordType* base = nullptr;
+    if constexpr (!std::is_same_v<Base, Record>)
+        base = &Base::staticType();
+    Record* (*construct)() = nullptr;
+    if constexpr (std::is_default_constructible_v<T>)
+        construct = []() -> Record* { return new T(); };
+    return detail::describe(std::move(alias), base, fields, construct);
+}
+
+} // namespace amf

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/amf/Value.h"
+
+namespace runtime {
+
+/// A named map kept on the device. It is decoded when opened, so register record types first, and written only by
+/// flush(). Opening creates nothing; a file that cannot be read is set aside and the store opens empty.
+class LocalStore {
+public:
+    /// The one store of that name, which lives as long as the process.
+    [[nodiscard]] static LocalStore& open(const QString& name);
+    /// Reads the store from the device again, as the next launch would.
+    [[nodiscard]] static LocalStore load(const QString& name);
+
+    [[nodiscard]] amf::Map& data() { return data_; }
+    [[nodiscard]] const amf::Map& data() const { return data_; }
+    /// Null when there is no such key.
+    [[nodiscard]] amf::Value get(const QString& key) const;
+
+    /// Writes the whole store, atomically. False when the device refused.
+    [[nodiscard]] bool flush();
+    /// Empties the store and removes its file.
+    void clear();
+    /// The bytes on the device.
+    [[nodiscard]] qint64 size() const;
+    [[nodiscard]] const QString& path() const { return path_; }
+
+private:
+    explicit LocalStore(QString path);
+
+    QString path_;
+    amf::Map data_;
+};
+
+} // namespace runtime

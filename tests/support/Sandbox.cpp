@@ -1,0 +1,71 @@
+#include "support/Sandbox.h"
+
+#include "platform/runtime/Device.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Storage.h"
+#include "platform/runtime/UrlOpener.h"
+
+namespace test {
+
+namespace {
+
+int expectedErrors = 0;
+
+} // namespace
+
+void ScriptedTransport::send(const runtime::HttpRequest& request, runtime::HttpCallback done)
+{
+    exchanges.push_back({request, std::move(done)});
+}
+
+Sandbox::Sandbox()
+{
+    runtime::ManualClock::start(launchDate);
+    runtime::Random::seed(1);
+    runtime::Device::current().languages = {"en-GB"};
+    runtime::Storage::setFolder(folder.filePath("device"));
+    runtime::HttpExchange::setTransport(network);
+    runtime::UrlOpener::setHandler([this](const QUrl& url) {
+        openedUrls << url.toString(QUrl::FullyEncoded);
+        return true;
+    });
+}
+
+void Sandbox::advance(runtime::Millis duration)
+{
+    runtime::ManualClock::advance(duration);
+}
+
+void useHeadlessPlatform()
+{
+    static constexpr std::pair<const char*, const char*> settings[] = {
+        {"QT_QPA_PLATFORM", "eglfs"},
+        {"EGL_PLATFORM", "surfaceless"},
+        {"QT_QPA_EGLFS_INTEGRATION", "none"},
+        {"QT_QPA_EGLFS_FB", "/dev/null"},
+        {"QT_QPA_EGLFS_DISABLE_INPUT", "1"},
+        {"QT_QPA_EGLFS_HIDECURSOR", "1"},
+        {"QT_QPA_EGLFS_WIDTH", "640"},
+        {"QT_QPA_EGLFS_HEIGHT", "960"},
+        {"QT_QPA_EGLFS_DEPTH", "32"},
+        {"QT_QPA_EGLFS_PHYSICAL_WIDTH", "169"},
+        {"QT_QPA_EGLFS_PHYSICAL_HEIGHT", "254"},
+        {"QT_QPA_ENABLE_TERMINAL_KEYBOARD", "1"},
+        {"QT_QPA_NO_SIGNAL_HANDLER", "1"},
+        {"QT_QPA_EGLFS_REFRESH_RATE", "60"},
+    };
+    for (const auto& [name, value] : settings)
+        qputenv(name, value);
+}
+
+void expectUncaughtErrors(int count)
+{
+    expectedErrors += count;
+}
+
+int expectedUncaughtErrors()
+{
+    return expectedErrors;
+}
+
+} // namespace test
