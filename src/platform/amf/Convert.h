@@ -2,6 +2,8 @@
 
 #include "platform/amf/Record.h"
 
+#include <QStringList>
+
 #include <optional>
 #include <type_traits>
 
@@ -111,6 +113,17 @@ struct Convert<std::vector<T>> {
         for (const Value& item : value.asList())
             list.push_back(amf::fromValue<T>(item));
         return list;
+    }
+};
+
+template<>
+struct Convert<QStringList> {
+    static Value toValue(const QStringList& list) { return amf::toValue(std::vector(list.begin(), list.end())); }
+
+    static QStringList fromValue(const Value& value)
+    {
+        const auto list = amf::fromValue<std::vector<QString>>(value);
+        return {list.begin(), list.end()};
     }
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/model/Player.h"
+
+namespace brivio {
+
+class ChatMessage : public Entity {
+    AMF_RECORD
+
+    explicit ChatMessage(Ref<Player> from = {}, Ref<Player> to = {}, QString content = {}, OptionalDate sentAt = {},
+                         Ref<Turn> turn = {}, bool readByRecipient = false);
+
+    Ref<Player> from;
+    Ref<Player> to;
+    QString content;
+    bool readByRecipient;
+    OptionalDate sentAt;
+    /// The sender's turn that the message accompanies, if any.
+    Ref<Turn> turn;
+
+    [[nodiscard]] bool isTurnMessage() const;
+};
+
+/// How many messages from `opponent` the player has not read.
+class ChatNotifCount : public Entity {
+    AMF_RECORD
+
+    Ref<Player> player;
+    Ref<Player> opponent;
+    int count = 0;
+};
+
+} // namespace brivio
