@@ -11,7 +11,7 @@
 namespace brivio {
 namespace {
 
-/// The strongest pixel that the symbol draws more than half a unit outside its bounds.
+/// The strongest pixel that the symbol draws outside its bounds.
 int strongestSpill(const vec::Node& symbol)
 {
     constexpr int MARGIN = 4;

@@ -21,6 +21,21 @@ double shareBefore(Caption::Anchor anchor)
     }
 }
 
+std::vector<QPainterPath> contoursOf(const QPainterPath& path)
+{
+    std::vector<QPainterPath> contours;
+    for (int index = 0; index < path.elementCount(); ++index) {
+        const QPainterPath::Element point = path.elementAt(index);
+        if (point.isMoveTo())
+            contours.emplace_back(point);
+        else if (point.isLineTo())
+            contours.back().lineTo(point);
+        else if (point.isCurveTo())
+            contours.back().cubicTo(point, path.elementAt(index + 1), path.elementAt(index + 2));
+    }
+    return contours;
+}
+
 } // namespace
 
 Caption::Caption(const QString& text, Style style)
@@ -52,9 +67,12 @@ QRectF Caption::bounds() const
 
 void Caption::paintContent(QPainter& painter) const
 {
-    if (style_.outlineWidth > 0)
-        painter.strokePath(glyphs_,
-                           QPen(style_.outline, style_.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (style_.outlineWidth > 0) {
+        // One contour at a time: the rasterizer's cost grows with the square of the edges that cross a row.
+        const QPen pen(style_.outline, style_.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        for (const QPainterPath& contour : contoursOf(glyphs_))
+            painter.strokePath(contour, pen);
+    }
     painter.fillPath(glyphs_, style_.fill);
 }
 

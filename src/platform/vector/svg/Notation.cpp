@@ -72,10 +72,6 @@ Filter filterOf(const Call& call)
         return Filter::dropShadow(call.number(0), call.number(1), color.rgb(), color.alphaF(), call.number(3), 1,
                                   FILTER_QUALITY);
     }
-    if (call.name == u"glow") {
-        const QColor color = parseColor(call.arguments.value(0));
-        return Filter::glow(color.rgb(), color.alphaF(), call.number(1), call.number(2, 1), FILTER_QUALITY);
-    }
     if (call.name == u"blur")
         return Filter::blur(call.number(0), call.number(0), FILTER_QUALITY);
     throw SourceError(QString("Unknown filter \"%1\"").arg(call.name));

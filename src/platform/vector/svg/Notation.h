@@ -19,7 +19,7 @@ namespace vec::svg {
 /// "x y width height".
 [[nodiscard]] QRectF parseBox(const QString& text);
 
-/// A list of "shadow(distance angle colour blur)", "glow(colour blur strength)" and "blur(size)".
+/// A list of "shadow(distance angle colour blur)" and "blur(size)".
 [[nodiscard]] Filters parseFilters(const QString& text);
 
 } // namespace vec::svg
