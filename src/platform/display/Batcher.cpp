@@ -1,0 +1,189 @@
+#include "platform/display/Batcher.h"
+
+#include <stdexcept>
+
+namespace display {
+
+namespace {
+
+constexpr std::size_t MAX_QUADS = 4096;
+
+enum Attribute { Position, TextureCoordinates, Color };
+
+constexpr auto VERTEX_SHADER = R"(
+    attribute highp vec2 position;
+    attribute highp vec2 textureCoordinates;
+    attribute lowp vec4 color;
+    uniform highp vec4 projection;
+    varying highp vec2 uv;
+    varying lowp vec4 tint;
+    void main()
+    {
+        uv = textureCoordinates;
+        tint = color;
+        gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
+    })";
+
+constexpr auto FRAGMENT_SHADER = R"(
+    uniform sampler2D page;
+    varying highp vec2 uv;
+    varying lowp vec4 tint;
+    void main() { gl_FragColor = texture2D(page, uv) * tint; })";
+
+QImage whitePixel()
+{
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
+}
+
+std::vector<GLushort> quadIndices()
+{
+    std::vector<GLushort> indices;
+    for (std::size_t quad = 0; quad < MAX_QUADS; ++quad) {
+        for (const int corner : {0, 1, 2, 1, 3, 2})
+            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    }
+    return indices;
+}
+
+} // namespace
+
+Batcher& Batcher::instance()
+{
+    // Never destroyed: the context must not outlive Qt's platform plug-in, which is gone when statics are.
+    static auto& batcher = *new Batcher;
+    return batcher;
+}
+
+Batcher::Batcher()
+    : whitePage_(whitePixel(), false)
+{
+    if (!context_.create())
+        throw std::runtime_error("OpenGL is not available.");
+    offscreen_.setFormat(context_.format());
+    offscreen_.create();
+    makeCurrent();
+    initializeOpenGLFunctions();
+    createProgram();
+    createBuffers();
+}
+
+void Batcher::createProgram()
+{
+    program_.addShaderFromSourceCode(QOpenGLShader::Vertex, VERTEX_SHADER);
+    program_.addShaderFromSourceCode(QOpenGLShader::Fragment, FRAGMENT_SHADER);
+    program_.bindAttributeLocation("position", Position);
+    program_.bindAttributeLocation("textureCoordinates", TextureCoordinates);
+    program_.bindAttributeLocation("color", Color);
+    if (!program_.link() || !program_.bind())
+        throw std::runtime_error("The shaders do not compile: " + program_.log().toStdString());
+    projection_ = program_.uniformLocation("projection");
+}
+
+void Batcher::createBuffers()
+{
+    quads_.reserve(MAX_QUADS);
+    glGenFramebuffers(1, &framebuffer_);
+
+    const auto indices = quadIndices();
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    program_.setAttributeBuffer(Position, GL_FLOAT, offsetof(Vertex, x), 2, sizeof(Vertex));
+    program_.setAttributeBuffer(TextureCoordinates, GL_FLOAT, offsetof(Vertex, u), 2, sizeof(Vertex));
+    program_.setAttributeBuffer(Color, GL_UNSIGNED_BYTE, offsetof(Vertex, color), 4, sizeof(Vertex));
+    for (const auto attribute : {Position, TextureCoordinates, Color})
+        glEnableVertexAttribArray(attribute);
+}
+
+void Batcher::makeCurrent(QSurface* surface)
+{
+    if (!surface)
+        surface = &offscreen_;
+    if (QOpenGLContext::currentContext() == &context_ && context_.surface() == surface)
+        return;
+    if (!context_.makeCurrent(surface))
+        throw std::runtime_error("The OpenGL context cannot be used.");
+}
+
+Batcher::Target Batcher::setTarget(const Target& target)
+{
+    flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.page ? framebuffer_ : context_.defaultFramebufferObject());
+    if (target.page)
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.page->bind(*this, false), 0);
+
+    // A page keeps its top row first, like the pictures that are uploaded; a window shows its last row on top.
+    const QSize size = target.size.expandedTo({1, 1});
+    const float down = target.page ? 1 : -1;
+    glViewport(0, 0, size.width(), size.height());
+    glUniform4f(projection_, 2.0F / size.width(), 2 * down / size.height(), -1, -down);
+    return std::exchange(target_, target);
+}
+
+void Batcher::clear(float alpha)
+{
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Batcher::add(const State& state, const Corners& corners)
+{
+    if (state != state_ || quads_.size() == MAX_QUADS) {
+        flush();
+        state_ = state;
+    }
+    quads_.push_back(corners);
+}
+
+void Batcher::flush()
+{
+    if (quads_.empty())
+        return;
+    applyState();
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(quads_) * sizeof(Corners), quads_.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_.size() * 6), GL_UNSIGNED_SHORT, nullptr);
+    quads_.clear();
+    ++drawCalls_;
+}
+
+void Batcher::applyState()
+{
+    state_.page->bind(*this, state_.trilinear);
+
+    const QRect& box = state_.scissor;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x(), target_.page ? box.y() : target_.size.height() - box.y() - box.height(), box.width(),
+              box.height());
+
+    if (state_.blend == Blend::Replace)
+        glDisable(GL_BLEND);
+    else
+        glEnable(GL_BLEND);
+    if (state_.blend == Blend::Mask)
+        glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
+    else
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Batcher::finish()
+{
+    flush();
+    lastDrawCalls_ = std::exchange(drawCalls_, 0);
+    TexturePage::deleteReleased(*this);
+}
+
+QImage Batcher::readPixels()
+{
+    flush();
+    QImage image(target_.size, QImage::Format_RGBA8888_Premultiplied);
+    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace display

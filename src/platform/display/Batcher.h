@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/display/TexturePage.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace display {
+
+/// The process's one GL context, and the only code that draws with it: it gathers quads until their state changes.
+class Batcher : private QOpenGLFunctions {
+public:
+    struct Vertex {
+        float x, y, u, v;
+        std::array<std::uint8_t, 4> color; // premultiplied
+    };
+    using Corners = std::array<Vertex, 4>; // top left, top right, bottom left, bottom right
+
+    enum class Blend { Over, Replace, Mask };
+
+    struct State {
+        TexturePage* page = nullptr;
+        QRect scissor;
+        Blend blend = Blend::Over;
+        bool trilinear = false;
+        bool operator==(const State&) const = default;
+    };
+
+    /// Where quads go: a page, or the current surface when there is none.
+    struct Target {
+        TexturePage* page = nullptr;
+        QSize size;
+    };
+
+    /// Throws when the system offers no OpenGL.
+    [[nodiscard]] static Batcher& instance();
+
+    void makeCurrent(QSurface* surface = nullptr);
+    void swapBuffers(QSurface& surface) { context_.swapBuffers(&surface); }
+
+    /// Returns the target that was in use.
+    Target setTarget(const Target& target);
+    void clear(float alpha);
+    void add(const State& state, const Corners& corners);
+    void flush();
+    void finish();
+    [[nodiscard]] QImage readPixels();
+
+    [[nodiscard]] TexturePage& whitePage() { return whitePage_; }
+    /// Of the last picture that was finished.
+    [[nodiscard]] static int lastDrawCallCount() { return lastDrawCalls_; }
+
+private:
+    Batcher();
+
+    void createProgram();
+    void createBuffers();
+    void applyState();
+
+    QOpenGLContext context_;
+    QOffscreenSurface offscreen_;
+    QOpenGLShaderProgram program_;
+    TexturePage whitePage_;
+    std::vector<Corners> quads_;
+    State state_;
+    Target target_;
+    GLuint framebuffer_ = 0;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    int projection_ = 0;
+    int drawCalls_ = 0;
+    static inline int lastDrawCalls_ = 0;
+};
+
+} // namespace display

@@ -1,0 +1,134 @@
+#include "platform/vector/TextBlock.h"
+
+#include "platform/vector/Bitmap.h"
+#include "platform/vector/Fonts.h"
+#include "platform/vector/TextMarkup.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace vec {
+
+namespace {
+
+constexpr double UNBOUNDED = 1e6;
+
+int wholePixels(double size)
+{
+    return std::max(1, qRound(size));
+}
+
+QFont fontOf(const TextFormat& run, const TextFormat& base, double zoom)
+{
+    QFont font = (run.embedded ? fonts::font : fonts::deviceFont)(run.font, run.bold, run.italic);
+    font.setPixelSize(wholePixels(run.size / zoom));
+    font.setUnderline(run.underline);
+    // An embedded family is a single face, which emphasis asked for by markup has to leave.
+    const bool bolder = run.bold && !base.bold && font.weight() < QFont::Bold;
+    const bool slanted = run.italic && !base.italic;
+    if (bolder || slanted) {
+        font.setStyleName({});
+        font.setWeight(bolder ? QFont::Bold : font.weight());
+        font.setItalic(slanted || font.italic());
+    }
+    return font;
+}
+
+std::shared_ptr<QTextLayout> makeLayout(const QString& text, const TextFormat& format, double zoom)
+{
+    QString plain;
+    QList<QTextLayout::FormatRange> ranges;
+    for (auto& run : parseMarkup(text, format)) {
+        run.text.replace("\r\n", "\n").replace('\r', '\n').replace('\n', QChar::LineSeparator);
+        QTextCharFormat look;
+        look.setFont(fontOf(run.format, format, zoom));
+        look.setForeground(QColor(run.format.color));
+        ranges.append({static_cast<int>(plain.size()), static_cast<int>(run.text.size()), look});
+        plain += run.text;
+    }
+    auto layout = std::make_shared<QTextLayout>(plain, fontOf(format, format, zoom));
+    layout->setCacheEnabled(true);
+    layout->setFormats(ranges);
+    return layout;
+}
+
+} // namespace
+
+TextBlock::TextBlock(const QString& text, const TextFormat& format, std::optional<double> wrapWidth)
+    : format_(format)
+{
+    if (text.isEmpty() || !(format.size > 0))
+        return;
+    zoom_ = format.size / wholePixels(format.size);
+    layout_ = makeLayout(text, format, zoom_);
+    breakLines(wrapWidth);
+}
+
+void TextBlock::breakLines(std::optional<double> wrapWidth)
+{
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (!wrapWidth)
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout_->setTextOption(option);
+
+    QSizeF size(0, 0);
+    layout_->beginLayout();
+    for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+        line.setLineWidth(std::clamp(wrapWidth.value_or(UNBOUNDED) / zoom_, 1.0, UNBOUNDED));
+        line.setPosition({0, size.height()});
+        size = {std::max(size.width(), line.naturalTextWidth()), size.height() + line.ascent() + line.descent()};
+    }
+    layout_->endLayout();
+    size_ = {std::ceil(size.width() * zoom_), std::ceil(size.height() * zoom_)};
+}
+
+int TextBlock::lineCount() const
+{
+    return layout_ ? layout_->lineCount() : 0;
+}
+
+double TextBlock::cursorX(int position) const
+{
+    return lineCount() > 0 ? layout_->lineAt(0).cursorToX(position) * zoom_ : 0;
+}
+
+int TextBlock::cursorAt(double x) const
+{
+    return lineCount() > 0 ? layout_->lineAt(0).xToCursor(x / zoom_) : 0;
+}
+
+void TextBlock::draw(QPainter& painter) const
+{
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(zoom_, zoom_);
+    for (int index = 0; index < lineCount(); ++index) {
+        const QTextLine line = layout_->lineAt(index);
+        line.draw(&painter, {(size_.width() / zoom_ - line.naturalTextWidth()) * leftShare(format_.align), 0});
+    }
+    painter.restore();
+}
+
+TextBlock::Picture TextBlock::render(double scaleX) const
+{
+    if (size_.isEmpty() || !(scaleX > 0))
+        return {};
+    const int overhang = wholePixels(format_.size / 4);
+    const QRect area =
+        QRectF(0, 0, size_.width() * scaleX, size_.height()).toAlignedRect() + (reach(format_.filters) + overhang);
+
+    QImage image = makeBitmap(area.size());
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    painter.scale(scaleX, 1);
+    draw(painter);
+    painter.end();
+    applyFilters(image, format_.filters);
+    return {image, area.topLeft()};
+}
+
+} // namespace vec
