@@ -1,0 +1,19 @@
+#include "server/Context.h"
+
+namespace brivio::server {
+
+Context::Context(Database& database, const Content& content, const Options& options, Dice& dice)
+    : database(database)
+    , content(content)
+    , options(options)
+    , dice(dice)
+    , now_(options.clock())
+{
+}
+
+Millis Context::getSeconds(const QString& key) const
+{
+    return runtime::fromSeconds(getNumber(key));
+}
+
+} // namespace brivio::server

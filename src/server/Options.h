@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/runtime/Clock.h"
+#include "server/Secrets.h"
+
+#include <functional>
+#include <optional>
+
+namespace brivio::server {
+
+class Context;
+
+/// The content folder that lies with the running program: ../share/brivio/content.
+[[nodiscard]] QString installedContent();
+
+/// Asks the social network whether a token is that user's: their name if it is, otherwise nothing.
+using SocialCheck = std::function<std::optional<QString>(Context&, const QString& socialId, const QString& token)>;
+
+struct Options {
+    /// Empty for a database in memory.
+    QString databasePath;
+    QString contentFolder = installedContent();
+    /// Where e-mails are written, one file each. Without it none is.
+    QString outboxFolder;
+    /// The password of adminReconnect, which is refused without one.
+    QString adminSecret;
+    /// Social sign-ins are refused without it.
+    SocialCheck socialCheck;
+    std::function<runtime::Date()> clock = runtime::Clock::now;
+    /// The same seed, database and calls give the same ids, questions and house players' moves.
+    std::uint64_t seed = 0;
+    secrets::HashCost passwordCost = secrets::HashCost::Normal;
+};
+
+} // namespace brivio::server

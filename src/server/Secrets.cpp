@@ -1,0 +1,66 @@
+#include "server/Secrets.h"
+
+#include "platform/runtime/Guard.h"
+
+#include <sodium.h>
+
+namespace brivio::server::secrets {
+
+namespace {
+
+void requireSodium()
+{
+    static const bool isReady = sodium_init() >= 0;
+    if (!isReady)
+        throw runtime::Error("The cryptography library could not start.");
+}
+
+} // namespace
+
+QString newToken(int bytes)
+{
+    requireSodium();
+    QByteArray token(bytes, Qt::Uninitialized);
+    randombytes_buf(token.data(), token.size());
+    return token.toHex();
+}
+
+QString tokenHash(const QString& token)
+{
+    requireSodium();
+    const QByteArray bytes = token.toUtf8();
+    QByteArray hash(crypto_generichash_BYTES, Qt::Uninitialized);
+    crypto_generichash(reinterpret_cast<unsigned char*>(hash.data()), hash.size(),
+                       reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size(), nullptr, 0);
+    return hash.toHex();
+}
+
+bool areEqual(const QString& one, const QString& other)
+{
+    const QByteArray first = tokenHash(one).toLatin1();
+    const QByteArray second = tokenHash(other).toLatin1();
+    return sodium_memcmp(first.constData(), second.constData(), first.size()) == 0;
+}
+
+QString passwordHash(const QString& password, HashCost cost)
+{
+    requireSodium();
+    const bool isCheap = cost == HashCost::Cheap;
+    const QByteArray bytes = password.toUtf8();
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (crypto_pwhash_str(hash.data(), bytes.constData(), bytes.size(),
+                          isCheap ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          isCheap ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
+        throw runtime::Error("Not enough memory to hash a password.");
+    return hash.data();
+}
+
+bool passwordMatches(const QString& password, const QString& hash)
+{
+    requireSodium();
+    const QByteArray bytes = password.toUtf8();
+    return crypto_pwhash_str_verify(hash.toLatin1().constData(), bytes.constData(), bytes.size()) == 0;
+}
+
+} // namespace brivio::server::secrets

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace brivio::server::secrets {
+
+/// Cheap hashes are for tests, which sign up many players.
+enum class HashCost { Normal, Cheap };
+
+/// That many unpredictable bytes, as hexadecimal digits.
+[[nodiscard]] QString newToken(int bytes = 32);
+/// What is stored in place of a token.
+[[nodiscard]] QString tokenHash(const QString& token);
+/// Takes the same time wherever the two differ.
+[[nodiscard]] bool areEqual(const QString& one, const QString& other);
+
+[[nodiscard]] QString passwordHash(const QString& password, HashCost cost);
+[[nodiscard]] bool passwordMatches(const QString& password, const QString& hash);
+
+} // namespace brivio::server::secrets

@@ -1,0 +1,81 @@
+#include "server/Server.h"
+
+#include "game/model/RecordTypes.h"
+#include "platform/runtime/Guard.h"
+#include "platform/runtime/Logger.h"
+#include "server/Context.h"
+#include "server/db/Schema.h"
+#include "server/http/Routes.h"
+#include "server/play/Agenda.h"
+#include "server/play/House.h"
+#include "server/store/Ledger.h"
+#include "server/store/ServerState.h"
+
+namespace brivio::server {
+
+namespace {
+
+const runtime::Logger logger{"Server"};
+
+} // namespace
+
+struct Server::Parts {
+    [[nodiscard]] Context newContext() { return {database, content, options, dice}; }
+
+    Options options;
+    Content content{options.contentFolder};
+    Database database{options.databasePath};
+    Dice dice;
+};
+
+Server::Server(Options options)
+    : parts_(new Parts{std::move(options)})
+{
+    registerRecordTypes();
+    transact([this](Context& context) {
+        migrate(context.database);
+        // A seed that is used again on the same database must not draw the same ids again.
+        context.dice.seed(context.options.seed, state::countLaunch(context));
+        state::publish(context, parts_->content);
+        house::enrol(context);
+    });
+}
+
+Server::~Server() = default;
+
+Response Server::handle(const Request& request)
+{
+    Context context = parts_->newContext();
+    agenda::catchUp(context);
+    try {
+        return route(context, request);
+    } catch (const std::exception& error) {
+        logger.error("{0} failed: {1}", request.path, error);
+        return {.status = 500, .body = "The server could not answer.\n"};
+    }
+}
+
+void Server::setPremium(const QString& username, bool isPremium)
+{
+    transact([&](Context& context) {
+        const auto account = accounts::findByUsername(context, username);
+        if (!account)
+            throw runtime::Error("There is no player called " + username + ".");
+        Ledger ledger(context, account->id);
+        ledger.setPremium(isPremium);
+        ledger.save();
+    });
+}
+
+void Server::setMaintenance(const std::optional<QString>& message)
+{
+    transact([&](Context& context) { state::setMaintenance(context, message); });
+}
+
+void Server::transact(const std::function<void(Context&)>& work)
+{
+    Context context = parts_->newContext();
+    context.database.transact([&] { work(context); });
+}
+
+} // namespace brivio::server

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "server/Options.h"
+#include "server/http/Message.h"
+
+namespace brivio::server {
+
+/// The whole server as a function from request to answer. It has no thread and no timer: what falls due between two
+/// requests happens at the start of the second. Use it from one thread at a time, the one that owns the records.
+class Server {
+public:
+    /// Throws runtime::Error, with one line, for broken content or a database that cannot be used.
+    explicit Server(Options options);
+    ~Server();
+
+    [[nodiscard]] Response handle(const Request& request);
+
+    void setPremium(const QString& username, bool isPremium);
+    /// Nothing ends the maintenance.
+    void setMaintenance(const std::optional<QString>& message);
+
+    /// Works on the server's state directly, in one transaction.
+    void transact(const std::function<void(Context&)>& work);
+
+private:
+    struct Parts;
+
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace brivio::server

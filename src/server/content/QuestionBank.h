@@ -1,0 +1,47 @@
+#pragma once
+
+#include "server/content/ContentFile.h"
+
+#include <array>
+#include <map>
+
+namespace brivio::server {
+
+class Dice;
+
+struct BankQuestion {
+    struct Wording {
+        QString question;
+        /// The right one first.
+        QStringList answers;
+    };
+
+    /// Made from the English question, its right answer and its picture, so it survives reordering the file.
+    QString id;
+    QString themeId;
+    int difficulty = 1;
+    std::array<Wording, 2> wordings;
+    QString picturePath;
+
+    [[nodiscard]] const Wording& wording(Language language) const { return wordings[static_cast<int>(language)]; }
+};
+
+class QuestionBank {
+public:
+    void load(const QString& themeId, const QString& path);
+
+    [[nodiscard]] const std::map<QString, BankQuestion>& all() const { return questions_; }
+    /// The ids of a game's questions, whose difficulties follow the repeated sequence while some of each are left.
+    [[nodiscard]] std::vector<QString> draw(Dice& dice, const std::vector<QString>& themeIds,
+                                            const std::vector<int>& difficulties) const;
+    /// Skips the ids of questions that have since left the content.
+    [[nodiscard]] std::vector<const BankQuestion*> find(const std::vector<QString>& ids) const;
+    /// The question's picture as a square Base64 JPEG; empty when it has none.
+    [[nodiscard]] QString picture(const BankQuestion& question, int pixels) const;
+
+private:
+    std::map<QString, BankQuestion> questions_;
+    mutable std::map<std::pair<QString, int>, QString> pictures_;
+};
+
+} // namespace brivio::server

@@ -1,0 +1,126 @@
+#include "server/db/Database.h"
+
+#include "platform/runtime/Guard.h"
+#include "platform/runtime/Text.h"
+
+#include <QScopeGuard>
+
+#include <sqlite3.h>
+
+namespace brivio::server {
+
+namespace {
+
+// Long enough for an operator's command and a call to take turns.
+constexpr int busyTimeoutMs = 2000;
+
+int bindCell(sqlite3_stmt* statement, int index, const Cell& cell)
+{
+    if (const auto* integer = std::get_if<qint64>(&cell))
+        return sqlite3_bind_int64(statement, index, *integer);
+    if (const auto* real = std::get_if<double>(&cell))
+        return sqlite3_bind_double(statement, index, *real);
+    if (const auto* text = std::get_if<QString>(&cell)) {
+        const QByteArray bytes = text->toUtf8();
+        return sqlite3_bind_text(statement, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    }
+    return sqlite3_bind_null(statement, index);
+}
+
+Cell readCell(sqlite3_stmt* statement, int index)
+{
+    switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER: return sqlite3_column_int64(statement, index);
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, index);
+    default:
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        return QString::fromUtf8(text, sqlite3_column_bytes(statement, index));
+    }
+}
+
+Database::Row readRow(sqlite3_stmt* statement)
+{
+    Database::Row row(sqlite3_column_count(statement));
+    for (int index = 0; Cell & cell : row)
+        cell = readCell(statement, index++);
+    return row;
+}
+
+} // namespace
+
+void Database::Closer::operator()(sqlite3* connection) const
+{
+    sqlite3_close(connection);
+}
+
+void Database::Closer::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+Database::Database(const QString& path)
+    : path_(path.isEmpty() ? ":memory:" : path)
+{
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(path_.toUtf8().constData(), &connection);
+    connection_.reset(connection);
+    check(result);
+    sqlite3_busy_timeout(connection, busyTimeoutMs);
+    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+}
+
+Database::~Database() = default;
+
+void Database::runScript(const char* statements)
+{
+    check(sqlite3_exec(connection_.get(), statements, nullptr, nullptr, nullptr));
+}
+
+std::vector<Database::Row> Database::query(const std::string& statement, const Row& parameters)
+{
+    sqlite3_stmt* const running = prepared(statement);
+    const auto reset = qScopeGuard([running] { sqlite3_reset(running); });
+    for (int index = 1; const Cell& parameter : parameters)
+        check(bindCell(running, index++, parameter));
+
+    std::vector<Row> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(running)) == SQLITE_ROW)
+        rows.push_back(readRow(running));
+    check(result);
+    return rows;
+}
+
+void Database::transact(const std::function<void()>& work)
+{
+    run("BEGIN IMMEDIATE");
+    auto rollBack = qScopeGuard([this] { sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr); });
+    work();
+    run("COMMIT");
+    rollBack.dismiss();
+}
+
+sqlite3_stmt* Database::prepared(const std::string& statement)
+{
+    auto& slot = statements_[statement];
+    if (!slot) {
+        sqlite3_stmt* made = nullptr;
+        check(sqlite3_prepare_v2(connection_.get(), statement.c_str(), -1, &made, nullptr));
+        slot.reset(made);
+    }
+    return slot.get();
+}
+
+int Database::changedRows() const
+{
+    return sqlite3_changes(connection_.get());
+}
+
+void Database::check(int result) const
+{
+    if (result != SQLITE_OK && result != SQLITE_DONE)
+        throw runtime::Error(runtime::format("{0}: {1}", path_, sqlite3_errmsg(connection_.get())));
+}
+
+} // namespace brivio::server

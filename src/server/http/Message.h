@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/runtime/Http.h"
+
+namespace brivio::server {
+
+struct Request {
+    QByteArray method;
+    QString path;
+    /// Still percent-encoded, without the question mark.
+    QString query;
+    QByteArray body;
+
+    /// A variable of the query or of a posted form; empty when there is none.
+    [[nodiscard]] QString variable(const QString& name) const;
+};
+
+struct Response {
+    int status = 200;
+    QByteArray contentType = "text/plain; charset=utf-8";
+    QByteArray body;
+};
+
+} // namespace brivio::server

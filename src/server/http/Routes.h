@@ -1,0 +1,12 @@
+#pragma once
+
+#include "server/http/Message.h"
+
+namespace brivio::server {
+
+class Context;
+
+/// Hands a request to the web service that owns its path.
+[[nodiscard]] Response route(Context& context, const Request& request);
+
+} // namespace brivio::server

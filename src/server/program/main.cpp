@@ -1,0 +1,103 @@
+#include "platform/runtime/Guard.h"
+#include "platform/runtime/LogTargets.h"
+#include "platform/runtime/Storage.h"
+#include "server/Server.h"
+#include "server/program/Listener.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+#include <iostream>
+
+#include <sys/stat.h>
+
+namespace {
+
+using namespace brivio::server;
+
+constexpr auto description = R"(The Brivio game server. Without a command it serves the game until it is stopped.
+
+Commands, which also reach a server that is running on the same database:
+  premium USERNAME on|off    Gives or takes premium status.
+  maintenance on MESSAGE     Turns players away with a message.
+  maintenance off            Lets them back in.)";
+
+void parse(QCommandLineParser& parser)
+{
+    const QDir dataFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    parser.setApplicationDescription(description);
+    parser.addOptions({
+        {"listen", "The address to serve (default: 127.0.0.1:8080).", "HOST:PORT", "127.0.0.1:8080"},
+        {"db", "The database (default: brivio-server/brivio.db in your data folder).", "FILE",
+         dataFolder.filePath("brivio-server/brivio.db")},
+        {"content", "The questions, texts and rules (default: the installed ones).", "FOLDER", installedContent()},
+        {{"h", "help"}, "Shows this help."},
+    });
+    parser.addPositionalArgument("command", "One of the commands above.", "[command]");
+    parser.process(*QCoreApplication::instance());
+    if (parser.isSet("help"))
+        parser.showHelp();
+}
+
+Options optionsFrom(const QCommandLineParser& parser)
+{
+    const QFileInfo database(parser.value("db"));
+    if (!runtime::Storage::makeFolder(database.absolutePath()))
+        throw runtime::Error("Cannot make the folder " + database.absolutePath());
+    return {
+        .databasePath = database.absoluteFilePath(),
+        .contentFolder = parser.value("content"),
+        .outboxFolder = database.dir().absoluteFilePath("outbox"),
+        .adminSecret = qEnvironmentVariable("BRIVIO_ADMIN_SECRET"),
+        .seed = QRandomGenerator::system()->generate64(),
+    };
+}
+
+void serve(const QCommandLineParser& parser)
+{
+    const QString address = parser.value("listen");
+    const QString host = address.section(':', 0, -2).remove('[').remove(']');
+    bool isPort = false;
+    const int port = address.section(':', -1).toUShort(&isPort);
+    if (host.isEmpty() || !isPort)
+        throw runtime::Error("--listen needs HOST:PORT, not \"" + address + "\".");
+
+    Server server(optionsFrom(parser));
+    listen(server, host, port);
+}
+
+void operate(const QCommandLineParser& parser, const QStringList& words)
+{
+    if (words.size() == 3 && words[0] == "premium" && (words[2] == "on" || words[2] == "off"))
+        Server(optionsFrom(parser)).setPremium(words[1], words[2] == "on");
+    else if (words.size() > 2 && words[0] == "maintenance" && words[1] == "on")
+        Server(optionsFrom(parser)).setMaintenance(words.mid(2).join(' '));
+    else if (words == QStringList{"maintenance", "off"})
+        Server(optionsFrom(parser)).setMaintenance(std::nullopt);
+    else
+        throw runtime::Error("Unknown command \"" + words.join(' ') + "\". Try --help.");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    umask(S_IRWXG | S_IRWXO);
+    runtime::Logger::addTarget(std::make_shared<runtime::ConsoleLogTarget>(), runtime::LogLevel::Warn);
+    try {
+        QCommandLineParser parser;
+        parse(parser);
+        if (parser.positionalArguments().isEmpty())
+            serve(parser);
+        else
+            operate(parser, parser.positionalArguments());
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "brivio-server: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

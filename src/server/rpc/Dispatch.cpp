@@ -1,0 +1,99 @@
+#include "server/rpc/Dispatch.h"
+
+#include "platform/amf/Codec.h"
+#include "platform/amf/Zlib.h"
+#include "platform/runtime/Logger.h"
+#include "server/services/Services.h"
+#include "server/store/Accounts.h"
+#include "server/store/ServerState.h"
+
+namespace brivio::server {
+
+namespace {
+
+const runtime::Logger logger{"Dispatch"};
+
+constexpr qsizetype largestCall = 256 << 10;
+constexpr qsizetype largestPlainAnswer = 1024;
+constexpr std::size_t identityLength = 2;
+
+const Method& findMethod(const QString& serviceName, const QString& methodName)
+{
+    const auto& services = allServices();
+    if (const auto service = services.find(serviceName); service != services.end()) {
+        for (const Method& each : service->second) {
+            if (methodName == each.name)
+                return each;
+        }
+    }
+    throw Refusal(BackendError::INVALID_REQUEST_PARAMETERS);
+}
+
+amf::Array decodeArguments(const QByteArray& body)
+{
+    require(body.size() <= largestCall, BackendError::INVALID_REQUEST_PARAMETERS);
+    return amf::decode(amf::inflate(body, largestCall).value_or(body)).asList();
+}
+
+/// Checks who is calling, and returns the method's own arguments.
+std::span<const amf::Value> identify(Call& call, const Method& method, std::span<const amf::Value> arguments)
+{
+    // A device may still put a stale id and token before the arguments of an open method.
+    if (method.access == Access::Anyone)
+        return arguments.size() == identityLength + method.arity ? arguments.subspan(identityLength) : arguments;
+
+    const auto isText = [](const amf::Value& value) { return value.type() == amf::Value::Type::Text; };
+    require(arguments.size() >= identityLength && isText(arguments[0]) && isText(arguments[1]),
+            BackendError::INVALID_SESSION);
+    call.playerId = arguments[0].asText();
+    call.sessionToken = arguments[1].asText();
+    require(accounts::hasSession(call, call.playerId, call.sessionToken), BackendError::INVALID_SESSION);
+    return arguments.subspan(identityLength);
+}
+
+amf::Value perform(Context& context, const Request& request)
+{
+    const QStringList path = request.path.split('/', Qt::SkipEmptyParts);
+    const Method& method = findMethod(path.value(1), path.value(2));
+    const amf::Array arguments = decodeArguments(request.body);
+    Call call(context);
+    call.language = path.value(3) == "FR" ? Language::French : Language::English;
+
+    amf::Value result;
+    call.database.transact([&] {
+        if (const auto message = state::maintenance(call); message && method.access != Access::Report)
+            throw Refusal(BackendError::SERVER_MAINTENANCE, *message);
+        result = method.invoke(call, identify(call, method, arguments));
+    });
+    return result;
+}
+
+amf::Value performOrRefuse(Context& context, const Request& request)
+{
+    try {
+        return perform(context, request);
+    } catch (const Refusal& refusal) {
+        return make<BackendError>(refusal.code, refusal.data);
+    } catch (const amf::Error&) {
+        return make<BackendError>(BackendError::INVALID_REQUEST_PARAMETERS);
+    } catch (const std::exception& error) {
+        logger.error("{0} failed: {1}", request.path, error);
+        return make<BackendError>(BackendError::SERVER_ERROR);
+    }
+}
+
+} // namespace
+
+Response answerCall(Context& context, const Request& request)
+{
+    const amf::Value result = performOrRefuse(context, request);
+    const QByteArray body = result.isNull() ? QByteArray() : amf::encode(result);
+    return {.contentType = "application/x-amf", .body = body.size() > largestPlainAnswer ? amf::deflate(body) : body};
+}
+
+Response answerClusterLookup(Context&, const Request& request)
+{
+    return {.body = request.variable("language") == "fr" ? "FR\nFR" : "UK\nGB"};
+}
+
+} // namespace brivio::server

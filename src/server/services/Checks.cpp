@@ -1,0 +1,38 @@
+#include "server/services/Checks.h"
+
+namespace brivio::server {
+
+int callersSeat(const Call& call, const GameRow& game)
+{
+    return orRefuse(game.seatOf(call.playerId), BackendError::REQUEST_NOT_ALLOWED);
+}
+
+int seatOfCallersTurn(const Call& call, const GameRow& game, const QString& turnId)
+{
+    const int seat = callersSeat(call, game);
+    require(game.turns[seat].id == turnId, BackendError::REQUEST_NOT_ALLOWED);
+    return seat;
+}
+
+Account someoneElse(const Call& call, std::optional<Account> found)
+{
+    require(found && found->id != call.playerId, BackendError::USER_UNKNOWN);
+    return std::move(*found);
+}
+
+Ref<Theme> activeTheme(const Call& call, const QString& themeId)
+{
+    const auto theme = call.edition().findTheme(themeId);
+    require(theme && theme->active, BackendError::THEME_DOESNT_EXIST);
+    return theme;
+}
+
+void requirePlayable(Call& call, const QString& themeId)
+{
+    if (activeTheme(call, themeId)->price > 0) {
+        require(std::ranges::count(accounts::boughtThemes(call, call.playerId), themeId) > 0,
+                BackendError::REQUEST_NOT_ALLOWED);
+    }
+}
+
+} // namespace brivio::server

@@ -1,0 +1,265 @@
+#include "game/model/AccountRules.h"
+#include "game/model/StatCriteria.h"
+#include "platform/runtime/Guard.h"
+#include "platform/runtime/Storage.h"
+#include "platform/runtime/Text.h"
+#include "server/services/Services.h"
+#include "server/store/Ledger.h"
+
+#include <QRegularExpression>
+
+namespace brivio::server {
+
+namespace {
+
+using TestGroups = std::optional<std::vector<QString>>;
+
+constexpr std::size_t suggestionCount = 3;
+constexpr int longestEmail = 254;
+constexpr int oneTimePasswordBytes = 6;
+
+std::vector<QString> freeNamesLike(Call& call, const QString& username)
+{
+    std::vector<QString> names;
+    for (int number = call.dice.between(2, 90); names.size() < suggestionCount; ++number) {
+        const QString suffix = QString::number(number);
+        const QString name = username.left(Player::UNIQUE_USERNAME_MAX_LENGTH - suffix.size()) + suffix;
+        if (!accounts::findByUsername(call, name))
+            names.push_back(name);
+    }
+    return names;
+}
+
+QString availableUsername(Call& call, const QString& wanted)
+{
+    static const QRegularExpression invisible(R"(\p{C})");
+    const QString username = wanted.trimmed();
+    require(Player::isValidUniqueUsername(username) && !username.contains(invisible), BackendError::INVALID_USERNAME);
+    // A name that reads as someone's address would stand in the way of their sign-in.
+    const auto owner = accounts::findByUsername(call, username);
+    if ((owner && owner->id != call.playerId) || (!owner && accounts::findByEmail(call, username)))
+        throw Refusal(BackendError::USERNAME_EXISTS, amf::toValue(freeNamesLike(call, username)));
+    return username;
+}
+
+QString availableEmail(Call& call, const QString& wanted)
+{
+    const QString email = wanted.trimmed();
+    require(email.size() <= longestEmail && isValidEmail(email) && !accounts::findByEmail(call, email),
+            BackendError::INVALID_EMAIL);
+    return email;
+}
+
+QString hashOfValid(Call& call, const QString& password)
+{
+    require(PlayerPassword::isValidPassword(password), BackendError::INVALID_PASSWORD);
+    return secrets::passwordHash(password, call.options.passwordCost);
+}
+
+Account newAccount(Call& call, const TestGroups& testGroups)
+{
+    Account account = accounts::create(call);
+    account.testGroups = testGroups.value_or(std::vector<QString>());
+    return account;
+}
+
+Ref<LoginResult> signIn(Call& call, const Account& account)
+{
+    const auto result = make<LoginResult>();
+    result->player = account.ownRecord(accounts::openSession(call, account.id));
+    result->email = account.email.value_or("");
+    return result;
+}
+
+/// The user's name on the social network, once it has vouched for the token.
+QString verifySocial(Call& call, const QString& socialId, const QString& token)
+{
+    require(call.options.socialCheck && !socialId.isEmpty(), BackendError::FB_INVALID_SESSION_TOKEN);
+    return orRefuse(call.options.socialCheck(call, socialId, token), BackendError::FB_INVALID_SESSION_TOKEN);
+}
+
+/// Returns the achievements that this unlocks.
+RefList<PlayerAchievement> countSocialSignIn(Call& call, const QString& playerId)
+{
+    Ledger ledger(call, playerId);
+    ledger.tracker.updateCriteria(StatCriteria::LOGIN_WITH_FACEBOOK, 1);
+    ledger.save();
+    return ledger.tracker.unlocked;
+}
+
+void checkUsernameAvailability(Call& call, const QString& username)
+{
+    availableUsername(call, username);
+}
+
+Ref<Player> subscribe(Call& call, const QString& username, const OptionalText& password, const OptionalText& email,
+                      bool /*isInternational*/, int /*version*/, const TestGroups& testGroups)
+{
+    Account account = newAccount(call, testGroups);
+    account.setUsername(availableUsername(call, username));
+    if (email && !email->trimmed().isEmpty())
+        account.email = availableEmail(call, *email);
+    if (password && !password->isEmpty())
+        account.passwordHash = hashOfValid(call, *password);
+    accounts::save(call, account);
+    return signIn(call, account)->player;
+}
+
+Ref<LoginResult> login(Call& call, const QString& name, const QString& password)
+{
+    auto found = accounts::findByUsername(call, name);
+    Account account = orRefuse(found ? found : accounts::findByEmail(call, name), BackendError::WRONG_CREDENTIALS);
+    const auto matches = [&](const OptionalText& hash) { return hash && secrets::passwordMatches(password, *hash); };
+    if (matches(account.oneTimePasswordHash)) {
+        // With no password left, the game asks for a new one before the player signs out.
+        account.passwordHash = account.oneTimePasswordHash = std::nullopt;
+        accounts::save(call, account);
+    } else {
+        require(account.passwordHash || !account.socialId, BackendError::FB_USER_LOGIN_WITHOUT_FACEBOOK);
+        require(matches(account.passwordHash), BackendError::WRONG_CREDENTIALS);
+    }
+    return signIn(call, account);
+}
+
+Ref<LoginResult> loginWithFB(Call& call, const QString& socialId, const QString& token, OptionalDate,
+                             bool /*isInternational*/, int /*version*/, const TestGroups& testGroups)
+{
+    const QString name = verifySocial(call, socialId, token);
+    const auto known = accounts::findBySocialId(call, socialId);
+    Account account = known ? *known : newAccount(call, testGroups);
+    if (!known)
+        account.coins += call.getInt("USER_STARTING_COINS_FACEBOOK_BONUS");
+    account.socialId = socialId;
+    account.displayName = name;
+    accounts::save(call, account);
+
+    const auto result = signIn(call, account);
+    result->isNew = !known;
+    result->playerAchievements = countSocialSignIn(call, account.id);
+    return result;
+}
+
+Ref<LoginResult> adminReconnect(Call& call, const QString& playerId, const QString& password)
+{
+    const QString& secret = call.options.adminSecret;
+    require(!secret.isEmpty() && secrets::areEqual(password, secret), BackendError::REQUEST_NOT_ALLOWED);
+    const Account account = accounts::load(call, playerId);
+    require(!account.houseSkill, BackendError::REQUEST_NOT_ALLOWED);
+    return signIn(call, account);
+}
+
+void pickUpUsername(Call& call, const QString& username)
+{
+    Account account = accounts::load(call, call.playerId);
+    account.setUsername(availableUsername(call, username));
+    accounts::save(call, account);
+}
+
+QString getEmail(Call& call)
+{
+    return accounts::load(call, call.playerId).email.value_or("");
+}
+
+void setPassword(Call& call, const QString& password)
+{
+    Account account = accounts::load(call, call.playerId);
+    account.passwordHash = hashOfValid(call, password);
+    account.oneTimePasswordHash.reset();
+    accounts::save(call, account);
+}
+
+QString credentialsMail(const Call& call, const Account& account, const QString& password)
+{
+    const auto text = [&](const char* key) {
+        const auto found = findFirst(call.edition().texts, hasId(key));
+        return found ? found->content : QString(key);
+    };
+    return runtime::format("To: {0}\nSubject: {1}\nContent-Type: text/plain; charset=utf-8\n\n{2}\n", *account.email,
+                           text("MAIL_CREDENTIALS_SUBJECT"),
+                           runtime::format(text("MAIL_CREDENTIALS_BODY"), account.username.value_or(""), password));
+}
+
+/// Succeeds for an unknown address too, so as not to tell which ones are known.
+void emailCredentials(Call& call, const QString& email)
+{
+    auto account = accounts::findByEmail(call, email);
+    if (!account || call.options.outboxFolder.isEmpty())
+        return;
+    const QString password = secrets::newToken(oneTimePasswordBytes);
+    account->oneTimePasswordHash = secrets::passwordHash(password, call.options.passwordCost);
+    accounts::save(call, *account);
+    const QString path = call.options.outboxFolder + '/' + account->id + ".eml";
+    if (!runtime::Storage::write(path, credentialsMail(call, *account, password).toUtf8()))
+        throw runtime::Error("Cannot write " + path);
+}
+
+void setCustomAvatar(Call& call, int hair, int face, int mouth, int eyes, int accessory)
+{
+    const Avatar avatar{hair, face, mouth, eyes, accessory};
+    require(avatar.isValid(), BackendError::INVALID_REQUEST_PARAMETERS);
+    Account account = accounts::load(call, call.playerId);
+    if (!account.isPremium) {
+        require(account.freeAvatarTokens > 0, BackendError::REQUEST_NOT_ALLOWED);
+        --account.freeAvatarTokens;
+    }
+    account.setAvatar(avatar);
+    accounts::save(call, account);
+}
+
+void registerDevice(Call& call, const QString& pushId, int type)
+{
+    require(type == PlayerDevice::TYPE_IOS || type == PlayerDevice::TYPE_ANDROID,
+            BackendError::INVALID_REQUEST_PARAMETERS);
+    call.database.run("INSERT OR IGNORE INTO devices VALUES (?, ?, ?)", call.playerId, pushId, type);
+}
+
+RefList<PlayerDevice> unregisterDevice(Call& call, const QString& pushId)
+{
+    call.database.run("DELETE FROM devices WHERE player_id = ? AND push_id = ?", call.playerId, pushId);
+    RefList<PlayerDevice> devices;
+    for (const auto& row :
+         call.database.query("SELECT push_id, type FROM devices WHERE player_id = ?", {call.playerId})) {
+        const auto& device = devices.emplace_back(make<PlayerDevice>());
+        device->id = device->identifier = fromCell<QString>(row[0]);
+        device->deviceType = fromCell<int>(row[1]);
+    }
+    return devices;
+}
+
+bool registerFacebookInfo(Call& call, const QString& socialId, const QString& token, OptionalDate)
+{
+    const QString name = verifySocial(call, socialId, token);
+    if (const auto owner = accounts::findBySocialId(call, socialId)) {
+        require(owner->id == call.playerId, BackendError::FB_USER_WITH_FBID_EXISTS);
+        return false;
+    }
+    Account account = accounts::load(call, call.playerId);
+    account.socialId = socialId;
+    account.displayName = name;
+    accounts::save(call, account);
+    countSocialSignIn(call, call.playerId);
+    return true;
+}
+
+} // namespace
+
+Service userService()
+{
+    return {
+        method<checkUsernameAvailability>("checkUsernameAvailability", Access::Anyone),
+        method<subscribe>("subscribe", Access::Anyone),
+        method<login>("login", Access::Anyone),
+        method<loginWithFB>("loginWithFB", Access::Anyone),
+        method<adminReconnect>("adminReconnect", Access::Anyone),
+        method<pickUpUsername>("pickUpUsername"),
+        method<getEmail>("getEmail"),
+        method<setPassword>("setPassword"),
+        method<emailCredentials>("emailCredentials", Access::Anyone),
+        method<setCustomAvatar>("setCustomAvatar"),
+        method<registerDevice>("registerDevice", Access::Report),
+        method<unregisterDevice>("unregisterDevice"),
+        method<registerFacebookInfo>("registerFacebookInfo"),
+    };
+}
+
+} // namespace brivio::server

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/amf/Convert.h"
+#include "server/Records.h"
+#include "server/http/Message.h"
+
+namespace brivio::server::test {
+
+/// One player at the level of the wire, with none of the game's stores, so that many can share a process.
+class Caller {
+public:
+    using Send = std::function<Response(const Request&)>;
+
+    explicit Caller(Send send);
+
+    Caller& signUp(const QString& username, const QString& email = "");
+
+    /// `method` is "Service/method". The id and the token go first once there are any.
+    amf::Value call(const QString& method, amf::Array arguments = {}) const;
+    /// The code of the error record that the call answers; 0 for a success.
+    [[nodiscard]] int refusal(const QString& method, amf::Array arguments = {}) const;
+
+    /// These throw when the answer is of another type, such as an error record.
+    template<class T>
+    Ref<T> get(const QString& method, amf::Array arguments = {}) const
+    {
+        return amf::fromValue<Ref<T>>(succeed(method, std::move(arguments)));
+    }
+
+    template<class T>
+    RefList<T> list(const QString& method, amf::Array arguments = {}) const
+    {
+        return amf::fromValue<RefList<T>>(succeed(method, std::move(arguments)));
+    }
+
+    amf::Value succeed(const QString& method, amf::Array arguments = {}) const;
+
+    [[nodiscard]] Ref<AppUpdateWithPlayerResult> update() const;
+    [[nodiscard]] Ref<Player> player() const { return update()->player; }
+
+    /// The arguments that save this player's turn in a game as reaching the target in that many seconds.
+    [[nodiscard]] amf::Array winningTurn(const Game& game, int seconds) const;
+    void play(const Ref<Game>& game, int seconds) const;
+
+    static constexpr auto password = "pomelo-pips";
+
+    QString id;
+    QString token;
+    QString cluster = "UK";
+
+private:
+    Send send_;
+};
+
+[[nodiscard]] amf::Value decodeAnswer(const Response& response);
+
+} // namespace brivio::server::test

@@ -1,0 +1,147 @@
+#include "platform/amf/Codec.h"
+#include "platform/runtime/Storage.h"
+#include "server/wire/ServerTest.h"
+
+#include <QRegularExpression>
+
+namespace brivio::server::test {
+namespace {
+
+class Accounts : public ServerTest {
+protected:
+    int loginRefusal(const QString& name, const QString& password)
+    {
+        return stranger().refusal("UserService/login", {name, password});
+    }
+
+    static amf::Array socialSignIn(const QString& token) { return {"777", token, nullptr, true, 40018, nullptr}; }
+};
+
+TEST_F(Accounts, SignUpIsCheckedAndSuggestsFreeNames)
+{
+    stranger().signUp("Élodie", "elodie@example.org");
+    const std::tuple<QString, QString, QString, int> cases[] = {
+        {"", "good", "", 301},        {QString(17, 'a'), "good", "", 301},
+        {"a\nb", "good", "", 301},    {"Bob", "abc", "", 302},
+        {"Bob", "good", "bob@", 300}, {"Bob", "good", "ELODIE@example.org", 300},
+        {"éLODIE", "good", "", 303},  {"pip", "good", "", 303},
+    };
+    for (const auto& [name, password, email, code] : cases) {
+        EXPECT_EQ(stranger().refusal("UserService/subscribe", {name, password, email, true, 40018, nullptr}), code)
+            << name.toStdString();
+    }
+
+    const auto taken = stranger().call("UserService/checkUsernameAvailability", {"élodie"}).record<BackendError>();
+    ASSERT_EQ(taken->errorData.asList().size(), 3U);
+    for (const amf::Value& suggestion : taken->errorData.asList())
+        EXPECT_EQ(stranger().refusal("UserService/checkUsernameAvailability", {suggestion}), 0);
+}
+
+TEST_F(Accounts, SignInTakesANameOrAnAddressAndIgnoresAStaleToken)
+{
+    Caller ann = newPlayer("Ann", "ann@example.org");
+    EXPECT_EQ(loginRefusal("ann", "wrong"), BackendError::WRONG_CREDENTIALS);
+    EXPECT_EQ(loginRefusal("Pip", ""), BackendError::WRONG_CREDENTIALS);
+    EXPECT_EQ(loginRefusal("Ann@Example.org", Caller::password), 0);
+
+    ann.token = "stale";
+    ann.token = ann.get<LoginResult>("UserService/login", {"ANN", Caller::password})->player->sessionToken;
+    EXPECT_EQ(ann.call("UserService/getEmail"), amf::Value("ann@example.org"));
+    EXPECT_EQ(ann.player()->sessionToken, ann.token);
+}
+
+TEST_F(Accounts, SecretsAreNeitherStoredNorSentToOthers)
+{
+    const Caller ann = newPlayer("Ann", "ann@example.org");
+    const Caller bob = newPlayer("Bob");
+    openHeadsUp(bob, ann);
+
+    for (const auto& row : dump()) {
+        EXPECT_EQ(std::ranges::count(row, Cell(ann.token)), 0);
+        EXPECT_EQ(std::ranges::count(row, Cell(QString(Caller::password))), 0);
+    }
+    const QByteArray seen = amf::encode(amf::Array{bob.update(), bob.succeed("HeadsUpService/getUpdates"),
+                                                   bob.succeed("AppService/getGlobalRankings"),
+                                                   bob.succeed("AppService/getPlayerProfile", {ann.id}),
+                                                   bob.succeed("AppService/getPlayersWithIds", {amf::Array{ann.id}})});
+    EXPECT_TRUE(seen.contains("Ann"));
+    EXPECT_FALSE(seen.contains(ann.token.toUtf8()));
+    EXPECT_FALSE(seen.contains("ann@example.org"));
+}
+
+TEST_F(Accounts, AMailedPasswordWorksOnceAndLeavesTheOldOneUntilThen)
+{
+    const Caller ann = newPlayer("Ann", "ann@example.org");
+    EXPECT_EQ(stranger().refusal("UserService/emailCredentials", {"nobody@example.org"}), 0);
+    stranger().succeed("UserService/emailCredentials", {"ann@example.org"});
+    const QString mail = runtime::Storage::read(options.outboxFolder + '/' + ann.id + ".eml").value();
+    const QString mailed = QRegularExpression("[0-9a-f]{12}").match(mail).captured();
+
+    EXPECT_EQ(loginRefusal("Ann", Caller::password), 0);
+    EXPECT_EQ(loginRefusal("Ann", mailed), 0);
+    EXPECT_EQ(loginRefusal("Ann", mailed), BackendError::WRONG_CREDENTIALS);
+    EXPECT_FALSE(ann.player()->hasPassword);
+    ann.succeed("UserService/setPassword", {"fresh"});
+    EXPECT_EQ(loginRefusal("Ann", "fresh"), 0);
+}
+
+TEST_F(Accounts, AdminAndSocialSignInsAreRefusedUntilTheyCanBeChecked)
+{
+    const Caller ann = newPlayer("Ann");
+    EXPECT_EQ(stranger().refusal("UserService/adminReconnect", {ann.id, ""}), BackendError::REQUEST_NOT_ALLOWED);
+    EXPECT_EQ(stranger().refusal("UserService/loginWithFB", socialSignIn("genuine")), 200);
+
+    options.adminSecret = "open sesame";
+    options.socialCheck = [](Context&, const QString&, const QString& token) {
+        return token == "genuine" ? OptionalText("Sam Social") : std::nullopt;
+    };
+    start();
+    EXPECT_EQ(stranger().refusal("UserService/adminReconnect", {ann.id, "open"}), BackendError::REQUEST_NOT_ALLOWED);
+    EXPECT_EQ(stranger().get<LoginResult>("UserService/adminReconnect", {ann.id, "open sesame"})->player->id, ann.id);
+
+    EXPECT_EQ(stranger().refusal("UserService/loginWithFB", socialSignIn("forged")), 200);
+    const auto first = stranger().get<LoginResult>("UserService/loginWithFB", socialSignIn("genuine"));
+    const auto second = stranger().get<LoginResult>("UserService/loginWithFB", socialSignIn("genuine"));
+    EXPECT_TRUE(first->isNew);
+    EXPECT_EQ(first->playerAchievements.size(), 1U);
+    EXPECT_FALSE(second->isNew);
+    EXPECT_TRUE(second->playerAchievements.empty());
+    EXPECT_EQ(second->player->coins, 200);
+    EXPECT_EQ(ann.refusal("UserService/registerFacebookInfo", {"777", "genuine", nullptr}), 202);
+    EXPECT_EQ(ann.call("UserService/registerFacebookInfo", {"888", "genuine", nullptr}), amf::Value(true));
+    EXPECT_EQ(ann.list<FriendData>("FriendService/fetchFbFriends", {amf::Array{"777", "999"}}).size(), 1U);
+}
+
+TEST_F(Accounts, PremiumRaisesTheTicketCapLowersPricesAndFreesTheAvatar)
+{
+    const Caller ann = newPlayer("Ann");
+    const amf::Array avatar{1, 2, 3, 4, 5};
+    ann.succeed("UserService/setCustomAvatar", avatar);
+    EXPECT_EQ(ann.refusal("UserService/setCustomAvatar", avatar), BackendError::REQUEST_NOT_ALLOWED);
+
+    server->setPremium("ann", true);
+    ann.succeed("UserService/setCustomAvatar", avatar);
+    ann.succeed("AppService/giveCoinsAfterIncentivizedAd");
+    ann.succeed("ShopService/buyTheme", {"numbers"});
+    const auto player = ann.player();
+    EXPECT_EQ(player->coins, 100 + 20 - 120);
+    EXPECT_EQ(player->avatarMouth, 3);
+    EXPECT_EQ(player->ticketsRegenStartedAt, runtime::Clock::now());
+    EXPECT_EQ(ann.refusal("HeadsUpService/createQuickGame", {"numbers"}), 0);
+}
+
+TEST_F(Accounts, MaintenanceTurnsCallsAwayButKeepsWhatWasPlayed)
+{
+    const Caller ann = newPlayer("Ann");
+    server->setMaintenance("Back at noon");
+    const auto error = ann.call("AppService/getAppUpdateWithPlayer").record<BackendError>();
+    EXPECT_EQ(error->code, BackendError::SERVER_MAINTENANCE);
+    EXPECT_EQ(error->errorData, amf::Value("Back at noon"));
+    ann.succeed("GameService/jostleQuestion", {3});
+
+    server->setMaintenance(std::nullopt);
+    EXPECT_EQ(ann.player()->coins, 85);
+}
+
+} // namespace
+} // namespace brivio::server::test

@@ -1,0 +1,131 @@
+#include "server/wire/ServerTest.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <httplib.h>
+
+#include <csignal>
+
+namespace brivio::server::test {
+namespace {
+
+using testing::HasSubstr;
+
+/// The real program, over real HTTP.
+class Program : public ServerTest {
+protected:
+    Program() { runtime::ManualClock::start(std::chrono::floor<Millis>(std::chrono::system_clock::now())); }
+
+    ~Program() override
+    {
+        running.kill();
+        running.waitForFinished();
+    }
+
+    void launch(QProcess& process, const QStringList& arguments)
+    {
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QCoreApplication::applicationDirPath() + "/brivio-server",
+                      QStringList{"--db", options.databasePath} + arguments);
+    }
+
+    void serve()
+    {
+        launch(running, {"--listen", "127.0.0.1:0"});
+        ASSERT_TRUE(running.waitForReadyRead());
+        port = running.readLine().trimmed().split(':').back().toInt();
+        ASSERT_GT(port, 0);
+    }
+
+    std::string runToEnd(const QStringList& arguments, int exitCode)
+    {
+        QProcess process;
+        launch(process, arguments);
+        EXPECT_TRUE(process.waitForFinished());
+        EXPECT_EQ(process.exitCode(), exitCode);
+        return process.readAll().toStdString();
+    }
+
+    Caller remotePlayer(const QString& username)
+    {
+        return Caller([this](const Request& request) {
+                   const auto answer =
+                       httplib::Client("127.0.0.1", port)
+                           .Post(request.path.toStdString(), request.body.toStdString(), "application/x-amf");
+                   return answer ? Response{answer->status, {}, QByteArray::fromStdString(answer->body)} : Response{0};
+               })
+            .signUp(username);
+    }
+
+    QProcess running;
+    int port = 0;
+};
+
+TEST_F(Program, KilledDuringPlayItKeepsEveryAcknowledgedTurnAndCoin)
+{
+    serve();
+    const std::array players{remotePlayer("Ann"), remotePlayer("Bob")};
+    std::atomic<int> finished = 0;
+    {
+        const std::jthread killer([&, pid = running.processId()](const std::stop_token& stop) {
+            while (finished < 5 && !stop.stop_requested())
+                std::this_thread::sleep_for(3ms);
+            kill(static_cast<pid_t>(pid), SIGKILL);
+        });
+        EXPECT_ANY_THROW(while (true) {
+            const Caller& first = players[finished % 2];
+            const Caller& second = players[1 - finished % 2];
+            const auto game = openHeadsUp(first, second);
+            first.play(game, 20);
+            second.play(game, 10);
+            ++finished;
+        });
+    }
+    running.waitForFinished();
+    serve();
+
+    // The call that was cut off took effect whole or not at all.
+    const auto newest = headsUps(players[0]).at(0);
+    const int stored = newest->score[0] + newest->score[1] + (newest->isFinished() ? 1 : 0);
+    EXPECT_GE(finished, 5);
+    EXPECT_THAT(stored - finished, testing::AnyOf(0, 1));
+    EXPECT_EQ(players[0].player()->coins + players[1].player()->coins, 200 + 20 * stored);
+}
+
+TEST_F(Program, OperatorCommandsReachARunningServerWhichStopsCleanly)
+{
+    serve();
+    const Caller ann = remotePlayer("Ann");
+    runToEnd({"premium", "ann", "on"}, 0);
+    EXPECT_TRUE(ann.player()->isPremium);
+    runToEnd({"maintenance", "on", "Back soon"}, 0);
+    EXPECT_EQ(ann.refusal("UserService/getEmail"), BackendError::SERVER_MAINTENANCE);
+    runToEnd({"maintenance", "off"}, 0);
+    EXPECT_EQ(ann.refusal("UserService/getEmail"), 0);
+
+    running.terminate();
+    ASSERT_TRUE(running.waitForFinished());
+    EXPECT_EQ(running.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(running.exitCode(), 0);
+}
+
+TEST_F(Program, WhatStopsTheStartIsSaidInOneLine)
+{
+    const auto expectLine = [&](const QStringList& arguments, const char* reason) {
+        const std::string output = runToEnd(arguments, 1);
+        EXPECT_THAT(output, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    };
+    serve();
+    EXPECT_THAT(runToEnd({"--help"}, 0), HasSubstr("--listen"));
+    expectLine({"--listen", "127.0.0.1:" + QString::number(port)}, "the port is in use");
+    expectLine({"--listen", "8080"}, "HOST:PORT");
+    expectLine({"--content", "/nowhere"}, "/nowhere/config.txt");
+    expectLine({"premium", "Nobody", "on"}, "no player called Nobody");
+    expectLine({"dance"}, "Unknown command");
+    Database(options.databasePath).transact([&] { expectLine({"--listen", "127.0.0.1:0"}, "database is locked"); });
+}
+
+} // namespace
+} // namespace brivio::server::test
