@@ -11,6 +11,13 @@ Context::Context(Database& database, const Content& content, const Options& opti
 {
 }
 
+Context Context::at(Date date) const
+{
+    Context moved = *this;
+    moved.now_ = date;
+    return moved;
+}
+
 Millis Context::getSeconds(const QString& key) const
 {
     return runtime::fromSeconds(getNumber(key));

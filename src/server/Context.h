@@ -18,6 +18,9 @@ public:
     /// The server takes nobody's side.
     [[nodiscard]] Ref<User> user() const override { return nullptr; }
 
+    /// The same at another moment.
+    [[nodiscard]] Context at(Date date) const;
+
     [[nodiscard]] const Edition& edition() const { return content.edition(language); }
     [[nodiscard]] const Ladder& ladder() const { return content.ladder(language); }
     [[nodiscard]] Millis getSeconds(const QString& key) const;

@@ -57,8 +57,7 @@ BankQuestion readQuestion(const Line& line, const QString& themeId, const QDir& 
 /// The picture whole, on a pale square against which a white edge still shows.
 QImage squared(const QImage& picture, int pixels)
 {
-    const int room = pixels * 9 / 10;
-    const QImage scaled = picture.scaled(room, room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled = picture.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage square(pixels, pixels, QImage::Format_RGB32);
     square.fill(QColor(0xDC, 0xE8, 0xF5));
     QPainter(&square).drawImage((pixels - scaled.width()) / 2, (pixels - scaled.height()) / 2, scaled);

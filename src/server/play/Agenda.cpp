@@ -10,15 +10,16 @@ namespace {
 
 const runtime::Logger logger{"Agenda"};
 
-// After a long stop the backlog is spread over several requests.
-constexpr int mostPerRequest = 100;
 constexpr std::chrono::minutes retryDelay{10};
 
-void act(Context& context, const QString& gameId)
+/// Acts as of the due date. Dated now, the change would be sent twice to a device that is asking for changes, and the
+/// second copy would wipe a turn that its player had begun.
+void act(const Context& present, const QString& gameId, Date dueAt)
 {
+    Context context = present.at(dueAt);
     GameRow game = games::load(context, gameId);
     // Another server on the same database may have been first.
-    if (!game.dueAt || game.dueAt > context.now())
+    if (game.dueAt != dueAt)
         return;
     if (game.mode == Mode::HeadsUp)
         headsups::actOnDue(context, game);
@@ -26,13 +27,13 @@ void act(Context& context, const QString& gameId)
         challenges::actOnDue(context, game);
 }
 
-void actOrPostpone(Context& context, const QString& gameId)
+void actOrPostpone(Context& context, const GameRow& game)
 {
     try {
-        context.database.transact([&] { act(context, gameId); });
+        context.database.transact([&] { act(context, game.id, *game.dueAt); });
     } catch (const std::exception& error) {
-        logger.error("Game {0} could not go on: {1}", gameId, error);
-        context.database.run("UPDATE games SET due_at = ? WHERE id = ?", context.now() + retryDelay, gameId);
+        logger.error("Game {0} could not go on: {1}", game.id, error);
+        context.database.run("UPDATE games SET due_at = ? WHERE id = ?", context.now() + retryDelay, game.id);
     }
 }
 
@@ -41,8 +42,8 @@ void actOrPostpone(Context& context, const QString& gameId)
 void catchUp(Context& context)
 {
     try {
-        for (const QString& id : games::dueIds(context, mostPerRequest))
-            actOrPostpone(context, id);
+        while (const auto game = games::earliestDue(context))
+            actOrPostpone(context, *game);
     } catch (const std::exception& error) {
         logger.error("{0}", error);
     }

@@ -10,6 +10,8 @@ namespace brivio::server::headsups {
 namespace {
 
 constexpr int gamesConsidered = 50;
+// For a player who already has a series with every house player.
+constexpr std::chrono::hours houseBusyDelay{1};
 
 void startSeries(Context& context, GameRow& game, const QString& secondId)
 {
@@ -135,7 +137,7 @@ void giveUp(Context& context, const QString& playerId, const QString& opponentId
 void actOnDue(Context& context, GameRow& game)
 {
     if (game.isOpen && !joinHouse(context, game)) {
-        game.dueAt = house::nextMove(context, "HOUSE_HEADSUP_DELAY_SECONDS");
+        game.dueAt = context.now() + houseBusyDelay;
         games::save(context, game);
         return;
     }

@@ -203,10 +203,11 @@ std::vector<GameRow> openBy(Context& context, Mode mode, const QString& playerId
     return loadAll(context, context.database.column<QString>(statement, mode, playerId));
 }
 
-std::vector<QString> dueIds(Context& context, int most)
+std::optional<GameRow> earliestDue(Context& context)
 {
-    return context.database.column<QString>("SELECT id FROM games WHERE due_at <= ? ORDER BY due_at LIMIT ?",
-                                            context.now(), most);
+    const auto id = context.database.value<QString>("SELECT id FROM games WHERE due_at <= ? ORDER BY due_at LIMIT 1",
+                                                    context.now());
+    return id ? std::optional(load(context, *id)) : std::nullopt;
 }
 
 } // namespace games

@@ -105,7 +105,7 @@ void unlist(Context& context, const QString& id);
 /// Other players' games with a free seat, newest first.
 [[nodiscard]] std::vector<GameRow> openTo(Context& context, Mode mode, const QString& playerId, int most);
 [[nodiscard]] std::vector<GameRow> openBy(Context& context, Mode mode, const QString& playerId);
-[[nodiscard]] std::vector<QString> dueIds(Context& context, int most);
+[[nodiscard]] std::optional<GameRow> earliestDue(Context& context);
 
 } // namespace games
 

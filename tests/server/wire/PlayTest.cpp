@@ -1,3 +1,4 @@
+#include "server/play/House.h"
 #include "server/wire/ServerTest.h"
 
 #include <QImage>
@@ -32,11 +33,34 @@ TEST_F(Play, AHousePlayerAnswersWithinAMinuteAndGoesOnWithTheSeries)
     EXPECT_EQ(second->prevGame->winner->id, ann.id);
     EXPECT_EQ(second->getNextPlayer()->id, ann.id);
     EXPECT_THAT(second->score, ElementsAre(0, 1));
+    EXPECT_THAT(headsUps(ann, runtime::Clock::now()), IsEmpty());
 
     ann.play(second, 5);
     ann.play(ann.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {second->players[0]->id, "music"}), 5);
     Sandbox::advance(60s);
     EXPECT_THAT(headsUps(ann).front()->score, ElementsAre(0, 3));
+}
+
+TEST_F(Play, HousePlayersGetBetterUpTheLadderAndAHumanPaceCanBeatThem)
+{
+    start();
+    server->transact([](Context& context) {
+        const auto medianSeconds = [&](const Account& player) {
+            std::vector<double> times;
+            for (int count = 0; count < 101; ++count) {
+                const auto game = games::createOnTheme(context, Mode::HeadsUp, player.id, "music");
+                const server::Run run = house::playTurn(context, game, player);
+                EXPECT_TRUE(run.isPlausible());
+                times.push_back(runtime::toSeconds(*run.finishedAt - run.questionTimes.front()));
+            }
+            std::ranges::sort(times);
+            return times[times.size() / 2];
+        };
+        const auto players = accounts::housePlayers(context);
+        EXPECT_THAT(medianSeconds(players.front()), testing::DoubleNear(52, 8));
+        EXPECT_THAT(medianSeconds(players[players.size() / 2]), testing::DoubleNear(34, 6));
+        EXPECT_THAT(medianSeconds(players.back()), testing::DoubleNear(20, 4));
+    });
 }
 
 TEST_F(Play, PeopleAreMatchedWithPeopleFirstAndOnlyOncePerPair)
