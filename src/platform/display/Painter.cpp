@@ -24,7 +24,10 @@ QRect pixelsOf(const QRectF& box, const QRect& limit)
 double bleedGuard(double texels, QPointF edge)
 {
     const double squaredPixels = QPointF::dotProduct(edge, edge);
-    return squaredPixels > texels * texels ? std::min(0.5, texels / 2) * (1 - texels / std::sqrt(squaredPixels)) : 0;
+    if (squaredPixels <= std::max(1.0, texels * texels))
+        return 0;
+    const double pixels = std::sqrt(squaredPixels);
+    return std::min(texels, (pixels - texels) / (pixels - 1)) / 2;
 }
 
 std::array<std::uint8_t, 4> premultiplied(Rgb color, double alpha)

@@ -46,10 +46,12 @@ Ptr<Callout> Callout::show(ObjectPtr content, const ObjectPtr& origin, const Opt
     callout->setContent(std::move(content));
     callout->setOrigin(origin);
     callout->setMaxWidth(stage().width() - stagePadding.horizontal());
-    return PopUps::add(callout,
-                       {.modal = options.modal,
-                        .centered = false,
-                        .overlayFactory = options.overlayFactory ? options.overlayFactory : calloutOverlayFactory});
+    PopUps::add(callout,
+                {.modal = options.modal,
+                 .centered = false,
+                 .overlayFactory = options.overlayFactory ? options.overlayFactory : calloutOverlayFactory});
+    callout->validate();
+    return callout;
 }
 
 void Callout::setOrigin(const ObjectPtr& origin)

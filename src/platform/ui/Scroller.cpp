@@ -1,6 +1,7 @@
 #include "platform/ui/Scroller.h"
 
 #include "platform/display/Stage.h"
+#include "platform/runtime/Guard.h"
 #include "platform/ui/ScrollBar.h"
 
 namespace ui {
@@ -111,12 +112,13 @@ void Scroller::beginDrag(Axis& axis, QPointF finger)
 
 void Scroller::endDrag()
 {
-    const auto drag = std::exchange(drag_, {});
-    if (!drag)
+    if (!drag_ || std::exchange(drag_->released, true))
         return;
-    dispatchEventWith(END_INTERACTION);
-    Axis& axis = *drag->axis;
-    const double speed = drag->speedometer.speed();
+    // Still a drag for the listeners, so that a layout which they cause leaves a pulled position alone.
+    runtime::guarded([this] { dispatchEventWith(END_INTERACTION); });
+    const Drag drag = *std::exchange(drag_, {});
+    Axis& axis = *drag.axis;
+    const double speed = drag.speedometer.speed();
     glide(axis, snapToPages_ ? axis.range.thrownToPage(axis.position, speed) : axis.range.thrown(axis.position, speed));
 }
 

@@ -94,6 +94,7 @@ private:
         Axis* axis;
         double origin; // the position, plus where the finger is
         Speedometer speedometer;
+        bool released = false;
     };
 
     struct PageRequest {

@@ -14,6 +14,8 @@ namespace vec {
 namespace {
 
 constexpr double UNBOUNDED = 1e6;
+// This share of the space between lines puts capitals in the middle of their line.
+constexpr double LEADING_ABOVE = 0.75;
 
 int wholePixels(double size)
 {
@@ -79,8 +81,10 @@ void TextBlock::breakLines(std::optional<double> wrapWidth)
     layout_->beginLayout();
     for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
         line.setLineWidth(std::clamp(wrapWidth.value_or(UNBOUNDED) / zoom_, 1.0, UNBOUNDED));
-        line.setPosition({0, size.height()});
-        size = {std::max(size.width(), line.naturalTextWidth()), size.height() + line.ascent() + line.descent()};
+        const double leading = std::max(0.0, line.leading());
+        line.setPosition({0, size.height() + leading * LEADING_ABOVE});
+        size.setWidth(std::max(size.width(), line.naturalTextWidth()));
+        size.rheight() += line.ascent() + line.descent() + leading;
     }
     layout_->endLayout();
     size_ = {std::ceil(size.width() * zoom_), std::ceil(size.height() * zoom_)};

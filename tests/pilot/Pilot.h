@@ -1,0 +1,58 @@
+#pragma once
+
+#include "pilot/Sight.h"
+
+#include <QJsonObject>
+
+namespace pilot {
+
+/// Plays whatever is on the stage as a player would: on the manual clock, frame by frame, through real touches.
+/// A target is a screen identifier, a text key, a style name or a visible text. What cannot be done throws.
+class Pilot {
+public:
+    static constexpr double PATIENCE_SECONDS = 120;
+
+    virtual ~Pilot() = default;
+
+    void wait(double seconds);
+    void nextFrame();
+    void waitFor(const QString& what, const std::function<bool()>& condition);
+
+    [[nodiscard]] bool sees(const QString& target) const;
+    void until(const QString& target);
+    /// Of several, the topmost.
+    [[nodiscard]] std::optional<Seen> find(const QString& target) const;
+
+    /// Waits until the target can be touched and has stopped moving, or for a second if it never stops.
+    void tap(const QString& target);
+    void tap(QPointF point);
+    void tap(double x, double y) { tap(QPointF(x, y)); }
+    /// The finger moves at an even pace, and rests before it lifts unless it is to throw the content.
+    void drag(QPointF from, QPointF to, double seconds = 0.25, bool fling = false);
+    void type(const QString& text);
+    void key(display::Key key);
+
+    void background();
+    void foreground();
+
+    /// The screen, and the visible texts and buttons with their boxes.
+    [[nodiscard]] virtual QJsonObject look();
+    void shot(const QString& file);
+
+    /// Random inputs, waits and faults, repeatable from the seed.
+    void monkey(int steps, std::uint32_t seed);
+
+protected:
+    /// The text that a key stands for; none for what is no key.
+    [[nodiscard]] virtual std::optional<QString> textOfKey(const QString& /*key*/) const { return {}; }
+    /// Before time moves on by a frame.
+    virtual void beforeFrame() { }
+    /// What the monkey may do to the application besides using it.
+    [[nodiscard]] virtual std::vector<std::function<void()>> faults();
+
+private:
+    [[nodiscard]] std::vector<Seen> matches(const QString& target) const;
+    [[nodiscard]] std::optional<QPointF> touchPoint(const QString& target) const;
+};
+
+} // namespace pilot

@@ -1,0 +1,72 @@
+#include "platform/vector/TextBlock.h"
+#include "platform/vector/TextMarkup.h"
+#include "support/Printers.h"
+
+#include <gmock/gmock.h>
+
+using namespace vec;
+
+namespace {
+
+const TextFormat PLAIN{.font = "Lato", .size = 30};
+const TextFormat HTML{.font = "Lato", .size = 30, .html = true};
+
+TEST(TextTest, AnyMarkupGivesReadableText)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"a<br>b<BR/>c", "a\nb\nc"},
+        {"a&nbsp;&lt;&amp;&#233;&eacute;&#x41;", "a\u00A0<&ééA"},
+        {"1 < 2 & 3 > 2 &bogus; <3", "1 < 2 & 3 > 2 &bogus; <3"},
+        {"</b></font><b>open <font size=", "open <font size="},
+        {"<img src='file:///etc/passwd'><a href=\"x\">link</a>", "link"},
+        {escapeMarkup("<font size=\"400\">&amp;"), "<font size=\"400\">&amp;"},
+    };
+    for (const auto& [markup, text] : cases)
+        EXPECT_EQ(plainText(markup, HTML), text);
+    EXPECT_EQ(plainText("<b>&amp;", PLAIN), "<b>&amp;");
+}
+
+TEST(TextTest, TagsNestAndBadAttributesAreIgnored)
+{
+    const auto runs = parseMarkup(
+        R"(<font face="Gill" size="32.8125" color='#354e59'>a<u><font size="-1" color="no">b</font></u></font>c)",
+        HTML);
+    ASSERT_EQ(runs.size(), 3);
+    TextFormat expected{.font = "Gill", .size = 32.8125, .color = 0x354E59, .html = true};
+    EXPECT_EQ(runs[0].format, expected);
+    expected.underline = true;
+    EXPECT_EQ(runs[1].format, expected);
+    EXPECT_EQ(runs[2].format, HTML);
+}
+
+TEST(TextTest, MeasuresLinesFractionalSizesAndNothing)
+{
+    const QString sentence = "Which planet has the shortest day?";
+    const QSizeF line = TextBlock(sentence, PLAIN).size();
+    const TextBlock wrapped(sentence, PLAIN, line.width() * 0.6);
+    EXPECT_EQ(wrapped.lineCount(), 2);
+    EXPECT_LE(wrapped.size().width(), line.width() * 0.6 + 1);
+    EXPECT_EQ(TextBlock(sentence, PLAIN, line.width()).lineCount(), 1);
+    EXPECT_EQ(TextBlock(" \n \n \n ", PLAIN).lineCount(), 4);
+    EXPECT_NEAR(TextBlock(sentence, {.font = "Lato", .size = 30.4}).size().width(), line.width() * 30.4 / 30, 1);
+    EXPECT_EQ(TextBlock(sentence, {.size = 0}).size(), QSizeF(0, 0));
+}
+
+TEST(TextTest, EffectsAreNeitherMeasuredNorCut)
+{
+    TextFormat outlined = PLAIN;
+    outlined.filters = {Filter::glow(0xFF0000, 1, 16, 15), Filter::dropShadow(12, 90, 0, 1, 0)};
+    const TextBlock block("jÉf", outlined);
+    EXPECT_EQ(block.size(), TextBlock("jÉf", PLAIN).size());
+
+    const QImage image = block.render().image;
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink |= qAlpha(image.pixel(x, y)) > 0 ? QRect(x, y, 1, 1) : QRect();
+    }
+    EXPECT_GT(ink.height(), block.size().height());
+    EXPECT_TRUE(image.rect().contains(ink, true));
+}
+
+} // namespace
