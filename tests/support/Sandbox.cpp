@@ -69,3 +69,11 @@ int expectedUncaughtErrors()
 }
 
 } // namespace test
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded until the leak check, which would otherwise report what the driver's statics held.
+extern "C" int dlclose(void*) noexcept
+{
+    return 0;
+}
+#endif

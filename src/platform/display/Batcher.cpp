@@ -1,5 +1,7 @@
 #include "platform/display/Batcher.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
 namespace display {
@@ -51,9 +53,13 @@ std::vector<GLushort> quadIndices()
 
 Batcher& Batcher::instance()
 {
-    // Never destroyed: the context must not outlive Qt's platform plug-in, which is gone when statics are.
-    static auto& batcher = *new Batcher;
-    return batcher;
+    // It goes with the application: the context must not outlive Qt's platform plug-in.
+    static Batcher* batcher = nullptr;
+    if (!batcher) {
+        batcher = new Batcher;
+        qAddPostRoutine([] { delete std::exchange(batcher, nullptr); });
+    }
+    return *batcher;
 }
 
 Batcher::Batcher()

@@ -58,13 +58,14 @@ public:
 
 private:
     Batcher();
+    ~Batcher() { context_.makeCurrent(&offscreen_); } // the window that it last drew in may be gone
 
     void createProgram();
     void createBuffers();
     void applyState();
 
-    QOpenGLContext context_;
     QOffscreenSurface offscreen_;
+    QOpenGLContext context_;
     QOpenGLShaderProgram program_;
     TexturePage whitePage_;
     std::vector<Corners> quads_;
