@@ -76,4 +76,10 @@ extern "C" int dlclose(void*) noexcept
 {
     return 0;
 }
+
+// GCC 12's leak check guesses where the thread-local storage of a loaded library lies, and crashes when it is wrong.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif
