@@ -61,6 +61,11 @@ QString BackendError::message() const
     return key != textKeys.end() ? key->second : "Unknown error : " + QString::number(code);
 }
 
+bool BackendError::isServerFailure() const
+{
+    return code == RPC_ERROR || code == SERVER_ERROR || code == UNEXPECTED_SERVER_ERROR;
+}
+
 QString BackendError::toString() const
 {
     return runtime::format("BackendError[{0}] : {1}", code, message());

@@ -64,6 +64,8 @@ class BackendError : public amf::Record {
     /// The record's own text when it has one, otherwise the text key of its code.
     [[nodiscard]] QString message() const;
     void setMessage(QString message) { message_ = std::move(message); }
+    [[nodiscard]] bool endsSession() const { return code == INVALID_SESSION || code == USER_ALREADY_LOGGED_IN; }
+    [[nodiscard]] bool isServerFailure() const;
     [[nodiscard]] QString toString() const override;
 
 private:
@@ -82,6 +84,16 @@ void callIfSet(const std::function<void(Parameters...)>& callback, Args&&... arg
 {
     if (callback)
         callback(std::forward<Args>(arguments)...);
+}
+
+/// A success callback that first hands the result to a store, then tells the caller.
+template<class Store>
+[[nodiscard]] auto storingThen(Store store, Callback onStored)
+{
+    return [store, onStored = std::move(onStored)](const auto& result) {
+        store(result);
+        callIfSet(onStored);
+    };
 }
 
 } // namespace brivio

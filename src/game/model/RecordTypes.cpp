@@ -6,20 +6,11 @@
 #include "game/model/LoginResult.h"
 #include "game/model/PlayerProfileResult.h"
 #include "game/model/PlayerTournamentWeek.h"
-#include "platform/amf/Fields.h"
+#include "game/model/RecordFields.h"
 
 namespace brivio {
 
 // The wire and storage format of every record: its alias, and the fields that it adds to its base.
-
-#define FIELD(name) amf::field<&Self::name>(#name)
-#define RECORD(Class, Base, alias, ...)                                                                                \
-    const amf::RecordType& Class::staticType()                                                                         \
-    {                                                                                                                  \
-        using Self = Class;                                                                                            \
-        static const auto type = amf::describe<Class, Base>(alias, {__VA_ARGS__});                                     \
-        return type;                                                                                                   \
-    }
 
 RECORD(BackendError, amf::Record, "com.brivio.backend.BackendError", FIELD(code),
        amf::field<&Self::message_>("message"), FIELD(errorData))

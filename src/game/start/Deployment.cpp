@@ -21,7 +21,7 @@ QString text(const char* variable, const QString& otherwise = {})
     return qEnvironmentVariableIsEmpty(variable) ? otherwise : qEnvironmentVariable(variable);
 }
 
-QString server(const char* variable)
+QString readServer(const char* variable)
 {
     static const QRegularExpression form(R"(^(https://)?([\w.-]+|\[[0-9a-fA-F:]+\])(:(?<port>[0-9]{1,5}))?$)");
     const auto match = form.match(text(variable));
@@ -30,7 +30,7 @@ QString server(const char* variable)
     return text(variable);
 }
 
-runtime::DeviceKind device(const char* variable)
+runtime::DeviceKind readDevice(const char* variable)
 {
     static const QStringList kinds{"desktop", "android", "ios", "simulator"};
     const qsizetype kind = kinds.indexOf(text(variable, "desktop"));
@@ -39,7 +39,7 @@ runtime::DeviceKind device(const char* variable)
     return static_cast<runtime::DeviceKind>(kind);
 }
 
-std::optional<QSize> screenSize(const char* variable)
+std::optional<QSize> readScreenSize(const char* variable)
 {
     if (text(variable).isEmpty())
         return std::nullopt;
@@ -54,12 +54,17 @@ std::optional<QSize> screenSize(const char* variable)
 
 Deployment Deployment::fromEnvironment()
 {
+    const Deployment defaults;
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return {
-        .server = server("BRIVIO_SERVER"),
+        .server = readServer("BRIVIO_SERVER"),
         .dataFolder = text("BRIVIO_DATA_DIR", userData + "/brivio/device"),
-        .device = device("BRIVIO_DEVICE"),
-        .screenSize = screenSize("BRIVIO_SCREEN"),
+        .device = readDevice("BRIVIO_DEVICE"),
+        .screenSize = readScreenSize("BRIVIO_SCREEN"),
+        .analyticsToken = text("BRIVIO_ANALYTICS_TOKEN", defaults.analyticsToken),
+        .analyticsDevToken = text("BRIVIO_ANALYTICS_DEV_TOKEN", defaults.analyticsDevToken),
+        .appIdIos = text("BRIVIO_APP_ID_IOS", defaults.appIdIos),
+        .appIdAndroid = text("BRIVIO_APP_ID_ANDROID", defaults.appIdAndroid),
     };
 }
 

@@ -16,6 +16,12 @@ struct Deployment {
     runtime::DeviceKind device = runtime::DeviceKind::Desktop;
     /// BRIVIO_SCREEN: the screen in device pixels, when it is not to follow the monitor.
     std::optional<QSize> screenSize;
+    /// BRIVIO_ANALYTICS_TOKEN and BRIVIO_ANALYTICS_DEV_TOKEN: the production and the development analytics project.
+    QString analyticsToken = "local-production";
+    QString analyticsDevToken = "local-development";
+    /// BRIVIO_APP_ID_IOS and BRIVIO_APP_ID_ANDROID: the game in the two stores.
+    QString appIdIos = "0";
+    QString appIdAndroid = "com.brivio.game";
 
     /// Throws runtime::Error, with one line that names the variable, for a bad value.
     [[nodiscard]] static Deployment fromEnvironment();

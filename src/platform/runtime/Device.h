@@ -23,6 +23,8 @@ struct Device {
     /// The preferred languages as tags such as "fr-FR", best first. Never empty.
     QStringList languages;
 
+    [[nodiscard]] bool isPhone() const { return kind == DeviceKind::Android || kind == DeviceKind::Ios; }
+
     /// A device of this kind and screen size, with the languages of the environment.
     [[nodiscard]] static Device of(DeviceKind kind, QSize screenSize = {640, 960});
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace brivio {
+
+class Avatar {
+public:
+    static void updateAllAvatars();
+};
+
+} // namespace brivio

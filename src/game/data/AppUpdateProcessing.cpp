@@ -1,0 +1,53 @@
+#include "game/data/AppUpdateProcessing.h"
+
+#include "game/backend/Backend.h"
+#include "game/data/Achievements.h"
+#include "game/data/AppConfig.h"
+#include "game/data/AppNotifications.h"
+#include "game/data/Categories.h"
+#include "game/data/Chat.h"
+#include "game/data/Friends.h"
+#include "game/data/FriendsRanking.h"
+#include "game/data/GameData.h"
+#include "game/data/LocalizedStrings.h"
+#include "game/data/PlayerProfiles.h"
+#include "game/data/ServerDate.h"
+#include "game/data/StoreProducts.h"
+#include "game/data/Themes.h"
+#include "game/data/Tickets.h"
+#include "game/data/Tournaments.h"
+#include "game/start/AutoConnect.h"
+
+namespace brivio {
+
+// The order matters: every step may read the configuration, and the themes come after their categories' cascade.
+void storeReferenceData(const AppUpdateResult& update)
+{
+    AppConfig::load(update.configs);
+    Categories::update(update.categories);
+    Themes::update(update.themes);
+    ServerDate::setReference(update.serverDate);
+    Tournaments::updateWeek(update.tournamentWeek);
+    Achievements::updateAchievements(update.achievements);
+    StoreProducts::updateProductsIds(update.storeProductIds);
+    AppNotifications::updateNotifications(update.appNotifications);
+    LocalizedStrings::update(update.localizedStrings);
+}
+
+void storePlayerData(const AppUpdateWithPlayerResult& update)
+{
+    GameData::player = update.player;
+    Backend::user = update.player;
+    AutoConnect::updatedCachedCredentialsWithCurrentPlayer();
+    Friends::updateGameFriends(update.friends);
+    Chat::updateNotifs(update.chatNotifications);
+    Themes::updatePlayerThemes(update.playerThemes);
+    Achievements::updatePlayerAchievements(update.playerAchievements);
+    Achievements::updatePlayerAchievementsProgress(update.playerStatsProgress);
+    PlayerProfiles::updateFriends(update.friends);
+    PlayerProfiles::updateSelfPlayer();
+    FriendsRanking::setFriendsProfiles(update.friends);
+    Tickets::updatePlayer();
+}
+
+} // namespace brivio

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/model/ChatMessage.h"
+
+namespace brivio {
+
+/// The messages loaded so far and the unread count, for each opponent.
+class Chat {
+public:
+    /// How many messages one load of the chat service brings.
+    static constexpr int MESSAGES_TO_SEND_EACH_LOAD = 4;
+
+    /// Counts as reading those addressed to the player. Returns whether any was new.
+    static bool cacheMessages(const RefList<ChatMessage>& messages, const Ref<Player>& opponent);
+    [[nodiscard]] static RefList<ChatMessage> getMessagesWith(const Ref<Player>& opponent, bool newestFirst = true);
+    [[nodiscard]] static Ref<ChatMessage> getOldestMessage(const Ref<Player>& opponent);
+    [[nodiscard]] static Ref<ChatMessage> getNewestMessage(const Ref<Player>& opponent);
+
+    static void updateNotifs(const RefList<ChatNotifCount>& counts);
+    [[nodiscard]] static Ref<ChatNotifCount> getNotifFrom(const Ref<Player>& opponent);
+    static void resetNotifsWith(const Ref<Player>& opponent);
+};
+
+} // namespace brivio

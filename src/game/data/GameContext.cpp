@@ -1,0 +1,36 @@
+#include "game/backend/Backend.h"
+#include "game/backend/Config.h"
+#include "game/data/LocalizedStrings.h"
+#include "game/data/ServerDate.h"
+#include "game/localization/LocaleManager.h"
+
+namespace brivio {
+
+namespace {
+
+class GameContext : public RuleContext {
+public:
+    amf::Value get(const QString& key) const override { return Config::get(key); }
+    Date now() const override { return ServerDate::get(); }
+    Ref<User> user() const override { return Backend::user; }
+
+    QString text(const QString& key, const QStringList& arguments) const override
+    {
+        return LocalizedStrings::getFormatted(key, arguments);
+    }
+
+    QString formatNumber(double number, int fractionDigits) const override
+    {
+        return LocaleManager::getFormattedNumber(number, fractionDigits);
+    }
+};
+
+} // namespace
+
+const RuleContext& gameContext()
+{
+    static const GameContext context;
+    return context;
+}
+
+} // namespace brivio

@@ -1,0 +1,239 @@
+#include "game/data/GameData.h"
+
+#include "game/App.h"
+#include "game/backend/Backend.h"
+#include "game/backend/Config.h"
+#include "game/cache/Cache.h"
+#include "game/controls/dialogs/LoadingDialog.h"
+#include "game/data/AchievementsProgress.h"
+#include "game/data/AppUpdateProcessing.h"
+#include "game/data/Challenges.h"
+#include "game/data/HeadsUps.h"
+#include "game/data/Tickets.h"
+#include "game/model/Prices.h"
+#include "game/request/RequestManager.h"
+#include "game/screens/managers/LoginScreenManager.h"
+#include "game/screens/managers/MaintenanceScreenManager.h"
+#include "game/service/AppService.h"
+#include "game/service/GameService.h"
+#include "game/service/UserService.h"
+#include "game/social/Social.h"
+
+namespace brivio {
+
+namespace {
+
+bool inMaintenance = false;
+
+void requireCredit(int amount, const char* whenNegative)
+{
+    GameData::requirePlayer();
+    if (amount < 0)
+        throw Error(whenNegative);
+}
+
+void payForJostle(int difficulty)
+{
+    GameData::spendCoins(GameData::getJostleQuestionPrice(difficulty));
+    GameService::jostleQuestion(difficulty);
+}
+
+void payForShake()
+{
+    GameData::spendCoins(GameData::getShakeThemePrice());
+    GameService::shakeThemes();
+}
+
+void finishLogout()
+{
+    GameData::player = nullptr;
+    App::dispatchEventWith(AppEvent::LOGOUT);
+    LoadingDialog::hide();
+    ScreenManager::switchTo(std::make_shared<LoginScreenManager>());
+}
+
+} // namespace
+
+void GameData::init()
+{
+    App::addEventListener(AppEvent::QUESTION_JOSTLED, payForJostle);
+    App::addEventListener(AppEvent::THEMES_SHAKED, payForShake);
+}
+
+bool GameData::isSignedIn()
+{
+    return player && Backend::user;
+}
+
+Player& GameData::requirePlayer()
+{
+    if (!player)
+        throw Error("No current player !");
+    return *player;
+}
+
+void GameData::login(const Ref<Player>& newPlayer, const QString& email, bool subscribed)
+{
+    player = newPlayer;
+    App::dispatchEventWith(AppEvent::LOGIN, {email, subscribed});
+}
+
+void GameData::logout()
+{
+    if (!player)
+        return;
+    LoadingDialog::show();
+    UserService::logout(
+        [] { Social::hasFacebookSession() ? Social::closeFacebookSession(finishLogout) : finishLogout(); });
+}
+
+void GameData::fetchedPlayerData()
+{
+    Cache::playerDataIsCached.put(true);
+}
+
+bool GameData::isFetchedForPlayer()
+{
+    return Cache::playerDataIsCached.get();
+}
+
+void GameData::addCoins(int amount, int earnedCoinsForStats, int earnedCoinsForAnalytics)
+{
+    requireCredit(amount, "Cannot add a negative amount of coins, use spendCoins() instead.");
+    if (amount == 0)
+        return;
+    player->coins += amount;
+    const int forStats = earnedCoinsForStats == -1 ? amount : earnedCoinsForStats;
+    const int forAnalytics = earnedCoinsForAnalytics == -1 ? forStats : earnedCoinsForAnalytics;
+    App::dispatchEventWith(AppEvent::COINS_CHANGED, {amount, forStats, forAnalytics});
+}
+
+void GameData::spendCoins(int amount)
+{
+    requireCredit(amount, "Cannot spend a negative amount of coins, use addCoins() instead.");
+    if (amount == 0)
+        return;
+    player->coins -= amount;
+    App::dispatchEventWith(AppEvent::COINS_CHANGED, {-amount});
+}
+
+bool GameData::hasEnoughCoins(int amount)
+{
+    return player && player->coins >= amount;
+}
+
+int GameData::getJostleQuestionPrice(int difficulty)
+{
+    return Prices::jostleQuestion(difficulty);
+}
+
+int GameData::getShakeThemePrice()
+{
+    return Prices::shakeThemes();
+}
+
+int GameData::getPlayerEarnedCoinsForGame(const Ref<Player>& earner, const Ref<TwoPlayersGame>& game)
+{
+    return Prices::earnedCoins(*game, earner);
+}
+
+void GameData::addTickets(int count)
+{
+    requireCredit(count, "Cannot add a negative amount of tickets.");
+    if (count == 0)
+        return;
+    Tickets::addTickets(count);
+    App::dispatchEventWith(AppEvent::TICKETS_CHANGED);
+}
+
+void GameData::consumeTickets(int count)
+{
+    requireCredit(count, "Cannot spend a negative amount of tickets.");
+    if (count == 0)
+        return;
+    Tickets::consumeTickets(count);
+    App::dispatchEventWith(AppEvent::TICKETS_CHANGED);
+}
+
+int GameData::getAvailableTickets()
+{
+    requirePlayer();
+    return Tickets::getAvailableTickets();
+}
+
+bool GameData::hasEnoughTickets(int count)
+{
+    return player && Tickets::hasEnoughTickets(count);
+}
+
+void GameData::applyEloRatingDiff(int diff)
+{
+    if (diff == 0)
+        return;
+    requirePlayer().eloRating += diff;
+    App::dispatchEventWith(AppEvent::ELO_RATING_CHANGED, diff);
+}
+
+bool GameData::hasPlayedAtLeastGivenNumberOfTurns(int turns)
+{
+    return toInt(AchievementsProgress::getPlayerProgress(StatCriteria::PLAY_TURNS)) >= turns;
+}
+
+bool GameData::isNonPayingUser()
+{
+    return !requirePlayer().isPremium
+        && toInt(AchievementsProgress::getPlayerProgress(StatCriteria::PURCHASE_PRODUCTS)) <= 0
+        && hasPlayedAtLeastGivenNumberOfTurns(Config::getInt(Player::TURNS_PLAYED_NON_PAYING_USER));
+}
+
+bool GameData::hasFreeAvatarCustomizationToken()
+{
+    return isNonPayingUser() && hasPlayedAtLeastGivenNumberOfTurns(Config::getInt(Player::TURNS_PLAYED_FOR_AVATAR))
+        && player->freeAvatarToken != 0;
+}
+
+void GameData::enterMaintenance(const Ref<BackendError>& error)
+{
+    inMaintenance = true;
+    const QString message = error->errorData.isNull() ? QString() : error->errorData.toString();
+    App::dispatchEventWith(AppEvent::ENTER_MAINTENANCE, message);
+    ScreenManager::switchTo(std::make_shared<MaintenanceScreenManager>(message));
+}
+
+bool GameData::isInMaintenance()
+{
+    return inMaintenance;
+}
+
+void GameData::exitMaintenance()
+{
+    inMaintenance = false;
+    RequestManager::startNext();
+    App::dispatchEventWith(AppEvent::EXIT_MAINTENANCE);
+}
+
+void GameData::cacheGame(const Ref<Game>& game)
+{
+    if (!game)
+        throw Error("Cannot cache a null game!");
+    if (const auto headsUp = std::dynamic_pointer_cast<HeadsUpGame>(game))
+        HeadsUps::cache(headsUp);
+    else if (const auto challenge = std::dynamic_pointer_cast<ChallengeGame>(game))
+        Challenges::cache(challenge);
+    else
+        throw Error("Invalid game type : " + game->className());
+}
+
+void GameData::loadAppUpdate(Callback onComplete, FailureCallback onFailure)
+{
+    AppService::getAppUpdate(storingThen(processAppUpdate, onComplete), onFailure);
+}
+
+void GameData::processAppUpdate(const Ref<AppUpdateResult>& update)
+{
+    storeReferenceData(*update);
+    if (const auto withPlayer = std::dynamic_pointer_cast<AppUpdateWithPlayerResult>(update))
+        storePlayerData(*withPlayer);
+}
+
+} // namespace brivio

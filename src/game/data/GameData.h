@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/model/BackendError.h"
+#include "game/model/Player.h"
+
+namespace brivio {
+
+class AppUpdateResult;
+
+/// The state of the signed-in player. Coins, tickets and the rating change only here, and every change is announced
+/// on App's bus.
+class GameData {
+public:
+    /// Replaced whole by every app update that carries the player.
+    static inline Ref<Player> player;
+
+    static void init();
+
+    /// There is a player, and the backend knows them. The tutorial's player is not signed in.
+    [[nodiscard]] static bool isSignedIn();
+    /// Throws without a player.
+    static Player& requirePlayer();
+    static void login(const Ref<Player>& newPlayer, const QString& email, bool subscribed);
+    /// Ends in the sign-in flow.
+    static void logout();
+    /// Notes that the home screen has loaded this player's games once.
+    static void fetchedPlayerData();
+    [[nodiscard]] static bool isFetchedForPlayer();
+
+    /// Each of the two amounts for statistics defaults to the one before it.
+    static void addCoins(int amount, int earnedCoinsForStats = -1, int earnedCoinsForAnalytics = -1);
+    /// There is no floor: ask hasEnoughCoins first.
+    static void spendCoins(int amount);
+    [[nodiscard]] static bool hasEnoughCoins(int amount);
+    [[nodiscard]] static int getJostleQuestionPrice(int difficulty);
+    [[nodiscard]] static int getShakeThemePrice();
+    [[nodiscard]] static int getPlayerEarnedCoinsForGame(const Ref<Player>& earner, const Ref<TwoPlayersGame>& game);
+
+    static void addTickets(int count);
+    /// There is no floor: ask hasEnoughTickets first.
+    static void consumeTickets(int count);
+    [[nodiscard]] static int getAvailableTickets();
+    [[nodiscard]] static bool hasEnoughTickets(int count);
+
+    static void applyEloRatingDiff(int diff);
+
+    [[nodiscard]] static bool hasPlayedAtLeastGivenNumberOfTurns(int turns);
+    [[nodiscard]] static bool isNonPayingUser();
+    [[nodiscard]] static bool hasFreeAvatarCustomizationToken();
+
+    static void enterMaintenance(const Ref<BackendError>& error);
+    [[nodiscard]] static bool isInMaintenance();
+    static void exitMaintenance();
+
+    /// Stores a heads-up game or a challenge in the store of its mode.
+    static void cacheGame(const Ref<Game>& game);
+
+    /// Fetches the app update and processes it. To fetch it only, call AppService::getAppUpdate.
+    static void loadAppUpdate(Callback onComplete, FailureCallback onFailure = {});
+    static void processAppUpdate(const Ref<AppUpdateResult>& update);
+};
+
+} // namespace brivio

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/model/BackendError.h"
+#include "game/model/PlayerTournamentWeek.h"
+#include "game/model/TournamentWeek.h"
+
+namespace brivio {
+
+/// The week's ladder, and how far the signed-in player has come on it.
+class Tournaments {
+public:
+    /// Null until the first app update.
+    [[nodiscard]] static Ref<TournamentWeek> currentWeek();
+    /// Never null.
+    [[nodiscard]] static Ref<PlayerTournamentWeek> currentPlayerWeek();
+
+    /// Ignores a later week, which is taken up only after the last one's results, through newWeekStarted.
+    static void updateWeek(const Ref<TournamentWeek>& week);
+    static void newWeekStarted(const Ref<TournamentWeek>& week);
+    /// TOURNAMENT_LOST_FORCED also brings the player's week, so it calls both callbacks, success first.
+    static void updateTournament(Callback onSuccess, FailureCallback onFailure, bool inForeground);
+
+    [[nodiscard]] static Ref<TournamentStep> getNextStep();
+    /// In tickets.
+    [[nodiscard]] static int getNextStepFee();
+    /// Null until the player has played this week.
+    [[nodiscard]] static Ref<TournamentRankReward> getCurrentTournamentReward();
+    /// Ends in the tournament flow, or in the tickets window when the fee cannot be paid.
+    static void tryToEnterNextStep();
+
+    [[nodiscard]] static Ref<TournamentStep> getBestStep() { return currentPlayerWeek()->bestStep; }
+    /// -1 for none.
+    [[nodiscard]] static int getPlayerMedal();
+    /// The friends in this step's championship who have not won the last cup yet.
+    [[nodiscard]] static RefList<Player> getJostlableFriendsInChampionship(const Ref<TournamentStep>& step);
+    static void setBestStep(const Ref<TournamentStep>& step);
+    static void setCurrentTournament(const Ref<TournamentGame>& game);
+    static void wonMedal(int medal);
+};
+
+} // namespace brivio

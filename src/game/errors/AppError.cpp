@@ -1,0 +1,59 @@
+#include "game/errors/AppError.h"
+
+#include "game/controls/dialogs/AlertBlue.h"
+#include "game/controls/dialogs/LoadingDialog.h"
+#include "game/localization/getLS.h"
+#include "game/screens/managers/HomeScreenManager.h"
+#include "platform/kits/CrashReporter.h"
+#include "platform/runtime/Logger.h"
+
+namespace brivio {
+
+namespace {
+
+const runtime::Logger logger{"AppError"};
+
+void handleFailure(const FailureHandling& handling, const Ref<BackendError>& error)
+{
+    const QString& custom = handling.customErrorMessage;
+    if (error)
+        logger.error("There was an error : {0}{1}", error, custom.isEmpty() ? "" : "\n\t - custom message : " + custom);
+    if (handling.autoHideLoadingPopup)
+        LoadingDialog::hide();
+
+    const auto switchFlow = [flow = handling.switchToScreenManager] {
+        if (flow)
+            ScreenManager::switchTo(flow);
+    };
+    const QString key = custom.isEmpty() && error ? error->message() : custom;
+    if (handling.displayError && !key.isEmpty())
+        AlertBlue::show(getLS(key), getLS("STD_OUPS"), {{getLS("STD_OK"), switchFlow}});
+    else
+        switchFlow();
+}
+
+} // namespace
+
+AppError::AppError(const QString& message, std::shared_ptr<ScreenManager> screenManager)
+    : Error(message)
+    , screenManager_(std::move(screenManager))
+{
+}
+
+FailureCallback AppError::getHandler(FailureHandling handling)
+{
+    return std::bind_front(handleFailure, std::move(handling));
+}
+
+void AppError::uncaughtErrorHandler(const std::exception& error)
+{
+    logger.error("Uncaught error : {0}", error);
+    kits::CrashReporter::report(error);
+    if (const auto* appError = dynamic_cast<const AppError*>(&error)) {
+        const auto flow = appError->screenManager_ ? appError->screenManager_ : std::make_shared<HomeScreenManager>();
+        logger.info("Redirecting user to {0} ...", flow);
+        ScreenManager::switchTo(flow);
+    }
+}
+
+} // namespace brivio

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/model/Types.h"
+#include "platform/runtime/EventDispatcher.h"
+
+namespace display {
+class Object;
+}
+
+namespace brivio {
+
+struct LoginEvent {
+    QString email;
+    /// The account has just been created.
+    bool subscribed = false;
+};
+
+struct CoinsChangedEvent {
+    /// Negative for spending, which leaves the two other amounts at 0.
+    int amount = 0;
+    int earnedCoinsForStats = 0;
+    int earnedCoinsForAnalytics = 0;
+};
+
+struct FriendsInvitedEventType {
+    static constexpr auto TICKET_ASKED = "Tickets asked";
+    static constexpr auto TICKET_SENT = "Tickets sent";
+    static constexpr auto TICKET_RECEIVED = "Tickets received";
+    static constexpr auto INVITATION = "Nudge";
+};
+
+struct FriendsInvitedEvent {
+    /// Social-network ids.
+    QStringList sentTo;
+    /// One of FriendsInvitedEventType.
+    QString type;
+};
+
+struct JostledRankingFriendEvent {
+    Ref<Player> friendPlayer;
+    int playerRank = 0;
+    int friendRank = 0;
+};
+
+/// The events of App's bus.
+struct AppEvent {
+    template<class Data = void>
+    using Type = runtime::EventType<Data>;
+
+    static constexpr Type<LoginEvent> LOGIN{"AppEvent.Login"};
+    static constexpr Type<> LOGOUT{"AppEvent.Logout"};
+    /// With the server's message.
+    static constexpr Type<QString> ENTER_MAINTENANCE{"AppEvent.EnterMaintenance"};
+    static constexpr Type<> EXIT_MAINTENANCE{"AppEvent.ExitMaintenance"};
+    static constexpr Type<CoinsChangedEvent> COINS_CHANGED{"AppEvent.CoinsChanged"};
+    /// With the question's difficulty.
+    static constexpr Type<int> QUESTION_JOSTLED{"AppEvent.JostleQuestion"};
+    static constexpr Type<> THEMES_SHAKED{"AppEvent.ThemesShaked"};
+    static constexpr Type<FriendsInvitedEvent> FRIENDS_INVITED{"AppEvent.FriendsInvited"};
+    static constexpr Type<> TICKETS_CHANGED{"AppEvent.TicketsChanged"};
+    /// With the difference.
+    static constexpr Type<int> ELO_RATING_CHANGED{"AppEvent.EloRatingChanged"};
+    static constexpr Type<JostledRankingFriendEvent> JOSTLED_RANKING_FRIEND{"AppEvent.JostledRankingFriend"};
+    static constexpr Type<> INTERSTITIAL_DISPLAYED{"AppEvent.InterstitialDisplayed"};
+    static constexpr Type<> INTERSTITIAL_FAILED{"AppEvent.InterstitialFailed"};
+    static constexpr Type<> INTERSTITIAL_SHOWN{"AppEvent.InterstitialShown"};
+    static constexpr Type<> INTERSTITIAL_CLOSED{"AppEvent.InterstitialClosed"};
+    static constexpr Type<> INTERSTITIAL_CANCELLED{"AppEvent.InterstitialCancelled"};
+    static constexpr Type<> PUSH_ACCEPTED{"AppEvent.PushAccepted"};
+    static constexpr Type<> PUSH_REFUSED{"AppEvent.PushRefused"};
+    static constexpr Type<> TURN_STARTED{"AppEvent.TurnStarted"};
+    static constexpr Type<Ref<Turn>> TURN_PLAYED{"AppEvent.TurnPlayed"};
+    static constexpr Type<display::Object*> POPUP_APPEAR_START{"AppEvent.PopUpAppearStart"};
+    static constexpr Type<display::Object*> POPUP_APPEAR_COMPLETE{"AppEvent.PopUpAppearComplete"};
+    static constexpr Type<> USERNAME_PICKED_UP{"AppEvent.UsernamePickedUp"};
+    static constexpr Type<> PREVENT_HOMESCREEN_POPUPS{"AppEvent.PreventHomescreenPopups"};
+};
+
+} // namespace brivio

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/amf/Fields.h"
+
+// Shorthand for the source files that define field tables: RECORD(Class, Base, "alias", FIELD(name), ...)
+
+#define FIELD(name) amf::field<&Self::name>(#name)
+#define RECORD(Class, Base, alias, ...)                                                                                \
+    const amf::RecordType& Class::staticType()                                                                         \
+    {                                                                                                                  \
+        using Self = Class;                                                                                            \
+        static const auto type = amf::describe<Class, Base>(alias, {__VA_ARGS__});                                     \
+        return type;                                                                                                   \
+    }

@@ -1,0 +1,46 @@
+#include "game/request/BackgroundRequestHandler.h"
+
+#include "game/backend/BackendRequest.h"
+#include "game/data/GameData.h"
+#include "game/request/CommonFailures.h"
+#include "game/request/RequestManager.h"
+#include "platform/runtime/Logger.h"
+
+namespace brivio {
+
+namespace {
+
+const runtime::Logger logger{"BackgroundRequestHandler"};
+
+} // namespace
+
+void BackgroundRequestHandler::onFailure(const Ref<BackendError>& error, BackendRequest& request)
+{
+    if (error->code == BackendError::NETWORK_ERROR)
+        return request.resendAfter(NETWORK_ERROR_RETRY_DELAY);
+    if (error->code != BackendError::SERVER_MAINTENANCE && !error->endsSession())
+        return countFailure(request);
+
+    // Neither is the call's fault: it waits for the maintenance to end or for its player to sign in again.
+    if (error->endsSession()) {
+        RequestManager::cancelAllRequests();
+        signOut();
+    } else if (!GameData::isInMaintenance()) {
+        RequestManager::cancelAllRequests();
+        enterMaintenanceOn(error);
+    }
+    request.processed(BackendRequest::Release::Postponed);
+}
+
+void BackgroundRequestHandler::countFailure(BackendRequest& request)
+{
+    if (++failures_ <= MAX_NUM_FAILURE) {
+        logger.warn("Retrying ({0}/{1}) : {2}", failures_, MAX_NUM_FAILURE, request);
+        request.send();
+    } else {
+        logger.error("Failed too many times : {0}", request);
+        request.processed();
+    }
+}
+
+} // namespace brivio

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/backend/BackendRequest.h"
+#include "game/controls/dialogs/AlertButton.h"
+
+namespace brivio {
+
+class AlertCustom;
+
+/// For a call that a screen waits for: offers to retry after a network error and to wait after a time-out, and hands
+/// any other failure to the caller.
+class RequestHandler : public IBackendRequestHandler {
+public:
+    RequestHandler(ResultCallback<amf::Value> onSuccess, FailureCallback onFailure,
+                   double timeoutAfter = BackendRequest::DEFAULT_TIMEOUT);
+
+    void onSuccess(const amf::Value& result, BackendRequest& request) override;
+    void onFailure(const Ref<BackendError>& error, BackendRequest& request) override;
+    [[nodiscard]] double timeoutAfter() const override { return timeoutAfter_; }
+    void onTimeout(BackendRequest& request) override;
+    void onCancel() override { closePopUp(); }
+
+protected:
+    void askForRetry(BackendRequest& request, const QString& messageKey = "REQUEST_NO_INTERNET");
+    void reportFailure(const Ref<BackendError>& error) const;
+
+private:
+    void showPopUp(const QString& messageKey, AlertButtons buttons);
+    void closePopUp();
+
+    ResultCallback<amf::Value> successCallback_;
+    FailureCallback failureCallback_;
+    double timeoutAfter_;
+    std::weak_ptr<AlertCustom> popUp_;
+};
+
+} // namespace brivio

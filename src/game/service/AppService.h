@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/model/AppUpdateResult.h"
+#include "game/model/PlayerProfileResult.h"
+#include "game/service/BackendService.h"
+
+namespace brivio {
+
+class AppService : BackendService {
+public:
+    /// With a player signed in the update is fetched quietly, and `onFailure` is never called.
+    static void getAppUpdate(ResultCallback<Ref<AppUpdateResult>> onSuccess, FailureCallback onFailure = {});
+    /// The same update, with every failure reported.
+    static void getMaintenanceUpdate(ResultCallback<Ref<AppUpdateResult>> onSuccess, FailureCallback onFailure);
+    static void getPlayerProfile(const Ref<Player>& player, ResultCallback<Ref<PlayerProfileResult>> onSuccess,
+                                 FailureCallback onFailure);
+    static void getGlobalRankings(ResultCallback<RefList<GlobalRank>> onSuccess, FailureCallback onFailure);
+    static void getPlayersWithIds(const QStringList& ids, ResultCallback<RefList<Player>> onSuccess,
+                                  FailureCallback onFailure);
+
+    // Reports. The caller has already credited what they earn.
+    static void friendsJostled(const QStringList& playerIds);
+    static void giveBonusCoinsForRating(const Ref<Version>& version);
+    static void giveBonusCoinsForLikingFb();
+    static void finishedTutorial();
+    static void giveRewardForPeriodicFBRequest();
+    static void invitedFriends(const QStringList& socialIds);
+    static void giveRewardForSharingApp();
+    static void giveTicketsAfterIncentivizedAd();
+    static void giveCoinsAfterIncentivizedAd();
+    static void gainTicketsFromFriends(const QStringList& playerIds);
+    static void sendTicketReceivedPush(const QStringList& playerIds);
+
+private:
+    static constexpr auto SERVICE = "AppService";
+
+    static void getUpdateWithoutPlayer(Handler handler, ResultCallback<Ref<AppUpdateResult>> onSuccess,
+                                       FailureCallback onFailure);
+    static void getUpdateWithPlayer(Handler handler, ResultCallback<Ref<AppUpdateResult>> onSuccess,
+                                    FailureCallback onFailure);
+};
+
+} // namespace brivio

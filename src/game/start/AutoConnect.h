@@ -1,0 +1,10 @@
+#pragma once
+
+namespace brivio {
+
+class AutoConnect {
+public:
+    static void updatedCachedCredentialsWithCurrentPlayer();
+};
+
+} // namespace brivio

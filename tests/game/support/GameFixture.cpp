@@ -1,0 +1,109 @@
+#include "game/support/GameFixture.h"
+
+#include "game/AppParams.h"
+#include "game/backend/Backend.h"
+#include "game/backend/Config.h"
+#include "game/controls/dialogs/AlertCustom.h"
+#include "game/controls/dialogs/LoadingDialog.h"
+#include "game/data/AchievementsProgress.h"
+#include "game/data/FriendsRanking.h"
+#include "game/data/Tickets.h"
+#include "game/device/Device.h"
+#include "game/screens/managers/ScreenManager.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace brivio {
+
+namespace {
+
+amf::Map config = sampleConfig();
+
+} // namespace
+
+GameFixture::GameFixture()
+{
+    AppParams::choosePreset("PRESET_PROD");
+    Backend::init("backend.test");
+    Config::set(config);
+    GameData::init();
+    FriendsRanking::init();
+    AchievementsProgress::init();
+    Tickets::init();
+}
+
+void GameFixture::configure(const QString& key, const amf::Value& value)
+{
+    config[key] = value;
+    Config::set(config);
+}
+
+void GameFixture::useDevice(runtime::DeviceKind kind)
+{
+    runtime::Device::current() = runtime::Device::of(kind);
+    Device::initDeviceType();
+}
+
+Ref<Player> GameFixture::signIn(const Ref<Player>& player)
+{
+    Backend::user = player;
+    GameData::login(player, player->id + "@example.com", false);
+    return player;
+}
+
+void GameFixture::inEarlierLaunch(const Callback& launch)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(errorOf(launch).isEmpty() && !HasFailure() && runtime::uncaughtErrorCount() == 0 ? 0 : 1);
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0) << "The earlier launch has failed";
+}
+
+QString GameFixture::errorOf(const Callback& call)
+{
+    try {
+        call();
+        return {};
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+QString GameFixture::prompt()
+{
+    const auto alert = AlertCustom::topmost();
+    return alert ? alert->message : QString();
+}
+
+void GameFixture::press(const QString& label)
+{
+    const auto alert = AlertCustom::topmost();
+    ASSERT_TRUE(alert) << "No alert is shown";
+    const auto button = findFirst(alert->buttons, [&](const AlertButton& each) { return each.label == label; });
+    ASSERT_EQ(button.label, label);
+    alert->hide();
+    callIfSet(button.triggered);
+}
+
+bool GameFixture::isLoading()
+{
+    return LoadingDialog::isShown();
+}
+
+QString GameFixture::flow()
+{
+    return ScreenManager::current() ? ScreenManager::current()->toString() : QString();
+}
+
+FailureCallback GameFixture::onFailure()
+{
+    return [this](const Ref<BackendError>& error) {
+        lastError = error;
+        outcomes << (error ? QString::number(error->code) : "null");
+    };
+}
+
+} // namespace brivio
