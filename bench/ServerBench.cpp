@@ -66,11 +66,12 @@ struct World {
     Caller player = local.newPlayer("Measured");
 };
 
-template<int playerCount>
-void homeScreenCalls(benchmark::State& state)
+void homeScreenCalls(benchmark::State& state, bool hasManyPlayers)
 {
-    // The function is run several times, and filling the database is slow.
-    static const World world(playerCount);
+    // Both are filled once, and before either is timed, so that both runs find the heap in the same state.
+    static const World few(100);
+    static const World many(10'000);
+    const World& world = hasManyPlayers ? many : few;
     while (state.KeepRunning()) {
         for (const char* method :
              {"AppService/getAppUpdateWithPlayer", "HeadsUpService/getUpdates", "ChallengeService/getChallengeList",
@@ -80,8 +81,8 @@ void homeScreenCalls(benchmark::State& state)
     }
 }
 
-BENCHMARK(homeScreenCalls<100>)->Name("homeWithFewPlayers");
-BENCHMARK(homeScreenCalls<10'000>)->Name("homeWithManyPlayers");
+BENCHMARK_CAPTURE(homeScreenCalls, few, false)->Name("homeWithFewPlayers");
+BENCHMARK_CAPTURE(homeScreenCalls, many, true)->Name("homeWithManyPlayers");
 const bench::Figure figure{"The home screen's calls with 10,000 players and 100,000 games / with 100 players",
                            "homeWithManyPlayers", "homeWithFewPlayers", 2};
 

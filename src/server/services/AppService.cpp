@@ -61,7 +61,9 @@ Ref<AppUpdateWithPlayerResult> getAppUpdateWithPlayer(Call& call, OptionalDate, 
     const auto update = make<AppUpdateWithPlayerResult>();
     addCatalogue(call, *update);
     Ledger ledger(call, call.playerId);
-    ledger.save();
+    // Loading may have started a regeneration. Otherwise this frequent call has nothing to write.
+    if (ledger.account.regenStartedAt == call.now())
+        ledger.save();
     update->player = ledger.account.ownRecord(call.sessionToken);
     update->playerAchievements = ledger.tracker.completed;
     update->playerStatsProgress = ledger.tracker.counters;
