@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/model/BackendError.h"
+
+namespace brivio {
+
+/// Ticket gifts between Facebook friends.
+class TicketRequestManager {
+public:
+    /// The pop-up that offers to send tickets may come up now.
+    static inline bool canSendTicket = true;
+    /// The pending requests have been loaded.
+    static inline bool isReadyToDisplayTicketDialog = false;
+
+    [[nodiscard]] static bool isActive();
+    /// This player's first launch with ticket gifts, in which no gift is suggested, is not over yet.
+    [[nodiscard]] static bool isFirstAppLaunch();
+    static void firstAppLaunched();
+
+    static void askForTicket(Callback onComplete = {});
+    static void reconnectWithFacebook(Callback onComplete);
+};
+
+} // namespace brivio
