@@ -2,15 +2,33 @@
 
 #include "game/event/AppEvent.h"
 
+class QImage;
+class QSize;
+
+namespace ui {
+class Navigator;
+}
+
 namespace brivio {
 
-/// The app-wide event bus, and the display values that the start-up sets once.
+/// The root of the display, the app-wide event bus, and the display values that the start-up sets once.
 class App {
 public:
     /// Device pixels per pixel of the 640 x 960 design.
     static inline double scale = 1;
     /// Of the questions' pictures: 0 low, 1 medium, 2 high.
     static inline int picQuality = 1;
+
+    /// The whole design fits the screen, and the other dimension has room to spare.
+    [[nodiscard]] static double scaleFor(QSize screen);
+    [[nodiscard]] static int picQualityFor(double screenScale);
+
+    /// Runs the start-up, as far as the first flow.
+    static void start();
+    /// Holds the background and the screens.
+    [[nodiscard]] static ui::Navigator& instance();
+    /// The background and the current screen, without pop-ups.
+    [[nodiscard]] static QImage drawToBitmapData();
 
     [[nodiscard]] static runtime::EventDispatcher& events();
 

@@ -1,150 +1,26 @@
+#include "game/ads/Ads.h"
 #include "game/analytics/Analytics.h"
-#include "game/cache/Cache.h"
-#include "game/controls/dialogs/AlertBlue.h"
-#include "game/controls/dialogs/LoadingDialog.h"
+#include "game/controls/dialogs/BuyCoinsSuggestionPopUp.h"
 #include "game/controls/player/Avatar.h"
+#include "game/controls/player/AvatarParts.h"
 #include "game/controls/store/TicketsWindow.h"
 #include "game/controls/theme/ThemePicker.h"
-#include "game/data/GameData.h"
-#include "game/localization/ClusterPicker.h"
+#include "game/ogury/Ogury.h"
+#include "game/roamly/RoamlyManager.h"
+#include "game/screens/game/TournamentResultsController.h"
 #include "game/screens/home/HomeScreen.h"
-#include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/managers/LoginScreenManager.h"
-#include "game/screens/managers/MaintenanceScreenManager.h"
-#include "game/screens/managers/TournamentScreenManager.h"
+#include "game/screens/tutorial/Tutorial.h"
+#include "game/social/FBPeriodicRequestsHandler.h"
 #include "game/social/OpenGraph.h"
+#include "game/social/ShareFirstGamePopup.h"
 #include "game/social/Social.h"
-#include "game/start/AutoConnect.h"
-#include "game/start/VersionChecker.h"
-#include "platform/runtime/Timer.h"
+#include "game/social/ticketrequest/TicketRequestManager.h"
 
 namespace brivio {
 
 // Temporary bodies of the classes that are declared but not built yet. Whoever builds a class deletes its group and
 // its include; the last one deletes this file.
-
-// AlertCustom, AlertBlue
-
-static std::vector<std::shared_ptr<AlertCustom>> shownAlerts;
-
-std::shared_ptr<AlertCustom> AlertCustom::topmost()
-{
-    return itemAt(shownAlerts, std::ssize(shownAlerts) - 1);
-}
-
-void AlertCustom::hide()
-{
-    std::erase_if(shownAlerts, [this](const auto& alert) { return alert.get() == this; });
-}
-
-std::shared_ptr<AlertCustom> AlertBlue::show(const QString& message, const QString& title, AlertButtons buttons)
-{
-    return shownAlerts.emplace_back(std::make_shared<AlertCustom>(message, title, std::move(buttons)));
-}
-
-// LoadingDialog
-
-static bool isLoadingShown = false;
-
-void LoadingDialog::show(const QString&)
-{
-    isLoadingShown = true;
-}
-
-void LoadingDialog::hide()
-{
-    isLoadingShown = false;
-}
-
-bool LoadingDialog::isShown()
-{
-    return isLoadingShown;
-}
-
-// ScreenManager
-
-static std::shared_ptr<ScreenManager> currentManager;
-
-ScreenManager::ScreenManager(QString className)
-    : className_(std::move(className))
-{
-}
-
-std::shared_ptr<ScreenManager> ScreenManager::current()
-{
-    return currentManager;
-}
-
-void ScreenManager::switchTo(std::shared_ptr<ScreenManager> manager)
-{
-    currentManager = std::move(manager);
-}
-
-bool ScreenManager::isOnHomeScreen()
-{
-    return false;
-}
-
-QString ScreenManager::toString() const
-{
-    return '<' + className_ + '>';
-}
-
-// HomeScreenManager
-
-HomeScreenManager::HomeScreenManager()
-    : ScreenManager("HomeScreenManager")
-{
-}
-
-// LoginScreenManager
-
-LoginScreenManager::LoginScreenManager()
-    : ScreenManager("LoginScreenManager")
-{
-}
-
-// MaintenanceScreenManager
-
-MaintenanceScreenManager::MaintenanceScreenManager(const QString&)
-    : ScreenManager("MaintenanceScreenManager")
-{
-}
-
-// TournamentScreenManager
-
-TournamentScreenManager::TournamentScreenManager(const Ref<TournamentGame>&)
-    : ScreenManager("TournamentScreenManager")
-{
-}
-
-// ClusterPicker
-
-void ClusterPicker::show(ResultCallback<Ref<Locale>> onPicked)
-{
-    runtime::post(runtime::forever(), [onPicked] { onPicked(nullptr); });
-}
-
-// VersionChecker
-
-static bool isFirst = false;
-
-void VersionChecker::init()
-{
-    isFirst = !Cache::lastUsedVersion.hasValue();
-}
-
-bool VersionChecker::isFirstLaunch()
-{
-    return isFirst;
-}
-
-// AutoConnect
-
-void AutoConnect::updatedCachedCredentialsWithCurrentPlayer()
-{
-    Cache::credentials.put(GameData::player);
-}
 
 // HomeScreen
 
@@ -169,6 +45,10 @@ void TicketsWindow::show(int, Callback, Callback) { }
 
 // Social
 
+void Social::init() { }
+
+void Social::openFacebookSession(Callback, FailureCallback) { }
+
 bool Social::hasFacebookSession()
 {
     return false;
@@ -186,10 +66,92 @@ void OpenGraph::enter(int) { }
 
 // Analytics
 
+void Analytics::init() { }
+
 void Analytics::logGlobalEvent(const QString&, const amf::Map&) { }
 
 void Analytics::enabledPushes() { }
 
 void Analytics::disabledPushes(const RefList<PlayerDevice>&) { }
+
+// Ads
+
+void Ads::init(bool) { }
+
+bool Ads::shouldShowGameInterstitial(const Ref<Game>&)
+{
+    return false;
+}
+
+bool Ads::ensureCanShowGameInterstitial()
+{
+    return false;
+}
+
+void Ads::showGameInterstitial(Callback, Callback, Callback) { }
+
+// ExtensionLog
+
+void ExtensionLog::sendTo(const char*, const QString&) { }
+
+void ExtensionLog::toConsole(const QString&) { }
+
+// Ogury
+
+void Ogury::start() { }
+
+// BuyCoinsSuggestionPopUp
+
+bool BuyCoinsSuggestionPopUp::hasEnoughCoinsForScreen(const QString&)
+{
+    return true;
+}
+
+void BuyCoinsSuggestionPopUp::show(Callback) { }
+
+// AvatarParts
+
+void AvatarParts::init() { }
+
+// TournamentResultsController
+
+int TournamentResultsController::medalWon() const
+{
+    return -1;
+}
+
+Ref<Player> TournamentResultsController::tournamentFriendJostled() const
+{
+    return nullptr;
+}
+
+// Tutorial
+
+void Tutorial::start()
+{
+    ScreenManager::switchTo<LoginScreenManager>();
+}
+
+// TicketRequestManager
+
+void TicketRequestManager::init() { }
+
+void TicketRequestManager::askForTicket(Callback) { }
+
+void TicketRequestManager::sendTicket(Callback) { }
+
+void TicketRequestManager::reconnectWithFacebook(Callback) { }
+
+// FBPeriodicRequestsHandler
+
+void FBPeriodicRequestsHandler::init() { }
+
+// ShareFirstGamePopup
+
+void ShareFirstGamePopup::init() { }
+
+// RoamlyManager
+
+void RoamlyManager::init() { }
 
 } // namespace brivio

@@ -49,7 +49,7 @@ void finishLogout()
     GameData::player = nullptr;
     App::dispatchEventWith(AppEvent::LOGOUT);
     LoadingDialog::hide();
-    ScreenManager::switchTo(std::make_shared<LoginScreenManager>());
+    ScreenManager::switchTo<LoginScreenManager>();
 }
 
 } // namespace
@@ -197,7 +197,7 @@ void GameData::enterMaintenance(const Ref<BackendError>& error)
     inMaintenance = true;
     const QString message = error->errorData.isNull() ? QString() : error->errorData.toString();
     App::dispatchEventWith(AppEvent::ENTER_MAINTENANCE, message);
-    ScreenManager::switchTo(std::make_shared<MaintenanceScreenManager>(message));
+    ScreenManager::switchTo<MaintenanceScreenManager>(message);
 }
 
 bool GameData::isInMaintenance()

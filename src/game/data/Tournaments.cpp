@@ -60,7 +60,7 @@ void onStepEntered(const Ref<TournamentStep>& step, int fee, const Ref<Tournamen
         OpenGraph::enter(step->cup);
     Tournaments::setCurrentTournament(game);
     LoadingDialog::hide();
-    ScreenManager::switchTo(std::make_shared<TournamentScreenManager>(game));
+    ScreenManager::switchTo<TournamentScreenManager>(game);
 }
 
 void onEntryRefused(const Ref<BackendError>& error)

@@ -1,6 +1,6 @@
 #include "game/errors/AppError.h"
 
-#include "game/controls/dialogs/AlertBlue.h"
+#include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/localization/getLS.h"
 #include "game/screens/managers/HomeScreenManager.h"
@@ -27,7 +27,7 @@ void handleFailure(const FailureHandling& handling, const Ref<BackendError>& err
     };
     const QString key = custom.isEmpty() && error ? error->message() : custom;
     if (handling.displayError && !key.isEmpty())
-        AlertBlue::show(getLS(key), getLS("STD_OUPS"), {{getLS("STD_OK"), switchFlow}});
+        AlertBlue::show(getLS(key), {.title = getLS("STD_OUPS"), .buttons = okButton(switchFlow)});
     else
         switchFlow();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Guard.h"
+#include "platform/runtime/Make.h"
 #include "platform/runtime/Text.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ using amf::Date;
 using amf::Ref;
 using amf::toInt;
 using runtime::Error;
+using runtime::make;
 using runtime::Millis;
 
 using OptionalDate = std::optional<Date>;
@@ -36,12 +38,6 @@ class TournamentWeek;
 class Turn;
 class TwoPlayersGame;
 class User;
-
-template<class T, class... Args>
-[[nodiscard]] Ref<T> make(Args&&... arguments)
-{
-    return std::make_shared<T>(std::forward<Args>(arguments)...);
-}
 
 /// The item at an index that comes from outside; null, zero or false when there is none.
 template<class T>

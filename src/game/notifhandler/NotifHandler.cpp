@@ -2,6 +2,7 @@
 
 #include "game/App.h"
 #include "game/analytics/Analytics.h"
+#include "game/analytics/AnalyticsEvent.h"
 #include "game/data/AppNotifications.h"
 #include "game/data/Friends.h"
 #include "game/data/GameData.h"

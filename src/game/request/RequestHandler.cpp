@@ -1,6 +1,6 @@
 #include "game/request/RequestHandler.h"
 
-#include "game/controls/dialogs/AlertBlue.h"
+#include "game/controls/dialogs/AlertCustom.h"
 #include "game/localization/getLS.h"
 #include "game/request/CommonFailures.h"
 
@@ -54,10 +54,10 @@ void RequestHandler::reportFailure(const Ref<BackendError>& error) const
     runtime::guarded([&] { callIfSet(failureCallback_, error); });
 }
 
-void RequestHandler::showPopUp(const QString& messageKey, AlertButtons buttons)
+void RequestHandler::showPopUp(const QString& messageKey, ui::ButtonDescriptors buttons)
 {
     closePopUp();
-    popUp_ = AlertBlue::show(getLS(messageKey), getLS("STD_OUPS"), std::move(buttons));
+    popUp_ = AlertBlue::show(getLS(messageKey), {.title = getLS("STD_OUPS"), .buttons = std::move(buttons)});
 }
 
 void RequestHandler::closePopUp()

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "game/backend/BackendRequest.h"
-#include "game/controls/dialogs/AlertButton.h"
+
+namespace ui {
+struct ButtonDescriptor;
+}
 
 namespace brivio {
 
@@ -25,7 +28,7 @@ protected:
     void reportFailure(const Ref<BackendError>& error) const;
 
 private:
-    void showPopUp(const QString& messageKey, AlertButtons buttons);
+    void showPopUp(const QString& messageKey, std::vector<ui::ButtonDescriptor> buttons);
     void closePopUp();
 
     ResultCallback<amf::Value> successCallback_;

@@ -59,7 +59,8 @@ public:
 
     /// Needs a valid session. The call is repeated until it has an outcome; see FacebookQuery.
     static void graphQuery(GraphCall call, ResultCallback<amf::Value> onSuccess = {}, FailureCallback onFailure = {});
-    static void loadProfileWithId(const QString& fbId, ResultCallback<amf::Value> onSuccess, FailureCallback onFailure = {});
+    static void loadProfileWithId(const QString& fbId, ResultCallback<amf::Value> onSuccess,
+                                  FailureCallback onFailure = {});
     static void publishOpenGraphStory(const QString& action, const runtime::HttpVariables& parameters);
     // These three also try with an expired token, which the query then renews.
     static void getFriends(ResultCallback<GraphObjects> onSuccess, FailureCallback onFailure);

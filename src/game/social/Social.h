@@ -56,7 +56,8 @@ public:
 
     static void getFriendsFromFacebook(ResultCallback<GraphObjects> onSuccess, FailureCallback onFailure);
     static void getInvitableFriendsFromFacebook(ResultCallback<GraphObjects> onSuccess, FailureCallback onFailure);
-    static void getUserFromFacebook(const QString& fbId, ResultCallback<amf::Value> onSuccess, FailureCallback onFailure);
+    static void getUserFromFacebook(const QString& fbId, ResultCallback<amf::Value> onSuccess,
+                                    FailureCallback onFailure);
 
     /// Skipped without a valid session and the permission to publish. OpenGraph has the game's stories.
     static void publishOpenGraphStory(const QString& action, const runtime::HttpVariables& parameters);
@@ -69,7 +70,8 @@ public:
 
     /// A blue button, unless a style is named, that lets the player pick a network when there is a choice.
     [[nodiscard]] static std::shared_ptr<ui::Button> getShareButton(ShareHandlers handlers, const QString& label,
-        const QString& style = {}, std::optional<SoundClass> sound = ButtonDefaultSnd);
+                                                                    const QString& style = {},
+                                                                    std::optional<SoundClass> sound = ButtonDefaultSnd);
     /// The system's share sheet. `onComplete` does not run when it is dismissed.
     static void share(const SharedMessage& content, Callback onComplete);
     [[nodiscard]] static bool canTweet();

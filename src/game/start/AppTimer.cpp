@@ -24,6 +24,13 @@ void AppTimer::start(const QString& name)
         marks[name].push_back(runtime::Clock::elapsed().count());
 }
 
+void AppTimer::time(const QString& name, const std::function<void()>& work)
+{
+    start(name);
+    work();
+    end(name);
+}
+
 bool AppTimer::isEnabled()
 {
     return timersEnabled;

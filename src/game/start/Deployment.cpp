@@ -1,6 +1,7 @@
 #include "game/start/Deployment.h"
 
 #include "platform/runtime/Guard.h"
+#include "platform/runtime/Storage.h"
 #include "platform/runtime/Text.h"
 
 #include <QRegularExpression>
@@ -66,6 +67,15 @@ Deployment Deployment::fromEnvironment()
         .appIdIos = text("BRIVIO_APP_ID_IOS", defaults.appIdIos),
         .appIdAndroid = text("BRIVIO_APP_ID_ANDROID", defaults.appIdAndroid),
     };
+}
+
+void Deployment::apply(const Deployment& deployment, QSize defaultScreenSize)
+{
+    current() = deployment;
+    runtime::Storage::setFolder(deployment.dataFolder);
+    runtime::Device::current() =
+        runtime::Device::of(deployment.device, deployment.screenSize.value_or(defaultScreenSize));
+    runtime::Device::current().applicationId = deployment.appIdAndroid;
 }
 
 Deployment& Deployment::current()

@@ -25,6 +25,8 @@ struct Deployment {
 
     /// Throws runtime::Error, with one line that names the variable, for a bad value.
     [[nodiscard]] static Deployment fromEnvironment();
+    /// Puts settings in force, and gives the runtime its storage and its device.
+    static void apply(const Deployment& deployment, QSize defaultScreenSize);
     /// The settings in force: the defaults until the program's start assigns others.
     [[nodiscard]] static Deployment& current();
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Make.h"
+
 #include <QRectF>
 
 #include <cstdint>
@@ -11,11 +13,7 @@ template<typename T>
 using Ptr = std::shared_ptr<T>;
 
 /// Display objects are always shared: make them with this, or with Container::add.
-template<typename T, typename... Args>
-[[nodiscard]] Ptr<T> make(Args&&... args)
-{
-    return std::make_shared<T>(std::forward<Args>(args)...);
-}
+using runtime::make;
 
 using Rgb = std::uint32_t; // 0xRRGGBB
 inline constexpr Rgb WHITE = 0xFFFFFF;

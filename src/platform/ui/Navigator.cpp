@@ -11,6 +11,14 @@ void Navigator::addScreen(const QString& id, Registration registration)
     registrations_.insert_or_assign(id, std::move(registration));
 }
 
+QStringList Navigator::screenIDs() const
+{
+    QStringList ids;
+    for (const auto& registration : registrations_)
+        ids << registration.first;
+    return ids;
+}
+
 Navigator::Registration& Navigator::getScreen(const QString& id)
 {
     if (!hasScreen(id))

@@ -29,6 +29,7 @@ public:
 
     void addScreen(const QString& id, Registration registration);
     [[nodiscard]] bool hasScreen(const QString& id) const { return registrations_.contains(id); }
+    [[nodiscard]] QStringList screenIDs() const;
     /// Throws for an identifier that is not registered.
     [[nodiscard]] Registration& getScreen(const QString& id);
 

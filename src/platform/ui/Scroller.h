@@ -58,6 +58,13 @@ public:
     void setScrollBarFactories(ScrollBarFactory horizontal, ScrollBarFactory vertical);
     void setShowsScrollBars(bool show) { showsScrollBars_ = show; }
 
+    /// Adds a part that lies beneath the content and does not scroll.
+    template<class T>
+    Ptr<T> addUnderContent(Ptr<T> part)
+    {
+        return addPart(std::move(part), 0);
+    }
+
 protected:
     Scroller();
 

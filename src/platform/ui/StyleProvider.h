@@ -16,6 +16,7 @@ public:
     void setDefault(Initializer initializer) { default_ = std::move(initializer); }
     void add(const QString& name, Initializer initializer) { named_.insert(name, std::move(initializer)); }
     [[nodiscard]] bool has(const QString& name) const { return named_.contains(name); }
+    [[nodiscard]] QStringList names() const { return named_.keys(); }
 
     /// Runs the styles of the control's registered names, in their order; the default only if it has none.
     void apply(Kind& control) const

@@ -1,6 +1,7 @@
 #include "game/support/GameFixture.h"
 
 #include "game/AppParams.h"
+#include "game/assets/Assets.h"
 #include "game/backend/Backend.h"
 #include "game/backend/Config.h"
 #include "game/controls/dialogs/AlertCustom.h"
@@ -9,7 +10,10 @@
 #include "game/data/FriendsRanking.h"
 #include "game/data/Tickets.h"
 #include "game/device/Device.h"
+#include "game/screens/ScreenInputs.h"
 #include "game/screens/managers/ScreenManager.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/Screen.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +24,34 @@ namespace {
 
 amf::Map config = sampleConfig();
 
+/// Stands for every screen, so that flows run without the art and the texts that the real ones need.
+struct BlankScreen : ui::Screen,
+                     UsernameInputs,
+                     MaintenanceInputs,
+                     ProfileInputs,
+                     ChatInputs,
+                     HeadsUpThemePickerInputs,
+                     StakeSelectInputs,
+                     GameInputs,
+                     TournamentFriendJostledInputs,
+                     RankingFriendJostledInputs,
+                     WeekMedalsInputs { };
+
+void useBlankScreens()
+{
+    SecondaryAssets::init(0.1, [] {}); // For the loading dialog.
+    Screens::init(App::instance());
+    for (const QString& id : App::instance().screenIDs())
+        App::instance().addScreen<BlankScreen>(id);
+}
+
+display::Ptr<ui::Alert> topmostAlert()
+{
+    const auto alerts =
+        filtered(ui::PopUps::all(), [](const auto& each) { return dynamic_cast<ui::Alert*>(each.get()) != nullptr; });
+    return alerts.empty() ? nullptr : alerts.back()->shared<ui::Alert>();
+}
+
 } // namespace
 
 GameFixture::GameFixture()
@@ -27,6 +59,7 @@ GameFixture::GameFixture()
     AppParams::choosePreset("PRESET_PROD");
     Backend::init("backend.test");
     Config::set(config);
+    useBlankScreens();
     GameData::init();
     FriendsRanking::init();
     AchievementsProgress::init();
@@ -74,18 +107,18 @@ QString GameFixture::errorOf(const Callback& call)
 
 QString GameFixture::prompt()
 {
-    const auto alert = AlertCustom::topmost();
-    return alert ? alert->message : QString();
+    const auto alert = topmostAlert();
+    return alert ? alert->message() : QString();
 }
 
 void GameFixture::press(const QString& label)
 {
-    const auto alert = AlertCustom::topmost();
+    const auto alert = topmostAlert();
     ASSERT_TRUE(alert) << "No alert is shown";
-    const auto button = findFirst(alert->buttons, [&](const AlertButton& each) { return each.label == label; });
-    ASSERT_EQ(button.label, label);
-    alert->hide();
-    callIfSet(button.triggered);
+    const auto button =
+        findFirst(alert->buttonGroup().buttons(), [&](const auto& each) { return each->label() == label; });
+    ASSERT_TRUE(button) << "No such button";
+    button->trigger();
 }
 
 bool GameFixture::isLoading()

@@ -1,22 +1,44 @@
 #pragma once
 
-#include "game/controls/dialogs/AlertButton.h"
-
-#include <memory>
+#include "game/theme/ControlThemes.h"
+#include "platform/ui/Alert.h"
+#include "platform/ui/PopUps.h"
 
 namespace brivio {
 
-class AlertCustom {
-public:
-    /// The alert on top, or null.
-    [[nodiscard]] static std::shared_ptr<AlertCustom> topmost();
+[[nodiscard]] ui::ButtonDescriptors okButton(std::function<void()> triggered = {});
 
-    /// Closes the alert; does nothing when it is closed.
-    void hide();
-
-    QString message;
+struct AlertOptions {
     QString title;
-    AlertButtons buttons;
+    /// An empty list is no button at all.
+    ui::ButtonDescriptors buttons = okButton();
+    bool showCloseButton = false;
+    std::function<void()> onCloseButtonTriggered;
+    ui::ObjectPtr icon;
+    bool closeOnFooterButtonTriggered = true;
+    ui::PopUpOptions popUp;
+};
+
+/// The game's alert. Its message is markup: escape what comes from another player or a third party.
+/// A footer button runs its own function and then closes it, which dispatches ui::Alert::CLOSE.
+class AlertCustom : public ui::Alert {
+public:
+    AlertCustom(const QString& message, const AlertOptions& options, const QString& styleName);
+
+    static display::Ptr<AlertCustom> show(const QString& message, const AlertOptions& options = {},
+                                          const QString& styleName = AlertsTheme::BLUE_HEADER);
+
+    void hide() { close(); }
+    [[nodiscard]] ui::ButtonGroup& getFooterButtonGroup() const { return buttonGroup(); }
+    void updateButtons(ui::ButtonDescriptors buttons) const { buttonGroup().setDescriptors(std::move(buttons)); }
+};
+
+struct AlertBlue {
+    static display::Ptr<AlertCustom> show(const QString& message, const AlertOptions& options = {});
+};
+
+struct AlertOrange {
+    static display::Ptr<AlertCustom> show(const QString& message, const AlertOptions& options = {});
 };
 
 } // namespace brivio

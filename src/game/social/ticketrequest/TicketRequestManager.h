@@ -17,7 +17,9 @@ public:
     [[nodiscard]] static bool isFirstAppLaunch();
     static void firstAppLaunched();
 
+    static void init();
     static void askForTicket(Callback onComplete = {});
+    static void sendTicket(Callback onComplete = {});
     static void reconnectWithFacebook(Callback onComplete);
 };
 

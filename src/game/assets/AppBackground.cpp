@@ -1,0 +1,51 @@
+#include "game/assets/AppBackground.h"
+
+#include "game/art/Art.h"
+#include "platform/display/Stage.h"
+#include "platform/vector/Bitmap.h"
+#include "platform/vector/Shape.h"
+
+namespace brivio {
+
+namespace {
+
+QImage drawBackground(QSize size)
+{
+    const auto base = art::symbols().create("BackgroundBase");
+    base->setWidth(size.width());
+    base->setHeight(size.height());
+
+    const auto grain = std::make_shared<vec::Shape>();
+    grain->fillRect({{}, size}, QBrush(vec::toBitmap(*art::symbols().create("BackgroundTexture"))));
+    grain->blend = vec::Blend::Multiply;
+    grain->alpha = 0.8;
+
+    vec::Container picture;
+    picture.addChild(base);
+    picture.addChild(grain);
+    QImage bitmap = vec::makeBitmap(size, Qt::black);
+    vec::draw(picture, bitmap);
+    return bitmap;
+}
+
+const display::TexturePtr& sharedTexture()
+{
+    // Never destroyed: it would outlive the graphics context.
+    static const auto* const texture =
+        new display::TexturePtr(display::Texture::fromImage(drawBackground(display::stage().size().toSize())));
+    return *texture;
+}
+
+} // namespace
+
+AppBackground::AppBackground()
+    : Image(sharedTexture())
+{
+}
+
+display::Ptr<display::Object> AppBackground::overlayFactory()
+{
+    return display::make<AppBackground>();
+}
+
+} // namespace brivio

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/assets/AssetsManager.h"
+
+namespace brivio {
+
+enum class ArtGroup { App, Secondary, PlayScreen, Results };
+
+/// Draws a group's symbols at the device's scale. Throws the second time.
+void initAssets(ArtGroup group, double scale, std::function<void()> onComplete);
+/// Throws before initAssets().
+[[nodiscard]] const AssetsManager& assetsOf(ArtGroup group);
+[[nodiscard]] AssetList listAssets(ArtGroup group);
+
+/// An art group: `AppAssets::getFixed("CoinsSymbol")`. Every call gives a new image. AssetLists.cpp tells which group
+/// holds which symbol, and as which kind.
+template<ArtGroup group>
+class Assets {
+public:
+    static void init(double scale, std::function<void()> onComplete)
+    {
+        initAssets(group, scale, std::move(onComplete));
+    }
+
+    [[nodiscard]] static display::Ptr<display::Image> getFixed(const QString& symbol, bool withFilterMargins = true)
+    {
+        return assetsOf(group).getFixed(symbol, withFilterMargins);
+    }
+
+    [[nodiscard]] static display::Ptr<display::Scale3Image> getScale3(const QString& symbol,
+                                                                      bool withFilterMargins = true)
+    {
+        return assetsOf(group).getScale3(symbol, withFilterMargins);
+    }
+
+    [[nodiscard]] static display::Ptr<display::Scale9Image> getScale9(const QString& symbol,
+                                                                      bool withFilterMargins = true)
+    {
+        return assetsOf(group).getScale9(symbol, withFilterMargins);
+    }
+
+    [[nodiscard]] static display::Ptr<display::FrameClip> getClip(const QString& symbol)
+    {
+        return assetsOf(group).getClip(symbol);
+    }
+};
+
+using AppAssets = Assets<ArtGroup::App>;
+using SecondaryAssets = Assets<ArtGroup::Secondary>;
+using PlayScreenAssets = Assets<ArtGroup::PlayScreen>;
+using ResultsAssets = Assets<ArtGroup::Results>;
+
+} // namespace brivio

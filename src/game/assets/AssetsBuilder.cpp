@@ -1,0 +1,145 @@
+#include "game/assets/AssetsBuilder.h"
+
+#include "platform/runtime/Guard.h"
+#include "platform/runtime/LocalStore.h"
+#include "platform/runtime/Logger.h"
+
+namespace brivio {
+
+namespace {
+
+const runtime::Logger logger{"AssetsBuilder"};
+
+runtime::LocalStore& cacheStore()
+{
+    return runtime::LocalStore::open("brivioAssets");
+}
+
+auto millisSince(runtime::Millis start)
+{
+    return (runtime::Clock::elapsed() - start).count();
+}
+
+} // namespace
+
+AssetsBuilder::AssetsBuilder(QString name, const QString& version, Options options)
+    : name_(std::move(name))
+    , options_(options)
+    , converter_(name_)
+{
+    if (options_.useCache)
+        checkCache(version);
+}
+
+void AssetsBuilder::checkCache(const QString& version)
+{
+    const amf::Value cachedVersion = cacheStore().get(name_ + ".Version");
+    const bool generated = cacheStore().get(name_ + ".CacheGenerated").isTruthy();
+    logger.info("Using cache for assets : {0} -> cachedVersion = {1} ; generated = {2}", name_, cachedVersion,
+                generated);
+
+    rebuild_ = !generated || (!cachedVersion.isNull() && cachedVersion != amf::Value(version));
+    if (rebuild_)
+        logger.info("{0}'s assets will be rebuilt.", name_);
+    // Both in one write: an interrupted rebuild must not leave the old pages marked as the new version's.
+    cacheStore().data()[name_ + ".Version"] = version;
+    setCacheGenerated(!rebuild_);
+}
+
+void AssetsBuilder::setCacheGenerated(bool generated) const
+{
+    cacheStore().data()[name_ + ".CacheGenerated"] = generated;
+    if (!cacheStore().flush())
+        logger.warn("The state of the {0} cache was not saved.", name_);
+}
+
+void AssetsBuilder::add(Registered asset)
+{
+    if (std::ranges::find(assets_, asset.name, &Registered::name) != assets_.end())
+        throw runtime::Error("Asset names must be unique : " + asset.name);
+    assets_.push_back(std::move(asset));
+}
+
+void AssetsBuilder::generateAssets(std::function<void()> onComplete)
+{
+    logger.info("Generating {0} assets ...", name_);
+    if (rebuild_) {
+        drawAtlases();
+        return onComplete();
+    }
+
+    const auto drawInstead = [this, onComplete] {
+        logger.info("Loading assets from the cache failed. Rebuilding them ...");
+        setCacheGenerated(false);
+        drawAtlases();
+        onComplete();
+    };
+    converter_.addEventListener(Lumisk::loadFailed, this, drawInstead);
+    converter_.addEventListener(Lumisk::loadComplete, this, [this, onComplete, drawInstead] {
+        if (!isEverythingLoaded())
+            return drawInstead();
+        logger.info("{0} assets were cached, loading complete.", name_);
+        ready_ = true;
+        onComplete();
+    });
+    converter_.loadFromCache();
+}
+
+bool AssetsBuilder::isEverythingLoaded() const
+{
+    return std::ranges::all_of(assets_, [this](const Registered& each) {
+        return converter_.getImage(each.name) || converter_.getAnimation(each.name);
+    });
+}
+
+void AssetsBuilder::drawAtlases()
+{
+    for (const auto& [name, asset, fps] : assets_) {
+        const vec::ContainerPtr instance = asset.getInstance();
+        if (const auto timeline = std::dynamic_pointer_cast<vec::Timeline>(instance))
+            converter_.addClip(name, timeline, fps, options_.scale);
+        else
+            converter_.addDisplayObject(name, instance, options_.scale);
+    }
+
+    const runtime::Millis start = runtime::Clock::elapsed();
+    converter_.generateMipMaps = options_.generateMipMaps;
+    converter_.generateGpuAssets();
+    const auto drawing = millisSince(start);
+    logger.info("Generated {0} assets in {1}ms", name_, drawing);
+
+    if (options_.useCache && converter_.saveToCache()) {
+        setCacheGenerated(true);
+        const auto total = millisSince(start);
+        logger.info("Generated and cached {0} assets in {1}ms (generation : {2}ms, caching : {3}ms)", name_, total,
+                    drawing, total - drawing);
+    }
+    ready_ = true;
+}
+
+const Lumisk& AssetsBuilder::finished() const
+{
+    if (!ready_)
+        throw runtime::Error(name_ + " assets have not been generated yet !");
+    return converter_;
+}
+
+display::TexturePtr AssetsBuilder::getTexture(const QString& assetName) const
+{
+    const auto image = getImage(assetName);
+    if (!image)
+        throw runtime::Error(assetName + " is not a still picture");
+    return image->texture();
+}
+
+display::Ptr<display::Image> AssetsBuilder::getImage(const QString& assetName) const
+{
+    return finished().getImage(assetName);
+}
+
+display::Ptr<display::FrameClip> AssetsBuilder::getClip(const QString& assetName) const
+{
+    return finished().getAnimation(assetName);
+}
+
+} // namespace brivio

@@ -1,0 +1,67 @@
+#include "game/controls/dialogs/LoadingDialog.h"
+
+#include "game/controls/dialogs/LoadingLemons.h"
+#include "game/controls/dialogs/TweenPopUpManager.h"
+#include "game/controls/factory/ControlFactory.h"
+
+namespace brivio {
+
+namespace {
+
+constexpr double GAP = 20;
+constexpr double GAP_DARK = 0;
+
+std::weak_ptr<LoadingDialog> shownDialog;
+
+} // namespace
+
+LoadingDialog::LoadingDialog(QString text, Type type)
+    : text_(std::move(text))
+    , type_(type)
+{
+}
+
+void LoadingDialog::show(const QString& text, Type type, bool isModal)
+{
+    if (isShown())
+        return;
+    const auto dialog = make<LoadingDialog>(text, type);
+    shownDialog = dialog;
+    TweenPopUpManager::setNextPopUpProperties(TweenPopUpManager::INSTANT);
+    ui::PopUps::add(dialog, {.modal = isModal});
+}
+
+void LoadingDialog::hide()
+{
+    if (isShown())
+        ui::PopUps::remove(shownDialog.lock(), true);
+}
+
+bool LoadingDialog::isShown()
+{
+    // Asked of the pop-ups, so that it stays true to the screen whoever removes the dialog.
+    return !shownDialog.expired() && ui::PopUps::isPopUp(shownDialog.lock());
+}
+
+void LoadingDialog::initialize()
+{
+    if (type_ == JUMPING)
+        animation_ = add<LoadingJumpingLemonMC>();
+    else
+        animation_ = add<LoadingRotatingLemonMC>(type_ == ROTATING_LIGHT);
+    if (!text_.isEmpty())
+        label_ = addChild(
+            ControlFactory::getLabel(text_, type_ == ROTATING_DARK ? LabelsTheme::LOADING_DARK : LabelsTheme::LOADING));
+}
+
+void LoadingDialog::draw()
+{
+    if (!label_)
+        return setMeasuredSize(animation_->size());
+    label_->validate();
+    label_->setY(animation_->height() + dp(type_ == ROTATING_DARK ? GAP_DARK : GAP));
+    animation_->setX((label_->width() - animation_->width()) / 2);
+    setMeasuredSize(label_->width(), label_->y() + label_->height());
+}
+
+} // namespace brivio

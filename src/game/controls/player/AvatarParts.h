@@ -1,0 +1,10 @@
+#pragma once
+
+namespace brivio {
+
+class AvatarParts {
+public:
+    static void init();
+};
+
+} // namespace brivio

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/lumisk/BitmapCreator.h"
+#include "game/lumisk/CacheDocuments.h"
+#include "game/lumisk/TextureAtlasCollection.h"
+#include "platform/display/FrameClip.h"
+#include "platform/display/TwoStateButton.h"
+
+namespace brivio {
+
+/// Turns vector art into GPU art: draws every source once, packs the bitmaps into texture pages, and serves the
+/// results by name. What it has handed out stays valid when it is gone.
+class Lumisk : public runtime::EventDispatcher {
+public:
+    /// loadFromCache() ends with exactly one of these, from the loop.
+    static constexpr runtime::EventType<> loadComplete{"Lumisk.loadComplete"};
+    static constexpr runtime::EventType<> loadFailed{"Lumisk.loadFailed"};
+
+    explicit Lumisk(QString name);
+
+    bool generateMipMaps = false;
+
+    // Each throws when a source of the same kind has that name.
+    void addDisplayObject(const QString& name, vec::NodePtr object, double scale = 1);
+    void addButton(const QString& name, VectorButton button, double scale = 1);
+    void addClip(const QString& name, std::shared_ptr<vec::Timeline> clip, double fps, double scale = 1);
+
+    void generateGpuAssets();
+
+    // Each gives the same object every time, and null for a name without a result.
+    [[nodiscard]] display::Ptr<display::Image> getImage(const QString& name) const { return images_.value(name); }
+    [[nodiscard]] display::Ptr<display::TwoStateButton> getButton(const QString& name) const;
+    [[nodiscard]] display::Ptr<display::FrameClip> getAnimation(const QString& name) const;
+
+    /// Writes the images and animations of the last build. False when a file could not be written.
+    [[nodiscard]] bool saveToCache(const QString& folder = defaultFolder()) const;
+    void loadFromCache(const QString& folder = defaultFolder());
+    [[nodiscard]] static QString defaultFolder();
+
+private:
+    struct SourceObject {
+        vec::NodePtr object;
+        double scale;
+    };
+
+    struct SourceClip {
+        std::shared_ptr<vec::Timeline> clip;
+        double fps;
+        double scale;
+    };
+
+    struct SourceButton {
+        VectorButton button;
+        double scale;
+        TextureAtlasItems items;
+    };
+
+    void drawSources();
+    void makeResults(const MasterDocument& master, const MultiAtlas& atlas);
+    [[nodiscard]] bool load(const QString& folder);
+    [[nodiscard]] display::Texture::MipMaps mipMaps() const;
+
+    QString name_;
+    std::map<QString, SourceObject> objects_;
+    std::map<QString, SourceClip> clips_;
+    std::map<QString, SourceButton> sourceButtons_;
+    TextureAtlasCollection collection_;
+    MasterDocument built_;
+    QHash<QString, display::Ptr<display::Image>> images_;
+    QHash<QString, display::Ptr<display::TwoStateButton>> buttons_;
+    QHash<QString, display::Ptr<display::FrameClip>> animations_;
+};
+
+} // namespace brivio

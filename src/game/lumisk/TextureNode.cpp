@@ -1,0 +1,80 @@
+#include "game/lumisk/TextureNode.h"
+
+#include "platform/vector/Bitmap.h"
+
+#include <QPainter>
+
+namespace brivio {
+
+namespace {
+
+int shrunk(int length, int used)
+{
+    while (used < length / 2)
+        length /= 2;
+    return length;
+}
+
+} // namespace
+
+SubTextureNode::SubTextureNode(const QRect& rect)
+    : rect_(rect)
+{
+}
+
+std::optional<QRect> SubTextureNode::insert(QSize size)
+{
+    if (isTaken_ || rect_.width() < size.width() || rect_.height() < size.height())
+        return std::nullopt;
+    if (!left_ && rect_.size() == size) {
+        isTaken_ = true;
+        return rect_;
+    }
+    if (!left_)
+        split(size);
+    const auto placed = left_->insert(size);
+    return placed ? placed : right_->insert(size);
+}
+
+/// An item first cuts a strip of its own height, then its own width off that strip.
+void SubTextureNode::split(QSize size)
+{
+    const bool isStrip = rect_.height() == size.height();
+    left_ =
+        std::make_unique<SubTextureNode>(QRect(rect_.topLeft(), isStrip ? size : QSize(rect_.width(), size.height())));
+    right_ = std::make_unique<SubTextureNode>(isStrip ? rect_.adjusted(size.width(), 0, 0, 0)
+                                                      : rect_.adjusted(0, size.height(), 0, 0));
+}
+
+TextureNode::TextureNode(QSize size)
+    : size_(size)
+    , root_({{}, size})
+{
+}
+
+bool TextureNode::insert(const TextureAtlasItemPtr& item)
+{
+    const auto placed = root_.insert(item->borderedSize());
+    if (!placed)
+        return false;
+    item->region = placed->adjusted(1, 1, -1, -1);
+    used_ = used_.expandedTo({placed->x() + placed->width(), placed->y() + placed->height()});
+    items_.push_back(item);
+    return true;
+}
+
+void TextureNode::createAtlas(display::Texture::MipMaps mipMaps)
+{
+    bitmap_ = vec::makeBitmap({shrunk(size_.width(), used_.width()), shrunk(size_.height(), used_.height())});
+    QPainter painter(&bitmap_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const auto& item : items_)
+        painter.drawImage(item->region.topLeft(), item->bitmap);
+    painter.end();
+
+    const display::TexturePtr page = display::Texture::fromImage(bitmap_, mipMaps);
+    for (const auto& item : items_)
+        item->texture = page->subTexture(item->region, item->frame);
+}
+
+} // namespace brivio

@@ -1,0 +1,89 @@
+#include "game/screens/MaintenanceScreen.h"
+
+#include "game/controls/factory/ControlFactory.h"
+#include "game/data/GameData.h"
+#include "game/model/AppUpdateResult.h"
+#include "game/request/RequestManager.h"
+#include "game/screens/managers/HomeScreenManager.h"
+#include "game/screens/managers/LoginScreenManager.h"
+#include "game/service/AppService.h"
+#include "game/start/SplashScreen.h"
+#include "game/start/VersionChecker.h"
+#include "platform/runtime/Logger.h"
+#include "platform/ui/PopUps.h"
+
+namespace brivio {
+
+namespace {
+
+const runtime::Logger logger{"MaintenanceScreen"};
+
+constexpr int POLL_INTERVAL = 5;
+
+using ShowMessage = std::function<void(const QString&)>;
+
+void leaveMaintenance()
+{
+    logger.info("Maintenance is over and the version is still valid, exiting maintenance ...");
+    GameData::exitMaintenance();
+    if (GameData::player) {
+        logger.info("Redirecting to the home screen ...");
+        ScreenManager::switchTo<HomeScreenManager>();
+    } else {
+        logger.info("Redirecting to the welcome screen ...");
+        ScreenManager::switchTo<LoginScreenManager>();
+    }
+}
+
+void serverIsBack(const Ref<AppUpdateResult>& update)
+{
+    logger.info("Server's maintenance is over. Processing app udpates ...");
+    GameData::processAppUpdate(update);
+    logger.info("Updates processed, checking version ...");
+    VersionChecker::checkVersion(leaveMaintenance);
+}
+
+/// The polling outlives the screen: only it can end the maintenance, whatever flow has taken over.
+void schedulePoll(const ShowMessage& showMessage)
+{
+    logger.info("Polling server's availability in {0} seconds ...", POLL_INTERVAL);
+    display::after(POLL_INTERVAL, runtime::forever(), [showMessage] {
+        logger.info("Checking for server availability ...");
+        // A call whose retry prompt was cleared away with the other pop-ups would hold the queue for ever.
+        RequestManager::cancelAllForegroundRequests();
+        AppService::getMaintenanceUpdate(serverIsBack, [showMessage](const Ref<BackendError>& error) {
+            if (error->code != BackendError::SERVER_MAINTENANCE)
+                return logger.info("Unexpected error code : {0}", error);
+            showMessage(error->errorData.isNull() ? QString() : error->errorData.toString());
+            logger.info("Server is still unavailable.");
+            schedulePoll(showMessage);
+        });
+    });
+}
+
+} // namespace
+
+MaintenanceScreen::MaintenanceScreen()
+    : HeadedScreen("Maintenance")
+{
+}
+
+void MaintenanceScreen::initialize()
+{
+    HeadedScreen::initialize();
+    SplashScreen::hide();
+    setLayout(ui::VerticalLayout{.gap = 10_dp, .horizontalAlign = Align::Center, .verticalAlign = Align::Middle});
+    const auto label = addChild(ControlFactory::getLabel(message, LabelsTheme::MAINTENANCE_MESSAGE, WordWrap::On));
+    addChild(ControlFactory::getSpacer({.height = 40}));
+    addChild(ControlFactory::getLabel("Merci de patienter ...", LabelsTheme::MAINTENANCE_MESSAGE, WordWrap::On));
+    schedulePoll(label->bind(&ui::Label::setText));
+}
+
+void MaintenanceScreen::transitionComplete()
+{
+    HeadedScreen::transitionComplete();
+    const ui::Objects popUps = ui::PopUps::all();
+    std::for_each(popUps.rbegin(), popUps.rend(), ui::PopUps::dismiss);
+}
+
+} // namespace brivio

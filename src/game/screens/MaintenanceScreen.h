@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/controls/HeadedScreen.h"
+#include "game/screens/ScreenInputs.h"
+
+namespace brivio {
+
+/// Shows the server's message, and asks every few seconds whether the maintenance is over.
+class MaintenanceScreen : public HeadedScreen, public MaintenanceInputs {
+public:
+    MaintenanceScreen();
+
+private:
+    void initialize() override;
+    void transitionComplete() override;
+};
+
+} // namespace brivio

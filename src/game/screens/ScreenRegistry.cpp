@@ -1,0 +1,66 @@
+#include "game/screens/AdsInterstitialScreen.h"
+#include "game/screens/MaintenanceScreen.h"
+#include "game/screens/PendingScreen.h"
+#include "game/screens/Screens.h"
+#include "platform/ui/Navigator.h"
+
+namespace brivio {
+
+void Screens::registerScreens()
+{
+    const QString twin = CAN_LOOP;
+
+    navigator->addScreen<PendingScreen>(WELCOME_SCREEN);
+    navigator->addScreen<PendingScreen>(LOGIN_SCREEN);
+    navigator->addScreen<PendingScreen>(SUBSCRIBE_SCREEN);
+    navigator->addScreen<PendingScreen>(USERNAME_SCREEN);
+    navigator->addScreen<PendingScreen>(FORGOT_CREDENTIALS_SCREEN);
+
+    navigator->addScreen(HOME_SCREEN, {.instance = ui::make<PendingScreen>()});
+    navigator->addScreen<MaintenanceScreen>(MAINTENANCE_SCREEN);
+
+    navigator->addScreen<PendingScreen>(FIND_OPPONENT_SCREEN);
+    navigator->addScreen<PendingScreen>(FIND_FB_FRIENDS_SCREEN);
+    navigator->addScreen<PendingScreen>(HEADS_UP_THEME_PICKER_SCREEN);
+    navigator->addScreen<PendingScreen>(HEADS_UP_PLAY_SCREEN);
+    navigator->addScreen<PendingScreen>(HEADS_UP_TURN_SUMMARY_SCREEN);
+    navigator->addScreen<PendingScreen>(HEADS_UP_RESULTS_SCREEN);
+    navigator->addScreen<PendingScreen>(CHALLENGE_THEME_PICKER_SCREEN);
+    navigator->addScreen<PendingScreen>(CHALLENGE_STAKE_SELECT_SCREEN);
+    navigator->addScreen<PendingScreen>(CHALLENGE_PLAY_SCREEN);
+    navigator->addScreen<PendingScreen>(CHALLENGE_TURN_SUMMARY_SCREEN);
+    navigator->addScreen<PendingScreen>(CHALLENGE_RESULTS_SCREEN);
+    navigator->addScreen<PendingScreen>(CHALLENGE_EXPIRED_RESULTS_SCREEN);
+    navigator->addScreen<PendingScreen>(CHALLENGE_NOT_PUBLISHED_RESULTS_SCREEN);
+    navigator->addScreen<PendingScreen>(TOURNAMENT_PLAY_SCREEN);
+    navigator->addScreen<PendingScreen>(TOURNAMENT_TURN_SUMMARY_SCREEN);
+    navigator->addScreen<PendingScreen>(TOURNAMENT_MEDAL_WON_SCREEN);
+    navigator->addScreen<PendingScreen>(TOURNAMENT_FRIEND_JOSTLED_SCREEN);
+    navigator->addScreen<PendingScreen>(TOURNAMENT_RESULTS_SCREEN);
+    navigator->addScreen<PendingScreen>(TOURNAMENT_WEEK_RESULTS_SCREEN);
+    navigator->addScreen<PendingScreen>(TOURNAMENT_WEEK_RESULTS_MEDAL_WON_SCREEN);
+
+    navigator->addScreen<PendingScreen>(TUTORIAL_HEADS_UP_SCREEN);
+    navigator->addScreen<PendingScreen>(TUTORIAL_HEADS_UP_TURN_SUMMARY_SCREEN);
+    navigator->addScreen<PendingScreen>(TUTORIAL_HEADS_UP_RESULTS_SCREEN);
+    navigator->addScreen<PendingScreen>(TUTORIAL_HOME_SCREEN);
+
+    navigator->addScreen<PendingScreen>(CHAT_SCREEN);
+    navigator->addScreen<PendingScreen>(ACHIEVEMENT_COMPLETED_SCREEN);
+    navigator->addScreen<PendingScreen>(ACHIEVEMENT_COMPLETED_SCREEN + twin);
+    navigator->addScreen<PendingScreen>(ACHIEVEMENTS_SCREEN);
+    navigator->addScreen<PendingScreen>(RANKINGS_SCREEN);
+    navigator->addScreen<PendingScreen>(FRIENDS_RANKING_FRIEND_JOSTLED_SCREEN);
+    navigator->addScreen<PendingScreen>(SETTINGS_SCREEN);
+    navigator->addScreen<PendingScreen>(SET_PASSWORD_SCREEN);
+    navigator->addScreen<PendingScreen>(CUSTOMIZE_AVATAR_SCREEN);
+    navigator->addScreen<PendingScreen>(LEGALS_SCREEN);
+    navigator->addScreen<PendingScreen>(PROFILE_SCREEN);
+    navigator->addScreen<PendingScreen>(PROFILE_SCREEN + twin);
+    navigator->addScreen<PendingScreen>(FRIENDS_LIST_SCREEN);
+    navigator->addScreen<AdsInterstitialScreen>(ADS_INTERSTITIAL_SCREEN);
+
+    navigator->addScreen<PendingScreen>(TEST_SCREEN);
+}
+
+} // namespace brivio

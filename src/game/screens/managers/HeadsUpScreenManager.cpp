@@ -1,0 +1,73 @@
+#include "game/screens/managers/HeadsUpScreenManager.h"
+
+#include "game/ads/Ads.h"
+#include "game/data/GameData.h"
+#include "game/data/HeadsUps.h"
+#include "game/screens/managers/HomeScreenManager.h"
+
+namespace brivio {
+
+HeadsUpScreenManager::HeadsUpScreenManager(Ref<HeadsUpGame> game)
+    : GameScreenManager(CLASS_NAME)
+    , game_(std::move(game))
+{
+    refreshGame();
+    if (!game_->isFinished() && HeadsUps::getState(game_) == HeadsUpState::PLAYABLE) {
+        if (game_->prevGame && !game_->prevGame->hasSeenResults(GameData::player))
+            addResultsChain(game_->prevGame);
+        addScreen({.id = Screens::HEADS_UP_PLAY_SCREEN, .forcePush = true, .checkCoins = true});
+    } else {
+        addNextGameChain();
+    }
+    logCreation();
+}
+
+/// The cache holds the newest game of each series, which a screen may just have stored.
+void HeadsUpScreenManager::refreshGame()
+{
+    const Ref<Player> opponent = game_->getOpponent(GameData::player);
+    if (const auto newest = opponent ? HeadsUps::getWithOpponent(HeadsUps::Criterion::Id, opponent->id) : nullptr)
+        game_ = newest;
+}
+
+void HeadsUpScreenManager::addResultsChain(const Ref<HeadsUpGame>& game)
+{
+    const auto data = withData(GameInputs{game});
+    addScreen(
+        {.id = Screens::HEADS_UP_TURN_SUMMARY_SCREEN, .data = data, .forcePush = true, .displayAchievements = true});
+    addResults({.id = Screens::HEADS_UP_RESULTS_SCREEN, .data = data, .forcePush = true});
+}
+
+void HeadsUpScreenManager::addNextGameChain()
+{
+    addResultsChain(game_);
+    const Ref<Player> opponent = game_->getOpponent(GameData::player);
+    const HeadsUpThemePickerInputs inputs{.opponentId = opponent ? opponent->id : QString()};
+    addScreen({.id = Screens::HEADS_UP_THEME_PICKER_SCREEN, .data = withData(inputs), .forcePush = true});
+    addScreen({.id = Screens::HEADS_UP_PLAY_SCREEN, .forcePush = true});
+}
+
+void HeadsUpScreenManager::turnFinished()
+{
+    refreshGame();
+    canDisplayNextAd = Ads::shouldShowGameInterstitial(game_);
+    if (game_->isFinished() && game_->isSecondPlayer(GameData::player))
+        addNextGameChain();
+    else
+        addLastScreen(
+            {.id = Screens::HEADS_UP_TURN_SUMMARY_SCREEN, .data = withData(GameInputs{game_}), .forcePush = true});
+    logChain();
+}
+
+void HeadsUpScreenManager::nextGameCreated()
+{
+    refreshGame();
+    goToNextScreen();
+}
+
+void HeadsUpScreenManager::goToHomeScreen()
+{
+    switchTo<HomeScreenManager>();
+}
+
+} // namespace brivio

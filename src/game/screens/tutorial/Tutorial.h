@@ -1,0 +1,10 @@
+#pragma once
+
+namespace brivio {
+
+class Tutorial {
+public:
+    static void start();
+};
+
+} // namespace brivio

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace brivio {
+
+class FBPeriodicRequestsHandler {
+public:
+    static void init();
+};
+
+} // namespace brivio

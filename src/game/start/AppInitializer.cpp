@@ -1,0 +1,179 @@
+#include "game/start/AppInitializer.h"
+
+#include "game/AppParams.h"
+#include "game/ads/Ads.h"
+#include "game/analytics/Analytics.h"
+#include "game/assets/Assets.h"
+#include "game/assets/SoundManager.h"
+#include "game/backend/Backend.h"
+#include "game/cache/Cache.h"
+#include "game/controls/player/AvatarParts.h"
+#include "game/data/AchievementsProgress.h"
+#include "game/data/FriendsRanking.h"
+#include "game/data/GameData.h"
+#include "game/data/Tickets.h"
+#include "game/device/Device.h"
+#include "game/gamecenter/GameCenterHandler.h"
+#include "game/localization/LocaleManager.h"
+#include "game/notifhandler/NotifHandler.h"
+#include "game/ogury/Ogury.h"
+#include "game/screens/Screens.h"
+#include "game/service/AppService.h"
+#include "game/social/FBPeriodicRequestsHandler.h"
+#include "game/social/ShareFirstGamePopup.h"
+#include "game/social/Social.h"
+#include "game/start/AppTimer.h"
+#include "game/start/AutoConnect.h"
+#include "game/start/SplashScreen.h"
+#include "game/start/VersionChecker.h"
+#include "game/theme/AppTheme.h"
+#include "platform/runtime/Device.h"
+#include "platform/runtime/Logger.h"
+
+namespace brivio {
+
+namespace {
+
+const runtime::Logger logger{"AppInitializer"};
+
+constexpr std::array artGroups{AppAssets::init, SecondaryAssets::init, PlayScreenAssets::init, ResultsAssets::init};
+
+struct Progress {
+    Callback onAppInitialized;
+    Callback onAppUpdateError;
+    Ref<AppUpdateResult> appUpdateResult;
+    bool cacheClearedForNewVersion = false;
+    bool isArtReady = false;
+    bool isSequenceComplete = false;
+    bool hasDeferredUpdateError = false;
+} progress;
+
+void step(const char* name, const Callback& work)
+{
+    logger.info("{0} ...", name);
+    AppTimer::time(name, work);
+}
+
+/// Whichever of the two branches comes second goes on.
+void join()
+{
+    if (progress.isSequenceComplete && progress.appUpdateResult)
+        progress.onAppInitialized();
+}
+
+void appUpdateFetched(const Ref<AppUpdateResult>& update)
+{
+    progress.appUpdateResult = update;
+    AppTimer::end("Fetch updates");
+    join();
+}
+
+void appUpdateFailed(const Ref<BackendError>&)
+{
+    if (progress.isArtReady)
+        progress.onAppUpdateError();
+    else
+        progress.hasDeferredUpdateError = true;
+}
+
+void initNativeServices()
+{
+    step("Game service", GameCenterHandler::init);
+    step("Social network", Social::init);
+    step("Notifications", NotifHandler::init);
+    step("Ads", [] { Ads::init(VersionChecker::isFirstLaunch()); });
+    step("Ogury", [] {
+        Ogury::log.sendTo("Ogury");
+        Ogury::start();
+    });
+}
+
+void initSingletons()
+{
+    AutoConnect::init();
+    GameData::init();
+    FriendsRanking::init();
+    AchievementsProgress::init();
+    FBPeriodicRequestsHandler::init();
+    Tickets::init();
+    AvatarParts::init();
+    ShareFirstGamePopup::init();
+}
+
+void onAssetsReady()
+{
+    AppTimer::end("Generate assets");
+    step("UI theme", AppTheme::initialize);
+    progress.isArtReady = true;
+    if (progress.hasDeferredUpdateError) {
+        logger.info("The app update failed while the splash screen was shown.");
+        progress.onAppUpdateError();
+    }
+    step("Init native services", initNativeServices);
+    step("Init singletons", initSingletons);
+    progress.isSequenceComplete = true;
+    join();
+}
+
+void generateAssets(std::size_t numAssetsReady)
+{
+    if (numAssetsReady == artGroups.size())
+        return onAssetsReady();
+    artGroups.at(numAssetsReady)(App::scale, [numAssetsReady] { generateAssets(numAssetsReady + 1); });
+}
+
+void prepareAssets()
+{
+    const runtime::Device& device = runtime::Device::current();
+    App::scale = App::scaleFor(device.screenSize);
+    App::picQuality = App::picQualityFor(App::scale);
+    logger.info("Screen of {0} x {1} at {2} dpi : scale {3}, picture quality {4}", device.screenSize.width(),
+                device.screenSize.height(), device.dpi, App::scale,
+                std::array{"LOW", "MED", "HIGH"}.at(App::picQuality));
+}
+
+void onLocaleInitialized()
+{
+    AppTimer::end("Locale");
+    Backend::cluster = LocaleManager::cluster();
+    SplashScreen::showLoading();
+    step("Analytics", Analytics::init);
+    step("VersionChecker", VersionChecker::init);
+    step("NewVersion clear cache",
+         [] { progress.cacheClearedForNewVersion = VersionChecker::clearCacheOnNewVersion(); });
+    step("Sound manager", SoundManager::init);
+    step("Screens", [] { Screens::init(App::instance()); });
+
+    AppTimer::start("App update");
+    AppTimer::start("Fetch updates");
+    AppService::getAppUpdate(appUpdateFetched, appUpdateFailed);
+    step("Prepare assets", prepareAssets);
+    AppTimer::start("Generate assets");
+    generateAssets(0);
+}
+
+} // namespace
+
+void AppInitializer::init(Callback onAppInitialized, Callback onAppUpdateError)
+{
+    progress.onAppInitialized = std::move(onAppInitialized);
+    progress.onAppUpdateError = std::move(onAppUpdateError);
+    step("Server", [] { Backend::init(AppParams::SERVER()); });
+    step("Cache", Cache::init);
+    logger.info("Cache initialized : {0} bytes.", CacheManager::getTotalSize());
+    step("Device type", Device::initDeviceType);
+    AppTimer::start("Locale");
+    LocaleManager::init(onLocaleInitialized, SplashScreen::showNoNetwork);
+}
+
+Ref<AppUpdateResult> AppInitializer::takeAppUpdateResult()
+{
+    return std::exchange(progress.appUpdateResult, nullptr);
+}
+
+bool AppInitializer::cacheClearedForNewVersion()
+{
+    return progress.cacheClearedForNewVersion;
+}
+
+} // namespace brivio

@@ -1,0 +1,175 @@
+#include "game/assets/AssetsBuilder.h"
+#include "game/utils/BitmapUtils.h"
+#include "platform/display/Rendering.h"
+#include "platform/runtime/LocalStore.h"
+#include "platform/vector/Bitmap.h"
+#include "platform/vector/Shape.h"
+#include "support/Printers.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace brivio {
+
+namespace {
+
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+std::shared_ptr<vec::Shape> box(const QRectF& rect, const QColor& color = Qt::red)
+{
+    auto shape = std::make_shared<vec::Shape>();
+    shape->fillRect(rect, color);
+    return shape;
+}
+
+/// One frame for each of these squares' left edges.
+std::shared_ptr<vec::Timeline> clipOf(const std::vector<double>& lefts)
+{
+    std::vector<vec::Timeline::Frame> frames;
+    for (const double left : lefts)
+        frames.push_back({{}, [left](vec::Container& clip) { clip.addChild(box({left, 0, 4, 4})); }});
+    return std::make_shared<vec::Timeline>(frames);
+}
+
+TextureAtlasItemPtr item(const QString& name, int width, int height)
+{
+    return std::make_shared<TextureAtlasItem>(TextureAtlasItem{name, vec::makeBitmap({width, height})});
+}
+
+class Converter : public testing::Test {
+protected:
+    /// "complete" or "failed", once for each signal.
+    static QString load(Lumisk& converter)
+    {
+        QString signalled;
+        converter.addEventListener(Lumisk::loadComplete, &converter, [&] { signalled += "complete"; });
+        converter.addEventListener(Lumisk::loadFailed, &converter, [&] { signalled += "failed"; });
+        converter.loadFromCache();
+        test::Sandbox::advance();
+        converter.removeEventListeners();
+        return signalled;
+    }
+
+    test::Sandbox sandbox;
+};
+
+TEST_F(Converter, DrawsAnObjectFromTheCornerOfItsScaledBoundsAndFilters)
+{
+    const auto plain = BitmapCreator::convertDisplayObjectToBitmap("a", *box({-10, -5, 11, 7}), 1.5);
+    EXPECT_EQ(plain->bitmap.size(), QSize(17, 11));
+    EXPECT_EQ(plain->origin, QPointF(15, 7.5));
+
+    const auto shadowed = box({0, 0, 10, 10});
+    shadowed->filters = {vec::Filter::dropShadow(3, 90, 0x0000FF, 1, 0)};
+    const QImage bitmap = BitmapCreator::convertDisplayObjectToBitmap("b", *shadowed, 2)->bitmap;
+    ASSERT_EQ(bitmap.size(), QSize(20, 26));
+    EXPECT_EQ(bitmap.pixelColor(10, 19), QColor(Qt::red));
+    EXPECT_EQ(bitmap.pixelColor(10, 25), QColor(Qt::blue));
+}
+
+TEST_F(Converter, MergesEqualFramesDrawnAtOnePlaceButNeverTheLast)
+{
+    const auto items = BitmapCreator::convertClipToBitmaps("Pop", *clipOf({0, 0, 0, 2, 2, 2, 2, 2, 2, 2}), 10);
+    ASSERT_EQ(items.size(), 3U);
+    EXPECT_EQ(items[1]->name, "Pop_04");
+    EXPECT_DOUBLE_EQ(items[0]->duration, 0.3);
+    EXPECT_DOUBLE_EQ(items[2]->duration, 0.1);
+    EXPECT_EQ(items[1]->frame, QRect(-2, 0, 6, 4));
+}
+
+TEST_F(Converter, ChoosesThePageSize)
+{
+    const std::tuple<qint64, QSize, int, QSize> cases[] = {
+        {704, {32, 22}, 2048, {32, 64}},
+        {1'000'000, {300, 200}, 2048, {1024, 1024}},
+        {1'000'000, {300, 200}, 4096, {1024, 2048}},
+        {5'000'000, {100, 100}, 2048, {2048, 2048}},
+        {5'000'000, {100, 100}, 4096, {4096, 2048}},
+        {50'000, {400, 20}, 2048, {512, 256}},
+        {50'000, {20, 400}, 2048, {128, 1024}},
+    };
+    for (const auto& [area, largest, limit, page] : cases)
+        EXPECT_EQ(TextureAtlasCollection::choosePageSize(area, largest, limit), page) << area;
+}
+
+TEST_F(Converter, PacksTallestFirstAndGoesBackToEarlierPages)
+{
+    const TextureAtlasItems items{item("a", 30, 20), item("b", 10, 20), item("c", 50, 8), item("d", 12, 12),
+                                  item("e", 62, 40)};
+    TextureAtlasCollection collection(64);
+    for (const auto& each : items)
+        collection.addItem(each);
+    EXPECT_THAT([&] { collection.addItem(item("a", 1, 1)); },
+                ThrowsMessage<std::exception>(StartsWith("Subtexture name")));
+    EXPECT_THAT([&] { collection.addItem(item("f", 63, 1)); },
+                ThrowsMessage<std::exception>(StartsWith("Bitmap too large")));
+    collection.generateAtlas();
+
+    EXPECT_EQ(items[4]->region, QRect(1, 1, 62, 40));
+    EXPECT_EQ(items[1]->region, QRect(33, 43, 10, 20));
+    EXPECT_EQ(items[3]->region, QRect(45, 43, 12, 12));
+    EXPECT_EQ(items[2]->region, QRect(1, 1, 50, 8));
+    EXPECT_EQ(collection.textureNodes().at(1).bitmap().size(), QSize(64, 16));
+}
+
+TEST_F(Converter, TheDiskCacheGivesBackWhatWasBuiltOrSaysThatItCannot)
+{
+    Lumisk built("Group");
+    built.addDisplayObject("Box", box({-12.5, 0, 20, 10}, Qt::green));
+    built.addClip("Pop", clipOf({0, 0, 3}), 30);
+    built.addButton("Go", {box({0, 0, 4, 4}), box({1, 1, 4, 4})});
+    built.generateGpuAssets();
+    EXPECT_EQ(built.getButton("Go")->downState()->frame(), QRectF(-1, -1, 5, 5));
+    ASSERT_TRUE(built.saveToCache());
+
+    Lumisk loaded("Group");
+    ASSERT_EQ(load(loaded), "complete");
+    EXPECT_EQ(loaded.getImage("Box")->pivotX(), 12);
+    EXPECT_EQ(display::renderToImage(*loaded.getImage("Box")), display::renderToImage(*built.getImage("Box")));
+    EXPECT_EQ(loaded.getAnimation("Pop")->frameDuration(0), built.getAnimation("Pop")->frameDuration(0));
+    EXPECT_EQ(loaded.getAnimation("Pop")->frames().at(1).texture->frame(), QRectF(-3, 0, 7, 4));
+
+    for (const char* file : {"Group.xml", "Group_0.xml", "Group_0.png"}) {
+        ASSERT_TRUE(built.saveToCache());
+        ASSERT_TRUE(QFile::resize(Lumisk::defaultFolder() + '/' + file, 60));
+        EXPECT_EQ(load(loaded), "failed") << file;
+    }
+}
+
+TEST_F(Converter, AnInterruptedRebuildDoesNotPassTheOldPagesAsTheNewVersions)
+{
+    const auto comesFromTheCache = [](const QString& version, const char* symbols) {
+        AssetsBuilder builder("Group", version, {.useCache = true});
+        builder.registerAssets(expand({{symbols}}));
+        bool isComplete = false;
+        builder.generateAssets([&] { isComplete = true; });
+        const bool waited = !isComplete;
+        test::Sandbox::advance();
+        EXPECT_TRUE(builder.getTexture("Fixed_CoinsSymbol"));
+        return waited;
+    };
+    EXPECT_FALSE(comesFromTheCache("1", "VideoSymbol CoinsSymbol"));
+    EXPECT_TRUE(comesFromTheCache("1", "VideoSymbol CoinsSymbol"));
+
+    AssetsBuilder("Group", "2", {.useCache = true});
+    EXPECT_FALSE(runtime::LocalStore::load("brivioAssets").get("Group.CacheGenerated").isTruthy());
+    EXPECT_FALSE(comesFromTheCache("2", "CoinsSymbol"));
+}
+
+TEST_F(Converter, RasterizingPutsABitmapWhereTheSourceWas)
+{
+    vec::Container parent;
+    const auto source = box({-2, 1, 10, 5});
+    source->setPosition({30, 40});
+    source->setScale(2);
+    parent.addChild(source);
+
+    EXPECT_EQ(rasterize(*source)->boundsInParent(), source->boundsInParent());
+    EXPECT_EQ(parent.indexOf(*source), 1);
+    EXPECT_FALSE(source->visible);
+}
+
+} // namespace
+
+} // namespace brivio

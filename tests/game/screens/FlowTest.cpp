@@ -1,0 +1,152 @@
+#include "game/data/Achievements.h"
+#include "game/data/HeadsUps.h"
+#include "game/screens/managers/ChallengeScreenManager.h"
+#include "game/screens/managers/HeadsUpScreenManager.h"
+#include "game/screens/managers/HomeScreenManager.h"
+#include "game/screens/managers/LoginScreenManager.h"
+#include "game/screens/managers/StartupScreenManager.h"
+#include "game/screens/managers/TournamentWeekResultsScreenManager.h"
+#include "game/support/GameFixture.h"
+#include "platform/display/Stage.h"
+#include "platform/ui/Navigator.h"
+
+namespace brivio {
+
+namespace {
+
+class Flows : public SignedInFixture {
+protected:
+    Flows() { display::stage().start(); }
+
+    /// The chain without the identifiers' common beginnings and endings.
+    static QString chain()
+    {
+        return ScreenManager::current()
+            ->getPrintableScreenChain()
+            .remove("Screens.")
+            .remove("Screen.")
+            .remove("Screen");
+    }
+
+    static QString shown() { return App::instance().activeScreenID(); }
+    static HomeScreenManager& home() { return ScreenManager::flow<HomeScreenManager>(); }
+
+    static void unlock(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const auto unlocked = withId<PlayerAchievement>(QString::number(i));
+            unlocked->achievement = anAchievement(QString::number(i), "PLAY_GAMES", 1);
+            Achievements::updateAchievements({unlocked->achievement});
+            Achievements::unlocked({unlocked});
+        }
+    }
+};
+
+TEST_F(Flows, SideScreensStackUpAndLeaveNoTrace)
+{
+    ScreenManager::switchTo<HomeScreenManager>();
+    EXPECT_EQ(App::instance().activeScreen()->x(), 0);
+    home().onProfile(bob);
+    EXPECT_EQ(App::instance().activeScreen()->x(), 640);
+    home().onProfile(ann);
+    EXPECT_EQ(shown(), "Screen.ProfileScreen_NextInstance");
+    EXPECT_EQ(chain(), "Home (clear) -> Profile (prev,data) -> [Profile (prev,data)]");
+    EXPECT_FALSE(App::instance().activeScreen()->isTouchable());
+    wait(400);
+    EXPECT_TRUE(App::instance().activeScreen()->isTouchable());
+
+    ScreenManager::goToPreviousScreen();
+    EXPECT_EQ(App::instance().activeScreen()->x(), -640);
+    EXPECT_EQ(dynamic_cast<ProfileInputs&>(*App::instance().activeScreen()).player, bob);
+    ScreenManager::goToPreviousScreen();
+    EXPECT_EQ(chain(), "[Home (clear)]");
+    EXPECT_EQ(errorOf(ScreenManager::goToPreviousScreen), "<HomeScreenManager> has no registered previous screen !");
+}
+
+TEST_F(Flows, PendingAchievementsComeBetweenAScreenAndItself)
+{
+    ScreenManager::switchTo<HomeScreenManager>();
+    home().onSettingsBtn();
+    unlock(2);
+    ScreenManager::displayAchievementsOnCurrentScreen();
+    EXPECT_EQ(chain(), "Home (clear) -> [AchievementCompleted] -> AchievementCompleted -> Settings (prev)");
+    ScreenManager::goToNextScreen();
+    EXPECT_EQ(shown(), "Screen.AchievementCompletedScreen_NextInstance");
+    ScreenManager::goToNextScreen();
+    EXPECT_EQ(chain(), "Home (clear) -> [Settings (prev)]");
+}
+
+TEST_F(Flows, OnlyTheLatestSwitchAskedForDuringASwitchHappensAndEveryOtherManagerEnds)
+{
+    ScreenManager::switchTo<LoginScreenManager>();
+    const auto replaced = make<LoginScreenManager>();
+    App::instance().addEventListener(ui::Navigator::TRANSITION_COMPLETE, replaced.get(), [&] {
+        ScreenManager::switchTo(replaced);
+        ScreenManager::switchTo<StartupScreenManager>(ann);
+    });
+    ScreenManager::switchTo<TournamentWeekResultsScreenManager>();
+    const auto interrupted = ScreenManager::current();
+    EXPECT_EQ(shown(), Screens::TOURNAMENT_WEEK_RESULTS_SCREEN);
+
+    wait(100);
+    EXPECT_TRUE(ScreenManager::isOnHomeScreen());
+    EXPECT_FALSE(replaced->isAlive() || interrupted->isAlive());
+}
+
+TEST_F(Flows, AnErrorDuringASwitchDoesNotBlockTheNextOne)
+{
+    ScreenManager::switchTo<HomeScreenManager>();
+    App::instance().addScreen(Screens::WELCOME_SCREEN, {.create = []() -> ui::ControlPtr { throw Error("Broken"); }});
+    EXPECT_EQ(errorOf([] { ScreenManager::switchTo<LoginScreenManager>(); }), "Broken");
+
+    TournamentWeekResultsScreenManager::display(onSuccess());
+    ScreenManager::flow<TournamentWeekResultsScreenManager>().onNoMedalsWon();
+    wait(0);
+    EXPECT_EQ(shown(), Screens::HOME_SCREEN);
+    EXPECT_EQ(outcomes, QStringList{"success"});
+}
+
+TEST_F(Flows, ASeriesGoesFromUnseenResultsThroughTheTurnToTheNextGame)
+{
+    const auto game = aHeadsUp("second", {bob, ann});
+    game->prevGame = aHeadsUp("first", {ann, bob});
+    play(*game->prevGame, {9000, 8000});
+    game->turns[0]->finishedAt = at(0);
+    HeadsUps::cache(game);
+    ScreenManager::switchTo<HeadsUpScreenManager>(game);
+    EXPECT_EQ(chain(),
+              "[HeadsUpTurnSummary (achievements,data)] -> HeadsUpResults (achievements,ads,data) -> "
+              "HeadsUpPlay (checkCoins) -> HomeManager");
+
+    game->turns[0]->finishedAt.reset();
+    play(*game, {9000, 8000});
+    App::dispatchEventWith(AppEvent::JOSTLED_RANKING_FRIEND, {bob, 0, 1});
+    ScreenManager::flow<HeadsUpScreenManager>().turnFinished();
+    EXPECT_EQ(chain().section(" -> ", 3),
+              "HeadsUpTurnSummary (achievements,data) -> HeadsUpResults (data) -> "
+              "FriendsRankingFriendJostled (achievements,ads,data) -> "
+              "HeadsUpThemePicker (data) -> HeadsUpPlay -> HomeManager");
+}
+
+TEST_F(Flows, WhatFollowsAChallengeTurn)
+{
+    const std::tuple<RefList<Player>, std::vector<int>, bool, const char*> cases[] = {
+        {{ann}, {9000}, false, "ChallengeTurnSummary (achievements,ads)"},
+        {{ann}, {TIMED_OUT}, false, "ChallengeTurnSummary -> ChallengeNotPublishedResults (achievements,ads)"},
+        {{bob, ann}, {9000, 8000}, false, "ChallengeTurnSummary -> ChallengeResults (achievements,ads)"},
+        {{bob, ann}, {9000, 8000}, true, "ChallengeTurnSummary -> ChallengeExpiredResults (achievements,ads)"},
+    };
+    for (const auto& [players, times, isLate, screens] : cases) {
+        const auto challenge = aChallenge("challenge", players);
+        challenge->lockedBy = ann;
+        challenge->lockExpiresAt = at(isLate ? 1 : 600'000);
+        ScreenManager::switchTo<ChallengeScreenManager>(challenge);
+        play(*challenge, times);
+        ScreenManager::flow<ChallengeScreenManager>().turnFinished();
+        EXPECT_EQ(chain().section(" -> ", 1, -2), screens);
+    }
+}
+
+} // namespace
+
+} // namespace brivio

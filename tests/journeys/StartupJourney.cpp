@@ -1,0 +1,112 @@
+#include "game/AppParams.h"
+#include "game/art/Art.h"
+#include "game/backend/Backend.h"
+#include "game/controls/dialogs/LoadingDialog.h"
+#include "game/localization/LocaleManager.h"
+#include "game/start/SplashScreen.h"
+#include "journeys/support/Journey.h"
+#include "platform/display/Stage.h"
+#include "server/Context.h"
+
+namespace brivio {
+
+namespace {
+
+using Startup = Journey;
+
+TEST_F(Startup, WaitsOnTheSplashForTheNetworkAndThenShowsTheWelcomeScreen)
+{
+    pilot.setOnline(false);
+    launch();
+    pilot.wait(3);
+    EXPECT_TRUE(SplashScreen::isShown());
+    shot("splash-no-network");
+
+    pilot.setOnline(true);
+    pilot.until(Screens::WELCOME_SCREEN);
+    EXPECT_FALSE(SplashScreen::isShown());
+}
+
+TEST_F(Startup, OffersARetryWhenTheServerIsGone)
+{
+    signUp();
+    earlierLaunch({"until Screens.HomeScreen"});
+    pilot.setOnline(false);
+    launch();
+    pilot.until("REQUEST_NO_INTERNET");
+    pilot.wait(1);
+    shot("startup-retry");
+
+    pilot.setOnline(true);
+    pilot.tap("REQUEST_NO_INTERNET_BTN");
+    pilot.until(Screens::HOME_SCREEN);
+    EXPECT_EQ(GameData::player->uniqueUsername, "Ann");
+}
+
+TEST_F(Startup, APromptDuringTheAutomaticSignInIsNotLeftUnderTheSplash)
+{
+    signUp();
+    launch();
+    pilot.loseCallsTo("UserService/getEmail");
+    pilot.until("REQUEST_NO_INTERNET");
+    pilot.loseCallsTo({});
+    pilot.tap("REQUEST_NO_INTERNET_BTN");
+    pilot.until(Screens::HOME_SCREEN);
+}
+
+TEST_F(Startup, AFailedAutomaticSignInLeavesNobodySignedIn)
+{
+    signUp();
+    local.server->transact([](server::Context& context) { context.database.runScript("DELETE FROM sessions"); });
+    launch();
+    pilot.until(Screens::WELCOME_SCREEN);
+    EXPECT_FALSE(GameData::player);
+    EXPECT_FALSE(Backend::user);
+}
+
+TEST_F(Startup, AVersionThatIsTooOldNeverGetsPastItsPrompt)
+{
+    useDevice(runtime::DeviceKind::Android);
+    local.configure("MIN_REQUIRED_VERSION", "40019");
+    launch();
+    pilot.tap("STD_OK");
+    pilot.wait(1);
+    shot("startup-too-old");
+    EXPECT_TRUE(pilot.sees("VERSION_UPDATE_POPUP"));
+    EXPECT_EQ(pilot.look()["screen"].toString(), "");
+    EXPECT_EQ(sandbox.openedUrls, QStringList{"market://details?id=com.brivio.game"});
+}
+
+TEST_F(Startup, MaintenanceShowsTheServersMessageUntilItIsOver)
+{
+    local.start();
+    local.server->setMaintenance("Back at noon");
+    launch();
+    pilot.until("Back at noon");
+    EXPECT_FALSE(LoadingDialog::isShown());
+    shot("maintenance");
+
+    local.server->setMaintenance("Back at one");
+    pilot.until("Back at one");
+    local.server->setMaintenance({});
+    pilot.until(Screens::WELCOME_SCREEN);
+    LoadingDialog::show();
+    EXPECT_TRUE(LoadingDialog::isShown());
+}
+
+TEST_F(Startup, ADevelopmentBuildAsksForTheCluster)
+{
+    AppParams::choosePreset("PRESET_LOCAL");
+    launch();
+    pilot.wait(0.1);
+    shot("cluster-picker");
+    const auto picker = art::symbols().create("ClusterPicker");
+    pilot.tap(picker->part("seBtn").globalBounds().center() - picker->bounds().center()
+              + display::stage().localBounds().center());
+    pilot.until(Screens::WELCOME_SCREEN);
+    EXPECT_EQ(LocaleManager::language(), "sv");
+}
+
+} // namespace
+
+} // namespace brivio

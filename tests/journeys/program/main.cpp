@@ -1,0 +1,119 @@
+#include "game/AppParams.h"
+#include "game/Brivio.h"
+#include "game/start/Deployment.h"
+#include "journeys/support/GamePilot.h"
+#include "pilot/Commands.h"
+#include "platform/runtime/Lifecycle.h"
+#include "platform/runtime/NetworkTransport.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/UrlOpener.h"
+#include "server/Server.h"
+#include "server/http/InProcessTransport.h"
+#include "support/Sandbox.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QJsonArray>
+
+#include <iostream>
+
+// brivio-pilot: one launch of one device, without a display. docs/architecture.md lists its commands and settings.
+
+namespace {
+
+using namespace brivio;
+
+std::uint32_t seed()
+{
+    bool isNumber = false;
+    const std::uint32_t number = qEnvironmentVariable("BRIVIO_SEED", "1").toUInt(&isNumber);
+    if (!isNumber)
+        throw Error("BRIVIO_SEED must be a whole number");
+    return number;
+}
+
+Date launchDate()
+{
+    if (qEnvironmentVariableIsEmpty("BRIVIO_NOW"))
+        return runtime::Clock::now();
+    const QDateTime date = QDateTime::fromString(qEnvironmentVariable("BRIVIO_NOW"), Qt::ISODateWithMs);
+    if (!date.isValid())
+        throw Error("BRIVIO_NOW must be a date in ISO 8601");
+    return Date(Millis(date.toMSecsSinceEpoch()));
+}
+
+std::shared_ptr<runtime::HttpTransport> connect()
+{
+    if (!Deployment::current().server.isEmpty())
+        return make<runtime::NetworkTransport>();
+    const QString database = qEnvironmentVariable("BRIVIO_SERVER_DB");
+    return make<server::InProcessTransport>(make<server::Server>(server::Options{
+        .databasePath = database,
+        .outboxFolder = database.isEmpty() ? QString() : QFileInfo(database).dir().absoluteFilePath("outbox"),
+        .seed = seed(),
+        .passwordCost = server::secrets::HashCost::Cheap,
+    }));
+}
+
+QJsonValue toJson(const amf::Value& value)
+{
+    if (value.isList()) {
+        QJsonArray items;
+        std::ranges::transform(value.asList(), std::back_inserter(items), toJson);
+        return items;
+    }
+    if (value.type() == amf::Value::Type::Map) {
+        QJsonObject entries;
+        for (const auto& [key, entry] : value.asMap())
+            entries[key] = toJson(entry);
+        return entries;
+    }
+    if (value.type() == amf::Value::Type::Bool)
+        return value.asBool();
+    return value.isNull() ? QJsonValue() : value.isNumber() ? QJsonValue(value.asDouble()) : value.toString();
+}
+
+void addGameCommands(pilot::Commands& commands, GamePilot& pilot)
+{
+    commands.addAction("offline", [&pilot](const QString&) { pilot.setOnline(false); });
+    commands.addAction("online", [&pilot](const QString&) { pilot.setOnline(true); });
+    commands.addQuery("calls", [&pilot](const QString&) {
+        QJsonArray calls;
+        for (const auto& [path, args] : pilot.takeCalls())
+            calls.append(QJsonObject{{"path", path}, {"args", toJson(args)}});
+        return QJsonObject{{"calls", calls}};
+    });
+}
+
+int fly()
+{
+    Deployment::apply(Deployment::fromEnvironment(), {640, 960});
+    AppParams::choosePreset(qEnvironmentVariable("BRIVIO_PRESET", "PRESET_PROD"));
+    runtime::ManualClock::start(launchDate());
+    runtime::Random::seed(seed());
+    runtime::UrlOpener::setHandler([](const QUrl&) { return true; });
+
+    GamePilot pilot(connect());
+    pilot::Commands commands(pilot, seed());
+    addGameCommands(commands, pilot);
+    Brivio::launch();
+    const int status = commands.run(std::cin, std::cout);
+    runtime::Lifecycle::exit();
+    runtime::ManualClock::advance();
+    return runtime::uncaughtErrorCount() > 0 ? 1 : status;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    test::useHeadlessPlatform();
+    const QGuiApplication application(argc, argv);
+    try {
+        return fly();
+    } catch (const std::exception& error) {
+        std::cerr << "brivio-pilot: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,112 @@
+#include "journeys/support/GamePilot.h"
+
+#include "game/data/GameData.h"
+#include "game/localization/getLS.h"
+#include "platform/amf/Codec.h"
+#include "platform/amf/Zlib.h"
+#include "platform/runtime/NetworkTransport.h"
+#include "platform/runtime/Timer.h"
+#include "platform/vector/TextMarkup.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace brivio {
+
+namespace {
+
+amf::Value argumentsOf(const runtime::HttpRequest& request)
+{
+    if (request.contentType == "application/x-amf")
+        return amf::decode(amf::inflate(request.body).value_or(request.body));
+    const bool isForm = request.contentType == "application/x-www-form-urlencoded";
+    amf::Map variables;
+    for (const auto& [name, value] :
+         runtime::decodeVariables(isForm ? QString(request.body) : request.url.section('?', 1)))
+        variables[name] = value;
+    return variables;
+}
+
+} // namespace
+
+class GamePilot::Line : public runtime::HttpTransport {
+public:
+    void send(const runtime::HttpRequest& request, runtime::HttpCallback done) override
+    {
+        sent.push_back(request);
+        if (isOnline && (lostPath.isEmpty() || !request.url.contains(lostPath)))
+            transport->send(request, std::move(done));
+        else
+            done({.error = "The network is down"});
+    }
+
+    std::shared_ptr<runtime::HttpTransport> transport;
+    std::vector<runtime::HttpRequest> sent;
+    bool isOnline = true;
+    QString lostPath;
+};
+
+GamePilot::GamePilot(std::shared_ptr<runtime::HttpTransport> transport)
+    : line_(std::make_shared<Line>())
+{
+    line_->transport = std::move(transport);
+    runtime::HttpExchange::setTransport(line_);
+}
+
+GamePilot::~GamePilot()
+{
+    runtime::HttpExchange::setTransport(nullptr);
+}
+
+std::vector<GamePilot::Call> GamePilot::takeCalls()
+{
+    std::vector<Call> calls;
+    for (const runtime::HttpRequest& request : std::exchange(line_->sent, {}))
+        calls.push_back({QUrl(request.url).path(), argumentsOf(request)});
+    return calls;
+}
+
+void GamePilot::setOnline(bool isOnline)
+{
+    line_->isOnline = isOnline;
+}
+
+void GamePilot::loseCallsTo(const QString& path)
+{
+    line_->lostPath = path;
+}
+
+QJsonObject GamePilot::look()
+{
+    QJsonObject seen = Pilot::look();
+    if (GameData::isSignedIn()) {
+        seen["coins"] = GameData::player->coins;
+        seen["tickets"] = GameData::getAvailableTickets();
+        seen["rating"] = GameData::player->eloRating;
+    }
+    return seen;
+}
+
+std::optional<QString> GamePilot::textOfKey(const QString& key) const
+{
+    static const QRegularExpression form("^[A-Z][A-Z0-9]*_[A-Z0-9_.]+$");
+    return form.match(key).hasMatch() ? std::optional(vec::plainText(getLS(key), {.html = true})) : std::nullopt;
+}
+
+void GamePilot::beforeFrame()
+{
+    if (const auto* network = dynamic_cast<runtime::NetworkTransport*>(line_->transport.get()))
+        network->waitUntilIdle();
+}
+
+std::vector<std::function<void()>> GamePilot::faults()
+{
+    auto all = Pilot::faults();
+    all.emplace_back([this] {
+        setOnline(false);
+        runtime::Timer::after(std::chrono::seconds(8), runtime::forever(), [line = line_] { line->isOnline = true; });
+    });
+    return all;
+}
+
+} // namespace brivio

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "pilot/Pilot.h"
+#include "platform/amf/Value.h"
+#include "platform/runtime/Http.h"
+
+namespace brivio {
+
+/// The pilot, with what it knows of the game: its texts, its player and its network.
+class GamePilot : public pilot::Pilot {
+public:
+    struct Call {
+        QString path;
+        /// A remote call's decoded list, or the variables of any other request as a map.
+        amf::Value args;
+    };
+
+    /// Stands between the game and that transport from now on.
+    explicit GamePilot(std::shared_ptr<runtime::HttpTransport> transport);
+    ~GamePilot() override;
+
+    /// The requests since the last time, those that were lost included.
+    [[nodiscard]] std::vector<Call> takeCalls();
+    void setOnline(bool isOnline);
+    /// Loses every request whose address holds this text, until it is given an empty one.
+    void loseCallsTo(const QString& path);
+
+    /// With the coins, the tickets and the rating of a signed-in player.
+    [[nodiscard]] QJsonObject look() override;
+
+protected:
+    [[nodiscard]] std::optional<QString> textOfKey(const QString& key) const override;
+    void beforeFrame() override;
+    [[nodiscard]] std::vector<std::function<void()>> faults() override;
+
+private:
+    class Line;
+
+    std::shared_ptr<Line> line_;
+};
+
+} // namespace brivio

@@ -1,0 +1,137 @@
+#include "journeys/support/Journey.h"
+
+#include "game/AppParams.h"
+#include "game/Brivio.h"
+#include "game/cache/Cache.h"
+#include "game/start/Deployment.h"
+#include "platform/runtime/LocalStore.h"
+#include "platform/runtime/Storage.h"
+#include "server/http/InProcessTransport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+namespace brivio {
+
+namespace {
+
+/// Follows the server through its restarts.
+class LocalTransport : public runtime::HttpTransport {
+public:
+    explicit LocalTransport(server::test::LocalServer& local)
+        : local_(local)
+    {
+    }
+
+    void send(const runtime::HttpRequest& request, runtime::HttpCallback done) override
+    {
+        if (!local_.server)
+            local_.start();
+        server::InProcessTransport(local_.server).send(request, std::move(done));
+    }
+
+private:
+    server::test::LocalServer& local_;
+};
+
+QString shotsFolder()
+{
+    return qEnvironmentVariable("BRIVIO_SHOTS");
+}
+
+QString language()
+{
+    return qEnvironmentVariable("BRIVIO_SHOTS_LANGUAGE", "en");
+}
+
+/// Writes to the storage without opening the cache, which an earlier launch may still change.
+void store(const QString& name, const amf::Value& value)
+{
+    runtime::LocalStore entry = runtime::LocalStore::load(name);
+    entry.data()[CacheManager::ENTRY_PREFIX + name] = value;
+    ASSERT_TRUE(entry.flush());
+}
+
+} // namespace
+
+Journey::Journey()
+    : pilot(make<LocalTransport>(local))
+{
+    AppParams::choosePreset("PRESET_PROD");
+    useDevice(runtime::DeviceKind::Desktop);
+}
+
+void Journey::useDevice(runtime::DeviceKind kind)
+{
+    const auto screenSize = shotsFolder().isEmpty() ? std::nullopt : Deployment::fromEnvironment().screenSize;
+    Deployment::apply({.dataFolder = runtime::Storage::folder(), .device = kind, .screenSize = screenSize}, {640, 960});
+    runtime::Device::current().languages = {language()};
+}
+
+void Journey::launchAsIs()
+{
+    Brivio::launch();
+}
+
+void Journey::launch()
+{
+    store("lastUsedVersion", AppParams::VERSION());
+    launchAsIs();
+}
+
+Journey::Caller Journey::signUp(const QString& username)
+{
+    Caller account = local.newPlayer(username, username.toLower() + "@example.org");
+    store("lastUsedVersion", AppParams::VERSION());
+    store("Credentials", account.player());
+    return account;
+}
+
+Journey::Caller Journey::launchSignedIn(const QString& username)
+{
+    Caller account = signUp(username);
+    launch();
+    pilot.until(Screens::HOME_SCREEN);
+    return account;
+}
+
+void Journey::earlierLaunch(const QStringList& commands, Millis duration)
+{
+    local.server.reset();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("BRIVIO_SERVER");
+    environment.insert("BRIVIO_DATA_DIR", runtime::Storage::folder());
+    environment.insert("BRIVIO_SERVER_DB", local.options.databasePath);
+    environment.insert("BRIVIO_NOW", runtime::toText(runtime::Clock::now()));
+    environment.insert("LANGUAGE", language());
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationDirPath() + "/brivio-pilot", QStringList());
+    process.write(commands.join('\n').toUtf8());
+    process.closeWriteChannel();
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw Error("The earlier launch has failed:\n" + process.readAll());
+    sandbox.advance(duration);
+    local.start();
+}
+
+QStringList Journey::takeMethods()
+{
+    QStringList methods;
+    for (const GamePilot::Call& call : pilot.takeCalls()) {
+        if (call.path.startsWith("/app/"))
+            methods << call.path.section('/', 2, 3);
+    }
+    return methods;
+}
+
+void Journey::shot(const QString& name)
+{
+    if (!shotsFolder().isEmpty() && QDir().mkpath(shotsFolder()))
+        pilot.shot(shotsFolder() + '/' + name + ".png");
+}
+
+} // namespace brivio

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/data/GameData.h"
+#include "game/screens/Screens.h"
+#include "journeys/support/GamePilot.h"
+#include "platform/runtime/Device.h"
+#include "server/support/LocalServer.h"
+#include "support/Printers.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace brivio {
+
+/// The real game against the real server, in one process and on one clock.
+///
+/// To look at what the journeys draw, name a folder in BRIVIO_SHOTS; BRIVIO_SCREEN and BRIVIO_SHOTS_LANGUAGE (fr) then
+/// choose the screen and the language.
+class Journey : public testing::Test {
+protected:
+    using Caller = server::test::Caller;
+
+    Journey();
+
+    /// Before the launch.
+    static void useDevice(runtime::DeviceKind kind);
+
+    /// Launches on whatever the storage holds; on an empty one, that is the very first launch.
+    void launchAsIs();
+    /// Launches a game that has been run before, and so does not begin with the tutorial.
+    void launch();
+    /// Makes an account that this device signs in to by itself, and gives its twin on the wire.
+    Caller signUp(const QString& username = "Ann");
+    /// Both of the above, up to the home screen.
+    Caller launchSignedIn(const QString& username = "Ann");
+
+    /// Before the launch: runs these brivio-pilot commands as an earlier launch of this device, on this server's
+    /// database with the standard content. The clock then stands that much later than when that launch began.
+    void earlierLaunch(const QStringList& commands, Millis duration = std::chrono::minutes(5));
+
+    /// The remote methods called since the last time, as "Service/method".
+    [[nodiscard]] QStringList takeMethods();
+    /// Saves the frame when BRIVIO_SHOTS asks for pictures.
+    void shot(const QString& name);
+
+    test::Sandbox sandbox;
+    server::test::LocalServer local;
+    GamePilot pilot;
+};
+
+} // namespace brivio
