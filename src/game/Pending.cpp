@@ -1,8 +1,7 @@
 #include "game/ads/Ads.h"
 #include "game/analytics/Analytics.h"
 #include "game/controls/dialogs/BuyCoinsSuggestionPopUp.h"
-#include "game/controls/player/Avatar.h"
-#include "game/controls/player/AvatarParts.h"
+#include "game/controls/store/Shops.h"
 #include "game/controls/store/TicketsWindow.h"
 #include "game/controls/theme/ThemePicker.h"
 #include "game/ogury/Ogury.h"
@@ -35,9 +34,11 @@ void HomeScreen::onHeadsUpPushReceivedUpdate() { }
 
 void ThemePicker::resetCurrentThemes() { }
 
-// Avatar
+// Shops
 
-void Avatar::updateAllAvatars() { }
+void Shops::showCoinsShop(Callback) { }
+
+void Shops::showTicketsShop(Callback, Callback) { }
 
 // TicketsWindow
 
@@ -109,10 +110,6 @@ bool BuyCoinsSuggestionPopUp::hasEnoughCoinsForScreen(const QString&)
 
 void BuyCoinsSuggestionPopUp::show(Callback) { }
 
-// AvatarParts
-
-void AvatarParts::init() { }
-
 // TournamentResultsController
 
 int TournamentResultsController::medalWon() const
@@ -153,5 +150,12 @@ void ShareFirstGamePopup::init() { }
 // RoamlyManager
 
 void RoamlyManager::init() { }
+
+bool RoamlyManager::isAcquaintance(const Ref<Player>&)
+{
+    return false;
+}
+
+void RoamlyManager::openUserProfile(const Ref<Player>&) { }
 
 } // namespace brivio
