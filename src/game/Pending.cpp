@@ -48,6 +48,21 @@ void TicketsWindow::show(int, Callback, Callback) { }
 
 void Social::init() { }
 
+QString Social::fbID()
+{
+    return {};
+}
+
+QString Social::fbToken()
+{
+    return {};
+}
+
+Date Social::fbTokenExpiry()
+{
+    return {};
+}
+
 void Social::openFacebookSession(Callback, FailureCallback) { }
 
 bool Social::hasFacebookSession()
@@ -68,6 +83,10 @@ void OpenGraph::enter(int) { }
 // Analytics
 
 void Analytics::init() { }
+
+void Analytics::syncUsername() { }
+
+void Analytics::incrementReferralsOf(const QStringList&) { }
 
 void Analytics::logGlobalEvent(const QString&, const amf::Map&) { }
 
@@ -131,7 +150,17 @@ void Tutorial::start()
 
 // TicketRequestManager
 
-void TicketRequestManager::init() { }
+void TicketRequestManager::init(Callback, FailureCallback) { }
+
+QStringList TicketRequestManager::getPlayersIdsOfAskingUsers()
+{
+    return {};
+}
+
+QStringList TicketRequestManager::getPlayersIdsOfSendingUsers()
+{
+    return {};
+}
 
 void TicketRequestManager::askForTicket(Callback) { }
 

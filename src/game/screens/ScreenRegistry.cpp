@@ -2,6 +2,13 @@
 #include "game/screens/MaintenanceScreen.h"
 #include "game/screens/PendingScreen.h"
 #include "game/screens/Screens.h"
+#include "game/screens/account/ForgotCredentialsScreen.h"
+#include "game/screens/account/LoginScreen.h"
+#include "game/screens/account/SetPasswordScreen.h"
+#include "game/screens/account/SubscribeScreen.h"
+#include "game/screens/account/UsernameScreen.h"
+#include "game/screens/account/WelcomeScreen.h"
+#include "game/screens/test/TestScreen.h"
 #include "platform/ui/Navigator.h"
 
 namespace brivio {
@@ -10,11 +17,11 @@ void Screens::registerScreens()
 {
     const QString twin = CAN_LOOP;
 
-    navigator->addScreen<PendingScreen>(WELCOME_SCREEN);
-    navigator->addScreen<PendingScreen>(LOGIN_SCREEN);
-    navigator->addScreen<PendingScreen>(SUBSCRIBE_SCREEN);
-    navigator->addScreen<PendingScreen>(USERNAME_SCREEN);
-    navigator->addScreen<PendingScreen>(FORGOT_CREDENTIALS_SCREEN);
+    navigator->addScreen<WelcomeScreen>(WELCOME_SCREEN);
+    navigator->addScreen<LoginScreen>(LOGIN_SCREEN);
+    navigator->addScreen<SubscribeScreen>(SUBSCRIBE_SCREEN);
+    navigator->addScreen<UsernameScreen>(USERNAME_SCREEN);
+    navigator->addScreen<ForgotCredentialsScreen>(FORGOT_CREDENTIALS_SCREEN);
 
     navigator->addScreen(HOME_SCREEN, {.instance = ui::make<PendingScreen>()});
     navigator->addScreen<MaintenanceScreen>(MAINTENANCE_SCREEN);
@@ -52,7 +59,7 @@ void Screens::registerScreens()
     navigator->addScreen<PendingScreen>(RANKINGS_SCREEN);
     navigator->addScreen<PendingScreen>(FRIENDS_RANKING_FRIEND_JOSTLED_SCREEN);
     navigator->addScreen<PendingScreen>(SETTINGS_SCREEN);
-    navigator->addScreen<PendingScreen>(SET_PASSWORD_SCREEN);
+    navigator->addScreen<SetPasswordScreen>(SET_PASSWORD_SCREEN);
     navigator->addScreen<PendingScreen>(CUSTOMIZE_AVATAR_SCREEN);
     navigator->addScreen<PendingScreen>(LEGALS_SCREEN);
     navigator->addScreen<PendingScreen>(PROFILE_SCREEN);
@@ -60,7 +67,7 @@ void Screens::registerScreens()
     navigator->addScreen<PendingScreen>(FRIENDS_LIST_SCREEN);
     navigator->addScreen<AdsInterstitialScreen>(ADS_INTERSTITIAL_SCREEN);
 
-    navigator->addScreen<PendingScreen>(TEST_SCREEN);
+    navigator->addScreen<TestScreen>(TEST_SCREEN);
 }
 
 } // namespace brivio

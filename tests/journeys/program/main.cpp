@@ -1,5 +1,6 @@
 #include "game/AppParams.h"
 #include "game/Brivio.h"
+#include "game/screens/test/TestScreen.h"
 #include "game/start/Deployment.h"
 #include "journeys/support/GamePilot.h"
 #include "pilot/Commands.h"
@@ -90,6 +91,8 @@ int fly()
 {
     Deployment::apply(Deployment::fromEnvironment(), {640, 960});
     AppParams::choosePreset(qEnvironmentVariable("BRIVIO_PRESET", "PRESET_PROD"));
+    if (!qEnvironmentVariableIsEmpty("BRIVIO_TEST_ROUTINE"))
+        TestScreen::chooseRoutine(qEnvironmentVariable("BRIVIO_TEST_ROUTINE"));
     runtime::ManualClock::start(launchDate());
     runtime::Random::seed(seed());
     runtime::UrlOpener::setHandler([](const QUrl&) { return true; });

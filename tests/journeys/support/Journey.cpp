@@ -69,6 +69,17 @@ void Journey::useDevice(runtime::DeviceKind kind)
     runtime::Device::current().languages = {language()};
 }
 
+void Journey::rememberEarlierRun()
+{
+    store("lastUsedVersion", AppParams::VERSION());
+}
+
+void Journey::rememberAccount(const Caller& account)
+{
+    rememberEarlierRun();
+    store("Credentials", account.player());
+}
+
 void Journey::launchAsIs()
 {
     Brivio::launch();
@@ -76,15 +87,14 @@ void Journey::launchAsIs()
 
 void Journey::launch()
 {
-    store("lastUsedVersion", AppParams::VERSION());
+    rememberEarlierRun();
     launchAsIs();
 }
 
 Journey::Caller Journey::signUp(const QString& username)
 {
     Caller account = local.newPlayer(username, username.toLower() + "@example.org");
-    store("lastUsedVersion", AppParams::VERSION());
-    store("Credentials", account.player());
+    rememberAccount(account);
     return account;
 }
 

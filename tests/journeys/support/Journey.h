@@ -25,6 +25,10 @@ protected:
     /// Before the launch.
     static void useDevice(runtime::DeviceKind kind);
 
+    /// Before the launch: leaves on the device what an earlier run would have, with or without signing in.
+    static void rememberEarlierRun();
+    static void rememberAccount(const Caller& account);
+
     /// Launches on whatever the storage holds; on an empty one, that is the very first launch.
     void launchAsIs();
     /// Launches a game that has been run before, and so does not begin with the tutorial.

@@ -17,7 +17,10 @@ public:
     [[nodiscard]] static bool isFirstAppLaunch();
     static void firstAppLaunched();
 
-    static void init();
+    static void init(Callback onSuccess = {}, FailureCallback onFailure = {});
+    /// Of the cached requests for a ticket, and of the cached gifts.
+    [[nodiscard]] static QStringList getPlayersIdsOfAskingUsers();
+    [[nodiscard]] static QStringList getPlayersIdsOfSendingUsers();
     static void askForTicket(Callback onComplete = {});
     static void sendTicket(Callback onComplete = {});
     static void reconnectWithFacebook(Callback onComplete);

@@ -1,0 +1,50 @@
+#include "game/screens/account/ForgotCredentialsScreen.h"
+
+#include "game/controls/dialogs/AlertCustom.h"
+#include "game/controls/dialogs/LoadingDialog.h"
+#include "game/errors/AppError.h"
+#include "game/localization/getLS.h"
+#include "game/model/AccountRules.h"
+#include "game/screens/managers/ScreenManager.h"
+#include "game/service/UserService.h"
+#include "platform/vector/TextMarkup.h"
+
+namespace brivio {
+
+namespace {
+
+void credentialsEmailed(const QString& email, const Callback& onOk)
+{
+    LoadingDialog::hide();
+    AlertBlue::show(getLS("FORGOT_CREDENTIALS_SUCCESS", vec::escapeMarkup(email)),
+                    {.title = getLS("FORGOT_CREDENTIALS_SUCCESS_TITLE"), .buttons = okButton(onOk)});
+}
+
+} // namespace
+
+void ForgotCredentialsScreen::initialize()
+{
+    FormScreen::initialize();
+    emailText_ = addField({.emailKeyboard = true, .prompt = getLS("FORGOT_CREDENTIALS_PROMPT_EMAIL")});
+    addSubmitButton(getLS("FORGOT_CREDENTIALS_BTN"), ButtonsTheme::GREEN);
+    emailText_->setFocus();
+}
+
+OptionalText ForgotCredentialsScreen::findProblem() const
+{
+    if (email().isEmpty())
+        return getLS("FORGOT_CREDENTIALS_WARN_NO_EMAIL");
+    if (!isValidEmail(email()))
+        return getLS("REGISTER_WARN_INVALID_EMAIL");
+    return {};
+}
+
+void ForgotCredentialsScreen::submit()
+{
+    const Callback goBack = bind(ScreenManager::goToPreviousScreen);
+    LoadingDialog::show();
+    UserService::emailCredentials(email(), std::bind_front(credentialsEmailed, email(), goBack),
+                                  AppError::getHandler());
+}
+
+} // namespace brivio

@@ -1,0 +1,71 @@
+#include "game/screens/account/FormScreen.h"
+
+#include "game/controls/dialogs/AlertCustom.h"
+#include "game/localization/getLS.h"
+#include "game/model/Player.h"
+
+namespace brivio {
+
+FormScreen::FormScreen(const QString& title)
+    : HeadedScreen(title)
+{
+    if (title.isEmpty())
+        setHeaderStyleName(HeadersTheme::LOGO);
+    setLayout(ui::VerticalLayout{.gap = 25_dp, .padding = dp({40, 50, 120}), .verticalAlign = Align::Middle});
+}
+
+void FormScreen::addExplanation(const QString& text)
+{
+    addChild(ControlFactory::getLabel(text, LabelsTheme::HOOK, WordWrap::On));
+}
+
+Ptr<ui::TextInput> FormScreen::addField(const TextInputOptions& options)
+{
+    const auto field = addChild(ControlFactory::getTextInput(options));
+    field->addEventListener(ui::TextInput::ENTER, this, [this, index = fields_.size()] { leaveField(index); });
+    return fields_.emplace_back(field);
+}
+
+Ptr<ui::TextInput> FormScreen::addUsernameField(int maxChars)
+{
+    return addField({.prompt = getLS("REGISTER_PROMPT_USERNAME"),
+                     .maxChars = maxChars,
+                     .allowedChars = Player::UNIQUE_USERNAME_RESTRICT});
+}
+
+Ptr<ui::TextInput> FormScreen::addPasswordField()
+{
+    return addField({.password = true, .prompt = getLS("REGISTER_PROMPT_PASSWORD")});
+}
+
+void FormScreen::addSubmitButton(const QString& label, const QString& style)
+{
+    addChild(ControlFactory::getButton(label, style, bind(&FormScreen::validateForm)));
+}
+
+void FormScreen::labelReturnKeys()
+{
+    using enum ui::SoftKeyboard::ReturnKey;
+    for (const auto& field : fields_)
+        field->softKeyboard().returnKey = field == fields_.back() ? Done : Next;
+}
+
+void FormScreen::leaveField(std::size_t index)
+{
+    if (index + 1 < fields_.size())
+        fields_[index + 1]->setFocus();
+    else
+        validateForm();
+}
+
+void FormScreen::validateForm()
+{
+    for (const auto& field : fields_)
+        field->clearFocus();
+    if (const OptionalText problem = findProblem())
+        AlertBlue::show(*problem, {.title = getLS("STD_OUPS")});
+    else
+        submit();
+}
+
+} // namespace brivio

@@ -1,0 +1,90 @@
+#include "game/screens/account/LoginScreen.h"
+
+#include "game/AppParams.h"
+#include "game/analytics/Analytics.h"
+#include "game/analytics/AnalyticsEvent.h"
+#include "game/controls/dialogs/LoadingDialog.h"
+#include "game/data/Achievements.h"
+#include "game/data/GameData.h"
+#include "game/errors/AppError.h"
+#include "game/localization/getLS.h"
+#include "game/model/AccountRules.h"
+#include "game/screens/managers/LoginScreenManager.h"
+#include "game/service/UserService.h"
+#include "platform/runtime/Logger.h"
+
+namespace brivio {
+
+namespace {
+
+const runtime::Logger logger{"LoginScreen"};
+
+/// Longer than a unique username: older accounts sign in with their e-mail address.
+constexpr int USERNAME_MAX_CHARS = 40;
+
+void completeLogin()
+{
+    if (auto* flow = ScreenManager::currentAs<LoginScreenManager>())
+        flow->onLoginComplete();
+}
+
+void onLogin(const Ref<LoginResult>& result)
+{
+    LoadingDialog::hide();
+    GameData::login(result->player, result->email, false);
+    Achievements::unlocked(result->playerAchievements);
+    completeLogin();
+}
+
+void onAdminReconnected(const Ref<LoginResult>& result)
+{
+    GameData::login(result->player, result->email, false);
+    completeLogin();
+}
+
+} // namespace
+
+void LoginScreen::initialize()
+{
+    FormScreen::initialize();
+    auto& flow = ScreenManager::flow<LoginScreenManager>();
+    usernameText_ = addUsernameField(USERNAME_MAX_CHARS);
+    passwordText_ = addPasswordField();
+    labelReturnKeys();
+    addSubmitButton(getLS("STD_OK"), ButtonsTheme::GREEN_BIG);
+    addChild(ControlFactory::getButton(getLS("LOGIN_FORGOT_CREDENTIALS"), ButtonsTheme::BLUE,
+                                       flow.bind(&LoginScreenManager::onForgotCredentialsBtn)));
+    if (AppParams::PRESET.ENABLE_ADMIN_TOOLS)
+        addAdminForm();
+    usernameText_->setFocus();
+    Analytics::logGlobalEvent(AnalyticsEvent::SAW_LOGIN_SCREEN);
+}
+
+OptionalText LoginScreen::findProblem() const
+{
+    if (username().isEmpty())
+        return getLS("LOGIN_WARN_NO_USERNAME");
+    if (password().isEmpty())
+        return getLS("LOGIN_WARN_NO_PASSWORD");
+    if (!PlayerPassword::isValidPassword(password()))
+        return PlayerPassword::wrongPasswordMessage();
+    return {};
+}
+
+void LoginScreen::submit()
+{
+    logger.info("Signing in as {0} ...", username());
+    LoadingDialog::show();
+    UserService::login(username(), password(), onLogin, AppError::getHandler());
+}
+
+void LoginScreen::addAdminForm()
+{
+    const auto playerId = addChild(ControlFactory::getTextInput());
+    const auto secret = addChild(ControlFactory::getTextInput({.password = true}));
+    addChild(ControlFactory::getButton({}, {}, [playerId, secret] {
+        UserService::adminReconnect(playerId->text(), secret->text(), onAdminReconnected, AppError::getHandler());
+    }));
+}
+
+} // namespace brivio

@@ -1,0 +1,41 @@
+#include "game/screens/account/SetPasswordScreen.h"
+
+#include "game/controls/dialogs/LoadingDialog.h"
+#include "game/data/GameData.h"
+#include "game/errors/AppError.h"
+#include "game/localization/getLS.h"
+#include "game/model/AccountRules.h"
+#include "game/service/UserService.h"
+
+namespace brivio {
+
+SetPasswordScreen::SetPasswordScreen()
+    : FormScreen(getLS("SETTINGS_LOGOUT"))
+{
+}
+
+void SetPasswordScreen::initialize()
+{
+    FormScreen::initialize();
+    addExplanation(getLS("DISCONNECT_SET_PASSWORD_EXPLANATION"));
+    passwordText_ = addPasswordField();
+    labelReturnKeys();
+    addSubmitButton(getLS("DISCONNECT_SET_PASSWORD_BTN"), ButtonsTheme::GREEN_BIG);
+}
+
+OptionalText SetPasswordScreen::findProblem() const
+{
+    if (password().isEmpty())
+        return getLS("REGISTER_WARN_NO_PASSWORD");
+    if (!PlayerPassword::isValidPassword(password()))
+        return PlayerPassword::wrongPasswordMessage();
+    return {};
+}
+
+void SetPasswordScreen::submit()
+{
+    LoadingDialog::show(); // Signing out hides it.
+    UserService::setPassword(password(), GameData::logout, AppError::getHandler());
+}
+
+} // namespace brivio

@@ -1,0 +1,67 @@
+#include "game/screens/account/UsernameScreen.h"
+
+#include "game/analytics/Analytics.h"
+#include "game/analytics/AnalyticsEvent.h"
+#include "game/controls/dialogs/AlertCustom.h"
+#include "game/controls/dialogs/LoadingDialog.h"
+#include "game/controls/dialogs/UsernameSuggestPanel.h"
+#include "game/data/GameData.h"
+#include "game/localization/getLS.h"
+#include "game/screens/managers/ScreenManager.h"
+#include "game/service/UserService.h"
+#include "game/start/SplashScreen.h"
+#include "platform/vector/TextMarkup.h"
+
+namespace brivio {
+
+namespace {
+
+void onUsernamePickedUp(const QString& username)
+{
+    LoadingDialog::hide();
+    GameData::requirePlayer().uniqueUsername = username;
+    Analytics::syncUsername();
+    App::dispatchEventWith(AppEvent::USERNAME_PICKED_UP);
+}
+
+} // namespace
+
+void UsernameScreen::initialize()
+{
+    FormScreen::initialize();
+    addExplanation(getLS("REGISTER_FB_PICKUP_USERNAME"));
+    usernameText_ = addUsernameField(Player::UNIQUE_USERNAME_MAX_LENGTH);
+    addSubmitButton(getLS("STD_OK"), ButtonsTheme::GREEN);
+    if (!isNew && !email.isEmpty() && !GameData::requirePlayer().isFacebookPlayer())
+        explainToOldPlayer();
+    Analytics::logGlobalEvent(AnalyticsEvent::SAW_USERNAME_SCREEN);
+    SplashScreen::hide();
+}
+
+OptionalText UsernameScreen::findProblem() const
+{
+    if (username().isEmpty())
+        return getLS("REGISTER_WARN_NO_USERNAME");
+    if (!Player::isValidUniqueUsername(username()))
+        return Player::getInvalidUsernameMessage(username());
+    return {};
+}
+
+void UsernameScreen::explainToOldPlayer() const
+{
+    AlertBlue::show(getLS("REGISTER_FB_USERNAME_OLD_USERS", vec::escapeMarkup(email)),
+                    {.title = getLS("REGISTER_FB_USERNAME_OLD_USERS_TITLE")});
+}
+
+void UsernameScreen::pickUpUsername(const QString& name)
+{
+    const auto pickedUp = [name, moveOn = bind(ScreenManager::goToNextScreen)] {
+        onUsernamePickedUp(name);
+        moveOn();
+    };
+    LoadingDialog::show();
+    UserService::pickUpUsername(name, pickedUp,
+                                UsernameSuggestPanel::getHandler(bind(&UsernameScreen::pickUpUsername)));
+}
+
+} // namespace brivio

@@ -1,0 +1,75 @@
+#include "game/screens/account/WelcomeScreen.h"
+
+#include "game/analytics/Analytics.h"
+#include "game/analytics/AnalyticsEvent.h"
+#include "game/backend/Config.h"
+#include "game/controls/FacebookCoinsHook.h"
+#include "game/controls/dialogs/LoadingDialog.h"
+#include "game/controls/factory/ControlFactory.h"
+#include "game/controls/logo/LogoBig.h"
+#include "game/data/Achievements.h"
+#include "game/data/GameData.h"
+#include "game/errors/AppError.h"
+#include "game/localization/getLS.h"
+#include "game/screens/managers/LoginScreenManager.h"
+#include "game/service/UserService.h"
+#include "game/social/Social.h"
+#include "game/social/ticketrequest/TicketRequestManager.h"
+#include "game/start/SplashScreen.h"
+
+namespace brivio {
+
+namespace {
+
+void incrementReferralsOfInvitingPlayers()
+{
+    Analytics::incrementReferralsOf(TicketRequestManager::getPlayersIdsOfAskingUsers()
+                                    + TicketRequestManager::getPlayersIdsOfSendingUsers());
+}
+
+void fbUserLoggedIn(const Ref<LoginResult>& result)
+{
+    GameData::login(result->player, result->email, result->isNew);
+    LoadingDialog::hide();
+    Achievements::unlocked(result->playerAchievements);
+    if (auto* flow = ScreenManager::currentAs<LoginScreenManager>())
+        flow->onLoginWithFacebook(result->player, result->isNew);
+    TicketRequestManager::init(result->isNew ? incrementReferralsOfInvitingPlayers : Callback());
+}
+
+void onFacebookSessionOpened()
+{
+    LoadingDialog::hide();
+    LoadingDialog::show();
+    UserService::loginWithFB(Social::fbID(), Social::fbToken(), Social::fbTokenExpiry(), fbUserLoggedIn,
+                             AppError::getHandler());
+}
+
+void loginWithFacebook()
+{
+    LoadingDialog::show(getLS("WELCOME_CONNECTING_FB"));
+    Analytics::logGlobalEvent(AnalyticsEvent::CLICKED_FB_LOGIN_BTN);
+    Social::openFacebookSession(onFacebookSessionOpened, AppError::getHandler());
+}
+
+} // namespace
+
+void WelcomeScreen::initialize()
+{
+    auto& flow = ScreenManager::flow<LoginScreenManager>();
+    setLayout(ui::VerticalLayout{.gap = 20_dp, .padding = dp({20, 50, 60})});
+    add<LogoBig>()->setPercentSize({.height = 100});
+    addChildren({
+        ControlFactory::getButton(getLS("WELCOME_CONNECT_FB"), ButtonsTheme::FACEBOOK_BIG, loginWithFacebook),
+        make<FacebookCoinsHook>(Config::getInt("USER_STARTING_COINS_FACEBOOK_BONUS"), 15_dp),
+        ControlFactory::getSpacer({.height = 10}),
+        ControlFactory::getButton(getLS("WELCOME_REGISTER"), ButtonsTheme::GREEN,
+                                  flow.bind(&LoginScreenManager::onSubscribeBtn)),
+        ControlFactory::getButton(getLS("WELCOME_CONNECT"), ButtonsTheme::GREEN,
+                                  flow.bind(&LoginScreenManager::onLoginBtn)),
+    });
+    Analytics::logGlobalEvent(AnalyticsEvent::SAW_WELCOME_SCREEN);
+    SplashScreen::hide();
+}
+
+} // namespace brivio

@@ -1,0 +1,16 @@
+#include "game/screens/test/TestRoutines.h"
+
+namespace brivio {
+
+TestRoutines allTestRoutines()
+{
+    const std::vector<TestRoutines> areas{
+        playerRoutines(),
+    };
+    TestRoutines all;
+    for (const TestRoutines& area : areas)
+        all.insert(all.end(), area.begin(), area.end());
+    return all;
+}
+
+} // namespace brivio

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace brivio {
+
+class TestScreen;
+
+struct TestRoutine {
+    QString name;
+    void (*run)(TestScreen& screen);
+};
+
+using TestRoutines = std::vector<TestRoutine>;
+
+// Each area keeps its routines, and their table, in a file of this folder. A new area is added here and to
+// allTestRoutines().
+[[nodiscard]] TestRoutines playerRoutines();
+
+[[nodiscard]] TestRoutines allTestRoutines();
+
+} // namespace brivio

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/controls/HeadedScreen.h"
+#include "game/controls/factory/ControlFactory.h"
+
+namespace brivio {
+
+/// The developers' screen, which replaces the whole game under PRESET_TEST_SCREEN. It runs one routine of
+/// TestRoutines.h, which fills it with made-up data and with buttons that drive one area of the game.
+class TestScreen : public HeadedScreen {
+public:
+    TestScreen();
+
+    /// For tests and the pilot, in place of the one that the CMake option BRIVIO_TEST_ROUTINE names. An unknown name
+    /// throws.
+    static void chooseRoutine(const QString& name);
+
+    /// Under the others: the screen is a vertical stack until a routine gives it another layout.
+    Ptr<ui::Button> addButton(const QString& label, ControlFactory::Callback onTriggered, const QString& style = {});
+
+private:
+    void initialize() override;
+};
+
+} // namespace brivio
