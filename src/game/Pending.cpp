@@ -6,7 +6,6 @@
 #include "game/controls/theme/ThemePicker.h"
 #include "game/ogury/Ogury.h"
 #include "game/roamly/RoamlyManager.h"
-#include "game/screens/game/TournamentResultsController.h"
 #include "game/screens/home/HomeScreen.h"
 #include "game/screens/managers/LoginScreenManager.h"
 #include "game/screens/tutorial/Tutorial.h"
@@ -128,18 +127,6 @@ bool BuyCoinsSuggestionPopUp::hasEnoughCoinsForScreen(const QString&)
 }
 
 void BuyCoinsSuggestionPopUp::show(Callback) { }
-
-// TournamentResultsController
-
-int TournamentResultsController::medalWon() const
-{
-    return -1;
-}
-
-Ref<Player> TournamentResultsController::tournamentFriendJostled() const
-{
-    return nullptr;
-}
 
 // Tutorial
 

@@ -17,14 +17,19 @@ void TournamentService::startedTournament(Callback onSuccess, FailureCallback on
     tell({SERVICE, "startedTournament"}, {}, onSuccess, onFailure);
 }
 
-void TournamentService::saveTurn(const Ref<Turn>& turn, const FirstTimeAnswers& firstTimeAnswers, Callback onSuccess)
+void TournamentService::saveTurn(const Ref<Turn>& turn, const FirstTimeAnswers& firstTimeAnswers, Callback onSuccess,
+                                 FailureCallback onRefused)
 {
     if (!turn)
         throw AppError("Nothing to save !");
     if (const auto refusal = refuseForeignTurn(*turn))
         throw Error(*refusal);
+    const auto onFailure = [onRefused = std::move(onRefused)](const Ref<BackendError>& error) {
+        if (error->code == BackendError::TOURNAMENT_ALREADY_FINISHED)
+            callIfSet(onRefused, error);
+    };
     tell({SERVICE, "saveTurn", Queue::Foreground, Handler::Blocking, SAVE_TURN_TIME_OUT},
-         turnArguments(*turn, firstTimeAnswers), onSuccess);
+         turnArguments(*turn, firstTimeAnswers), onSuccess, onFailure);
 }
 
 void TournamentService::getPlayerWeek(PlayerWeekCallback onSuccess, FailureCallback onFailure, bool inForeground)

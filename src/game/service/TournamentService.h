@@ -14,8 +14,9 @@ public:
                           FailureCallback onFailure);
     /// Tells that the player has the questions and starts to play.
     static void startedTournament(Callback onSuccess, FailureCallback onFailure);
-    /// The user is asked to retry until the turn is saved.
-    static void saveTurn(const Ref<Turn>& turn, const FirstTimeAnswers& firstTimeAnswers, Callback onSuccess);
+    /// The user is asked to retry until the turn is saved, or refused because its round is over.
+    static void saveTurn(const Ref<Turn>& turn, const FirstTimeAnswers& firstTimeAnswers, Callback onSuccess,
+                         FailureCallback onRefused = {});
     /// The player's current week.
     static void getPlayerWeek(PlayerWeekCallback onSuccess, FailureCallback onFailure, bool inForeground);
     /// Goes first: the foreground calls before it are cancelled.
