@@ -6,6 +6,7 @@
 #include "game/localization/getLS.h"
 #include "game/service/HeadsUpService.h"
 #include "platform/runtime/Logger.h"
+#include "platform/vector/TextMarkup.h"
 
 namespace brivio {
 
