@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/display/Container.h"
+
+namespace brivio {
+
+/// The badge that announces the player's new rank.
+class RCGPopUp : public display::Container {
+public:
+    static constexpr int RANKS = 4;
+
+    /// The rank counts from 0.
+    RCGPopUp(display::Animator& parentClock, int rank, bool isTwoPlayers);
+
+    /// Grows out of one point, swoops to the other and fades.
+    void show(QPointF start, QPointF end, double duration);
+    void hide();
+
+private:
+    display::Animator clock_{this};
+};
+
+} // namespace brivio
