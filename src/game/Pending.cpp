@@ -1,5 +1,6 @@
 #include "game/ads/Ads.h"
 #include "game/analytics/Analytics.h"
+#include "game/apprater/ApplicationRaterHandler.h"
 #include "game/controls/dialogs/BuyCoinsSuggestionPopUp.h"
 #include "game/controls/store/Shops.h"
 #include "game/controls/store/TicketsWindow.h"
@@ -79,9 +80,19 @@ void Social::getInvitableFriendsFromFacebook(ResultCallback<std::vector<amf::Map
 
 void OpenGraph::enter(int) { }
 
+void OpenGraph::answer(const Ref<Question>&) { }
+
+void OpenGraph::create(const Ref<ChallengeGame>&) { }
+
+void OpenGraph::winMedal(int) { }
+
 // Analytics
 
 void Analytics::init() { }
+
+void Analytics::finishedTurn(const Ref<Turn>&) { }
+
+void ApplicationRaterHandler::registerSignificantEvent() { }
 
 void Analytics::syncUsername() { }
 
@@ -96,6 +107,11 @@ void Analytics::disabledPushes(const RefList<PlayerDevice>&) { }
 // Ads
 
 void Ads::init(bool) { }
+
+bool Ads::isGameInterstitialDisplayed()
+{
+    return false;
+}
 
 bool Ads::shouldShowGameInterstitial(const Ref<Game>&)
 {

@@ -8,6 +8,9 @@
 #include "game/screens/account/SubscribeScreen.h"
 #include "game/screens/account/UsernameScreen.h"
 #include "game/screens/account/WelcomeScreen.h"
+#include "game/screens/game/ChallengePlayScreen.h"
+#include "game/screens/game/HeadsUpPlayScreen.h"
+#include "game/screens/game/TournamentPlayScreen.h"
 #include "game/screens/test/TestScreen.h"
 #include "platform/ui/Navigator.h"
 
@@ -29,17 +32,17 @@ void Screens::registerScreens()
     navigator->addScreen<PendingScreen>(FIND_OPPONENT_SCREEN);
     navigator->addScreen<PendingScreen>(FIND_FB_FRIENDS_SCREEN);
     navigator->addScreen<PendingScreen>(HEADS_UP_THEME_PICKER_SCREEN);
-    navigator->addScreen<PendingScreen>(HEADS_UP_PLAY_SCREEN);
+    navigator->addScreen<HeadsUpPlayScreen>(HEADS_UP_PLAY_SCREEN);
     navigator->addScreen<PendingScreen>(HEADS_UP_TURN_SUMMARY_SCREEN);
     navigator->addScreen<PendingScreen>(HEADS_UP_RESULTS_SCREEN);
     navigator->addScreen<PendingScreen>(CHALLENGE_THEME_PICKER_SCREEN);
     navigator->addScreen<PendingScreen>(CHALLENGE_STAKE_SELECT_SCREEN);
-    navigator->addScreen<PendingScreen>(CHALLENGE_PLAY_SCREEN);
+    navigator->addScreen<ChallengePlayScreen>(CHALLENGE_PLAY_SCREEN);
     navigator->addScreen<PendingScreen>(CHALLENGE_TURN_SUMMARY_SCREEN);
     navigator->addScreen<PendingScreen>(CHALLENGE_RESULTS_SCREEN);
     navigator->addScreen<PendingScreen>(CHALLENGE_EXPIRED_RESULTS_SCREEN);
     navigator->addScreen<PendingScreen>(CHALLENGE_NOT_PUBLISHED_RESULTS_SCREEN);
-    navigator->addScreen<PendingScreen>(TOURNAMENT_PLAY_SCREEN);
+    navigator->addScreen<TournamentPlayScreen>(TOURNAMENT_PLAY_SCREEN);
     navigator->addScreen<PendingScreen>(TOURNAMENT_TURN_SUMMARY_SCREEN);
     navigator->addScreen<PendingScreen>(TOURNAMENT_MEDAL_WON_SCREEN);
     navigator->addScreen<PendingScreen>(TOURNAMENT_FRIEND_JOSTLED_SCREEN);

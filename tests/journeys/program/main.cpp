@@ -79,6 +79,11 @@ void addGameCommands(pilot::Commands& commands, GamePilot& pilot)
 {
     commands.addAction("offline", [&pilot](const QString&) { pilot.setOnline(false); });
     commands.addAction("online", [&pilot](const QString&) { pilot.setOnline(true); });
+    commands.addAction("answer", [&pilot](const QString& which) {
+        if (which != "right" && which != "wrong")
+            throw Error("An answer is right or wrong");
+        pilot.answer(which == "right");
+    });
     commands.addQuery("calls", [&pilot](const QString&) {
         QJsonArray calls;
         for (const auto& [path, args] : pilot.takeCalls())

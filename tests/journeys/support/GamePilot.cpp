@@ -1,5 +1,7 @@
 #include "journeys/support/GamePilot.h"
 
+#include "game/controls/playscreen/AnswerButton.h"
+#include "game/controls/playscreen/QuestionDisplayer.h"
 #include "game/data/GameData.h"
 #include "game/localization/getLS.h"
 #include "platform/amf/Codec.h"
@@ -25,6 +27,31 @@ amf::Value argumentsOf(const runtime::HttpRequest& request)
          runtime::decodeVariables(isForm ? QString(request.body) : request.url.section('?', 1)))
         variables[name] = value;
     return variables;
+}
+
+/// An answer belongs to the question box beside it.
+bool isRight(const AnswerButton& button)
+{
+    return std::ranges::any_of(button.parent()->children(), [&](const ui::ObjectPtr& sibling) {
+        const auto* box = dynamic_cast<const QuestionDisplayer*>(sibling.get());
+        return box && box->question()->answer1 == button.answer();
+    });
+}
+
+bool hasFadedIn(const display::Container& panel)
+{
+    return std::ranges::all_of(panel.children(), [](const ui::ObjectPtr& part) { return part->alpha() == 1; });
+}
+
+/// Where to touch such an answer.
+std::optional<QPointF> findAnswer(bool right)
+{
+    for (const pilot::Seen& seen : pilot::visibleControls()) {
+        const auto* button = dynamic_cast<const AnswerButton*>(seen.control.get());
+        if (button && hasFadedIn(*button->parent()) && seen.canBeTouched() && isRight(*button) == right)
+            return seen.box.center();
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -74,6 +101,18 @@ void GamePilot::setOnline(bool isOnline)
 void GamePilot::loseCallsTo(const QString& path)
 {
     line_->lostPath = path;
+}
+
+void GamePilot::answer(bool right)
+{
+    std::optional<QPointF> point;
+    waitFor("a question's answers", [&] { return (point = findAnswer(right)).has_value(); });
+    tap(point.value());
+}
+
+bool GamePilot::canAnswer() const
+{
+    return findAnswer(true).has_value();
 }
 
 QJsonObject GamePilot::look()

@@ -25,6 +25,10 @@ public:
     /// Loses every request whose address holds this text, until it is given an empty one.
     void loseCallsTo(const QString& path);
 
+    /// Waits until a question's answers can be tapped, and taps the right one or a wrong one.
+    void answer(bool right);
+    [[nodiscard]] bool canAnswer() const;
+
     /// With the coins, the tickets and the rating of a signed-in player.
     [[nodiscard]] QJsonObject look() override;
 

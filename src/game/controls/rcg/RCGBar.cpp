@@ -45,14 +45,10 @@ struct MoveSounds {
 MoveSounds soundsOf(int step)
 {
     switch (step) {
-    case 1:
-        return {RCGAnswerCorrect1Snd, RCGMoveForward1Snd};
-    case 2:
-        return {RCGAnswerCorrect2Snd, RCGMoveForward2Snd};
-    case 3:
-        return {RCGAnswerCorrect3Snd, RCGMoveForward3Snd};
-    default:
-        return {RCGAnswerWrongSnd, RCGMoveBackwardSnd};
+    case 1: return {RCGAnswerCorrect1Snd, RCGMoveForward1Snd};
+    case 2: return {RCGAnswerCorrect2Snd, RCGMoveForward2Snd};
+    case 3: return {RCGAnswerCorrect3Snd, RCGMoveForward3Snd};
+    default: return {RCGAnswerWrongSnd, RCGMoveBackwardSnd};
     }
 }
 
@@ -213,7 +209,8 @@ void RCGBar::scheduleReplay(const Turn& turn)
         const double start = (shownAt + shareBeforeMove * answering) / replaySpeed_;
         const double duration = ((1 - shareBeforeMove) * answering + pause) / replaySpeed_;
         const int score = std::min(itemAt(turn.questionScores, index), target);
-        replayClock_.after(start, [=, this, player = turn.player] { replayMove(player, score, duration, score == target); });
+        replayClock_.after(start,
+                           [=, this, player = turn.player] { replayMove(player, score, duration, score == target); });
         end = score == target ? start + duration : timeLimit;
     }
     replayClock_.after(end, [this, player = turn.player] { turnEnded(player); });
@@ -346,8 +343,13 @@ void RCGBar::testPopup(int rank)
 void RCGBar::endReachedStarEffect()
 {
     StarPopEffect::add(*this, {bar_->getX(max_), dp(REPLAY_STARS_START_Y), 1, 1},
-        {.density = 12, .duration = 0.6, .angle = {-pi / 3, -4 * pi / 3}, .distance = {20_dp, 80_dp},
-         .startScale = {0.1, 0.2}, .endScale = {0.6, 1.2}, .endRotation = {pi, 3 * pi}});
+                       {.density = 12,
+                        .duration = 0.6,
+                        .angle = {-pi / 3, -4 * pi / 3},
+                        .distance = {20_dp, 80_dp},
+                        .startScale = {0.1, 0.2},
+                        .endScale = {0.6, 1.2},
+                        .endRotation = {pi, 3 * pi}});
 }
 
 } // namespace brivio

@@ -36,14 +36,10 @@ void RCGProgress::setWidth(double width)
 const RCGProgress::Bar& RCGProgress::scoreBarFor(int points) const
 {
     switch (points) {
-    case -1:
-        return minus1_;
-    case 1:
-        return plus1_;
-    case 2:
-        return plus2_;
-    default:
-        return plus3_;
+    case -1: return minus1_;
+    case 1: return plus1_;
+    case 2: return plus2_;
+    default: return plus3_;
     }
 }
 

@@ -1,0 +1,152 @@
+#include "game/controls/playscreen/GameDisplay.h"
+
+#include "game/AppParams.h"
+#include "game/Design.h"
+#include "game/backend/Config.h"
+#include "game/controls/playscreen/AnswerButton.h"
+#include "game/controls/playscreen/QuestionDisplayer.h"
+#include "game/model/Turn.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/Random.h"
+
+namespace brivio {
+
+namespace {
+
+using display::Ease;
+
+constexpr auto DELAY_BEFORE_CORRECT_ANSWER_SHAKE = "DELAY_BEFORE_CORRECT_ANSWER_SHAKE";
+
+constexpr int ANSWERS = 3;
+constexpr double GAP = 20;
+constexpr double ANSWER_SWELL = 1.05;
+constexpr double ANSWER_SETTLE_DURATION = 0.05;
+
+} // namespace
+
+QuestionTimings QuestionTimings::fromConfig()
+{
+    return {.slideInDuration = Config::getNumber(Turn::QUESTION_SLIDE_IN_DURATION),
+            .slideOutDuration = Config::getNumber(Turn::QUESTION_SLIDE_OUT_DURATION),
+            .delayAfterQuestion = Config::getNumber(Turn::DELAY_AFTER_QUESTION),
+            .answerFadeInDelay = Config::getNumber(Turn::ANSWER_FADE_IN_DELAY),
+            .answerFadeInDuration = Config::getNumber(Turn::ANSWER_FADE_IN_DURATION)};
+}
+
+GameDisplay::GameDisplay(Callbacks callbacks, const QuestionTimings& timings)
+    : callbacks_(std::move(callbacks))
+    , timings_(timings)
+    , questionBox_(add<QuestionDisplayer>())
+{
+    for (int index = 0; index < ANSWERS; ++index)
+        answers_.push_back(add<AnswerButton>([this](AnswerButton& button) { answer(button, false); }));
+    setQuestion(nullptr);
+}
+
+void GameDisplay::draw()
+{
+    const double width = display::stage().width() - 2 * dp(PADDING);
+    questionBox_->setWidth(width);
+    double top = ui::footprint(*questionBox_).height() + dp(GAP);
+    for (const AnswerPtr& button : answers_) {
+        button->setWidth(width);
+        button->validate();
+        button->centerPivot();
+        button->setPosition(width / 2, top + button->height() / 2);
+        top += button->height() + dp(GAP);
+    }
+    setMeasuredSize(width, top);
+}
+
+void GameDisplay::setQuestion(const Ref<Question>& question)
+{
+    question_ = question;
+    setVisible(false);
+    setTouchable(false);
+    setX(display::stage().width() + 1);
+    if (!question)
+        return;
+    questionBox_->setQuestion(question);
+    std::array texts{question->answer1, question->answer2, question->answer3};
+    if (AppParams::PRESET.SHUFFLE_ANSWERS)
+        runtime::Random::shuffle(texts);
+    for (int index = 0; index < ANSWERS; ++index) {
+        answers_[index]->setAnswer(texts[index]);
+        answers_[index]->enable();
+    }
+}
+
+bool GameDisplay::isCorrect(const AnswerButton& button) const
+{
+    return button.answer() == question_->answer1;
+}
+
+GameDisplay::AnswerPtr GameDisplay::correctButton() const
+{
+    return findFirst(answers_, [this](const AnswerPtr& button) { return isCorrect(*button); });
+}
+
+void GameDisplay::slideIn(std::optional<double> duration)
+{
+    setVisible(true);
+    clock_.tween(*this, duration.value_or(timings_.slideInDuration), {.x = 0, .ease = Ease::InOut});
+    double delay = timings_.delayAfterQuestion;
+    for (const AnswerPtr& button : answers_) {
+        fadeIn(*button, delay);
+        delay += timings_.answerFadeInDelay;
+    }
+    clock_.after(delay, &GameDisplay::becomeAnswerable);
+}
+
+void GameDisplay::fadeIn(AnswerButton& button, double delay)
+{
+    const double duration = timings_.answerFadeInDuration;
+    button.setAlpha(0);
+    button.setScale(1);
+    clock_.tween(button, duration, {.alpha = 1, .ease = Ease::In, .delay = delay});
+    clock_.tween(button, duration, {.scale = ANSWER_SWELL, .delay = delay});
+    clock_.tween(button, ANSWER_SETTLE_DURATION, {.scale = 1, .ease = Ease::Out, .delay = delay + duration});
+}
+
+void GameDisplay::becomeAnswerable()
+{
+    setTouchable(true);
+    if (const double hesitation = Config::getNumber(DELAY_BEFORE_CORRECT_ANSWER_SHAKE); hesitation >= 0) {
+        correctAnswerShake_.emplace(correctButton(), clock_, ShakeOptions{.firstDelay = hesitation});
+        clock_.after(hesitation, callbacks_.onCorrectAnswerHighlighted);
+    }
+}
+
+void GameDisplay::fakeCorrectAnswer()
+{
+    answer(*correctButton(), true);
+}
+
+void GameDisplay::answer(AnswerButton& button, bool isJoker)
+{
+    clock_.purge();
+    correctAnswerShake_.reset();
+    callbacks_.onAnswerTriggered(button, isJoker);
+}
+
+void GameDisplay::showAnswerResults(const AnswerButton& chosen)
+{
+    for (const AnswerPtr& button : answers_) {
+        if (isCorrect(*button))
+            button->isCorrect();
+        else if (button.get() == &chosen)
+            button->isWrong();
+        else
+            button->disable();
+    }
+}
+
+void GameDisplay::slideOut()
+{
+    setTouchable(false);
+    clock_.tween(
+        *this, timings_.slideOutDuration,
+        {.x = -display::stage().width(), .ease = Ease::InOut, .onComplete = [this] { setQuestion(nextQuestionData); }});
+}
+
+} // namespace brivio

@@ -1,0 +1,328 @@
+#include "game/screens/game/PlayScreen.h"
+
+#include "game/Design.h"
+#include "game/analytics/Analytics.h"
+#include "game/apprater/ApplicationRaterHandler.h"
+#include "game/assets/AppBackground.h"
+#include "game/assets/Assets.h"
+#include "game/backend/Config.h"
+#include "game/controls/dialogs/HomeScreenPopUp.h"
+#include "game/controls/dialogs/TweenPopUpManager.h"
+#include "game/controls/player/CoinsAssetDisplayer.h"
+#include "game/controls/playscreen/AnswerButton.h"
+#include "game/controls/playscreen/JokerButton.h"
+#include "game/controls/playscreen/TurnChrono.h"
+#include "game/controls/playscreen/TurnCountDown.h"
+#include "game/controls/rcg/RCGBar.h"
+#include "game/data/AchievementsProgress.h"
+#include "game/data/GameData.h"
+#include "game/data/ServerDate.h"
+#include "game/data/Tournaments.h"
+#include "game/errors/AppError.h"
+#include "game/model/HeadsUpGame.h"
+#include "game/model/TournamentGame.h"
+#include "game/model/TournamentWeek.h"
+#include "game/screens/managers/HomeScreenManager.h"
+#include "game/service/ChallengeService.h"
+#include "game/service/GameService.h"
+#include "game/social/OpenGraph.h"
+#include "platform/display/Stage.h"
+#include "platform/ui/Group.h"
+
+namespace brivio {
+
+namespace {
+
+constexpr double PADDING = GameDisplay::PADDING;
+
+ui::ObjectPtr popUpOverlayFactory()
+{
+    return PlayScreenAssets::getScale9("PlayPopUpOverlay");
+}
+
+/// A band across the screen, with one control in its middle.
+ui::ControlPtr bandAround(const ui::ControlPtr& control, Align horizontalAlign)
+{
+    const auto band = make<ui::Group>(
+        ui::VerticalLayout{.padding = dp(PADDING), .horizontalAlign = horizontalAlign, .verticalAlign = Align::Middle},
+        ui::Objects{control});
+    band->setClipContent(false);
+    return band;
+}
+
+bool isWonByPlayer(const Game& game)
+{
+    if (const auto* duel = dynamic_cast<const TwoPlayersGame*>(&game))
+        return GameData::player->equivalent(duel->winner);
+    const auto week = Tournaments::currentWeek();
+    return week && week->tournamentIsWon(dynamic_cast<const TournamentGame&>(game));
+}
+
+} // namespace
+
+PlayScreen::PlayScreen(QString title)
+    : HeadedScreen(std::move(title))
+    , timings_(QuestionTimings::fromConfig())
+    , delayAfterAnswer_(Config::getNumber(Turn::DELAY_AFTER_ANSWER))
+    , currentTurnTime_(Config::getInt(Turn::MAX_TURN_TIME))
+    , raceBar_(make<RCGBar>(0, Config::getInt(Turn::SCORE_TO_REACH), true))
+{
+    backButtonHandler = [] {};
+    // After the clocks, so that an opponent who arrived in time wins before the time-out is noticed.
+    display::stage().addEventListener(display::Stage::ENTER_FRAME, this, &PlayScreen::onEnterFrame);
+    App::addEventListener(AppEvent::LOGOUT, this, &PlayScreen::abandon);
+}
+
+void PlayScreen::initialize()
+{
+    HeadedScreen::initialize();
+    if (!game)
+        throw AppError("No current game !");
+    HomeScreenPopUp::gamePlayedBefore = true;
+    currentTurn = game->getTurn(GameData::player);
+    displayCountDown();
+    for (const Ref<Turn>& turn : game->turns)
+        raceBar_->addTurn(turn);
+    initGameScreen();
+}
+
+void PlayScreen::onDispose()
+{
+    removeCountDown();
+    if (endPopUp_)
+        ui::PopUps::dismiss(endPopUp_);
+    HeadedScreen::onDispose();
+}
+
+void PlayScreen::initGameScreen()
+{
+    chrono_ = make<TurnChrono>(currentTurnTime_ - 1);
+    coins_ = make<CoinsAssetDisplayer>();
+    joker_ = make<JokerButton>(clock_, bind(&PlayScreen::useJoker));
+    setLeftItems({PlayScreenAssets::getFixed("Chrono"), chrono_});
+    setRightItems({coins_});
+
+    setScrollPolicies(ui::ScrollPolicy::Off, ui::ScrollPolicy::Off);
+    setLayout(ui::AnchorLayout{});
+    const auto questions = addAnchored(makeQuestionArea(), {.left = dp(PADDING), .verticalCenter = 0});
+    addAnchored(bandAround(joker_, Align::Center),
+                {.top = 0, .right = 0, .bottom = 0, .left = 0, .topAnchor = questions});
+    addAnchored(bandAround(raceBar_, Align::Justify),
+                {.top = 0, .right = 0, .bottom = 0, .left = 0, .bottomAnchor = questions});
+}
+
+ui::ControlPtr PlayScreen::makeQuestionArea()
+{
+    const auto area = make<ui::Control>();
+    const GameDisplay::Callbacks callbacks{bind(&PlayScreen::registerUserAnswer),
+                                           bind(&PlayScreen::onCorrectAnswerHighlighted)};
+    for (auto& panel : questionsQueue_)
+        panel = area->add<GameDisplay>(callbacks, timings_);
+    area->setSize(ui::footprint(panelOf(0)));
+    area->setClipRect(Insets(dp(PADDING)).grow(area->localBounds()));
+    return area;
+}
+
+void PlayScreen::fetchQuestions(Callback onFetched)
+{
+    const FailureCallback fail = bind(&PlayScreen::cleanUpAndGoHome);
+    const auto received = [game = game, onFetched = std::move(onFetched), fail] {
+        if (game->questions.empty() || std::ranges::count(game->questions, nullptr) > 0)
+            return fail(make<BackendError>(BackendError::UNEXPECTED_SERVER_ERROR));
+        onFetched();
+    };
+    GameService::getGameplayData(game, App::picQuality, received, fail);
+}
+
+void PlayScreen::cleanUpAndGoHome(const Ref<BackendError>& error)
+{
+    removeCountDown();
+    AppError::getHandler({.switchToScreenManager = make<HomeScreenManager>()})(error);
+}
+
+void PlayScreen::displayCountDown()
+{
+    TweenPopUpManager::setNextPopUpProperties({.appearDuration = 0, .disappearDuration = 0, .overlayAlpha = 1});
+    countDown_ = ui::PopUps::add(make<TurnCountDown>(game), {.overlayFactory = AppBackground::overlayFactory});
+}
+
+void PlayScreen::removeCountDown()
+{
+    if (const auto countDown = std::exchange(countDown_, nullptr))
+        ui::PopUps::dismiss(countDown);
+}
+
+void PlayScreen::startCountDown()
+{
+    if (!countDown_)
+        return;
+    countDown_->addEventListener(display::COMPLETE, this, &PlayScreen::countdownCompleted);
+    countDown_->startCountDown();
+    prepareFirstQuestion();
+    App::dispatchEventWith(AppEvent::TURN_STARTED);
+}
+
+void PlayScreen::countdownCompleted()
+{
+    removeCountDown();
+    startGame();
+}
+
+void PlayScreen::resumeGame(int elapsedSeconds)
+{
+    removeCountDown();
+    currentTurnTime_ = std::max(0, currentTurnTime_ - elapsedSeconds);
+    chrono_->advanceTime(elapsedSeconds);
+    startGame();
+    raceBar_->advanceTime(elapsedSeconds);
+}
+
+GameDisplay& PlayScreen::panelOf(int questionIndex) const
+{
+    return *questionsQueue_.at(questionIndex % questionsQueue_.size());
+}
+
+void PlayScreen::prepareFirstQuestion()
+{
+    const int index = currentTurn->getNextQuestion();
+    if (!panelOf(index).question())
+        panelOf(index).setQuestion(game->getQuestionAt(index));
+}
+
+void PlayScreen::startGame()
+{
+    prepareFirstQuestion();
+    raceBar_->start();
+    raceBar_->updatePlayerScore(currentTurn->score, 0);
+    chrono_->start();
+    displayNextQuestion();
+    turnEnd_ = runtime::Clock::elapsed() + std::chrono::seconds(currentTurnTime_);
+}
+
+void PlayScreen::displayNextQuestion()
+{
+    if (currentTurn->isFinished())
+        return;
+    const int index = currentQuestionIndex_ = currentTurn->getNextQuestion();
+    currentQuestion_ = game->getQuestionAt(index);
+    panelOf(index + 1).nextQuestionData = game->getQuestionAt(index + 1);
+    panelOf(index + 1).slideOut();
+    panelOf(index).slideIn(index == 0 ? 0 : timings_.slideInDuration);
+
+    currentTurn->questionDisplayed(index, ServerDate::get());
+    joker_->questionDisplayed(currentQuestion_, timings_.delayAfterQuestion);
+    setTouchable(true);
+    isAnswering_ = true;
+}
+
+void PlayScreen::registerUserAnswer(const AnswerButton& button, bool isJoker)
+{
+    if (!isAnswering_)
+        return;
+    const bool isCorrect = button.answer() == currentQuestion_->answer1;
+    panelOf(currentQuestionIndex_).showAnswerResults(button);
+    registerAnswer(isCorrect ? Turn::ANSWER_CORRECT : Turn::ANSWER_WRONG, isJoker);
+    if (!isCorrect)
+        joker_->questionAnswered();
+}
+
+void PlayScreen::registerAnswer(const QString& answerType, bool isJoker)
+{
+    isAnswering_ = false;
+    currentTurn->answer(currentQuestionIndex_, ServerDate::get(), currentQuestion_->difficulty, answerType, isJoker);
+    if (currentQuestionIndex_ == 0)
+        OpenGraph::answer(currentQuestion_);
+    setTouchable(false);
+    raceBar_->updatePlayerScore(currentTurn->score, delayAfterAnswer_);
+
+    const bool isLast = currentTurn->isFinished();
+    if (isLast)
+        turnFinished();
+    clock_.after(delayAfterAnswer_, isLast ? &PlayScreen::exitScreen : &PlayScreen::displayNextQuestion);
+}
+
+void PlayScreen::useJoker()
+{
+    if (!isAnswering_)
+        return;
+    panelOf(currentQuestionIndex_).fakeCorrectAnswer();
+    App::dispatchEventWith(AppEvent::QUESTION_JOSTLED, currentQuestion_->difficulty);
+    coins_->spendCoins();
+}
+
+void PlayScreen::onCorrectAnswerHighlighted()
+{
+    if (isAnswering_)
+        currentTurn->markCorrectAnswerHighlighted(currentQuestionIndex_);
+}
+
+void PlayScreen::onEnterFrame()
+{
+    if (turnEnd_ && runtime::Clock::elapsed() > *turnEnd_)
+        timeOut();
+}
+
+void PlayScreen::timeOut()
+{
+    turnEnd_.reset();
+    currentTurn->timeOut(ServerDate::get());
+    turnFinished();
+    endPopUpType = PlayPopUp::TIME_OUT;
+    exitScreen();
+}
+
+void PlayScreen::stopPlaying()
+{
+    isAnswering_ = false;
+    turnEnd_.reset();
+    joker_->gameEnded();
+    // What the turn earns is for the results to announce.
+    coins_->setAutoUpdate(false);
+    chrono_->stop();
+}
+
+void PlayScreen::abandon()
+{
+    stopPlaying();
+    removeCountDown();
+    raceBar_->stop();
+    clock_.detach();
+}
+
+void PlayScreen::turnFinished()
+{
+    stopPlaying();
+    game->end(ServerDate::get());
+    App::dispatchEventWith(AppEvent::TURN_PLAYED, currentTurn);
+    const auto duel = std::dynamic_pointer_cast<TwoPlayersGame>(game);
+    AchievementsProgress::finishedTurn(currentTurn, duel && duel->theme ? duel->theme->id : QString());
+    Analytics::finishedTurn(currentTurn);
+    if (!game->isFinished())
+        return;
+    AchievementsProgress::finishedGame(game);
+    if (isWonByPlayer(*game))
+        ApplicationRaterHandler::registerSignificantEvent();
+}
+
+void PlayScreen::exitScreen()
+{
+    if (!endPopUpType)
+        return gotoNextScreen();
+    TweenPopUpManager::setNextPopUpProperties(TweenPopUpManager::INSTANT);
+    endPopUp_ = ui::PopUps::add(make<PlayPopUp>(*endPopUpType, clock_), {.overlayFactory = popUpOverlayFactory});
+    clock_.after(END_POP_UP_DISPLAY_TIME, [this] {
+        ui::PopUps::dismiss(endPopUp_);
+        gotoNextScreen();
+    });
+}
+
+void PlayScreen::gotoNextScreen()
+{
+    const bool staysInSeries =
+        std::dynamic_pointer_cast<HeadsUpGame>(game) && game->getPlayerIndex(GameData::player) > 0;
+    if (!staysInSeries)
+        ChallengeService::updateChallengeList();
+    ScreenManager::goToNextScreen();
+}
+
+} // namespace brivio

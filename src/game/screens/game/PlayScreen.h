@@ -1,0 +1,88 @@
+#pragma once
+
+#include "game/controls/HeadedScreen.h"
+#include "game/controls/playscreen/GameDisplay.h"
+#include "game/controls/playscreen/PlayPopUp.h"
+#include "game/model/BackendError.h"
+#include "game/screens/ScreenInputs.h"
+
+namespace brivio {
+
+class CoinsAssetDisplayer;
+class JokerButton;
+class RCGBar;
+class TurnChrono;
+class TurnCountDown;
+
+/// One timed turn of any mode: a countdown, then questions until the target score or the time limit. A mode's screen
+/// fetches the questions, starts the countdown and adds its own rules; its overrides call the base class's.
+class PlayScreen : public HeadedScreen, public GameInputs {
+public:
+    static constexpr double END_POP_UP_DISPLAY_TIME = 2;
+
+protected:
+    explicit PlayScreen(QString title);
+
+    void initialize() override;
+    void onDispose() override;
+
+    /// A failure, and an answer without questions, lead home.
+    void fetchQuestions(Callback onFetched);
+    void cleanUpAndGoHome(const Ref<BackendError>& error);
+    void startCountDown();
+    /// Takes up a turn whose first question was shown so many seconds ago.
+    void resumeGame(int elapsedSeconds);
+    /// Stops everything without ending the turn, when another flow takes over.
+    void abandon();
+
+    virtual void startGame();
+    virtual void displayNextQuestion();
+    virtual void registerAnswer(const QString& answerType, bool isJoker);
+    /// The bookkeeping, once the turn has its end time.
+    virtual void turnFinished();
+    void exitScreen();
+
+    [[nodiscard]] RCGBar& raceBar() const { return *raceBar_; }
+
+    Ref<Turn> currentTurn;
+    std::optional<PlayPopUp::Kind> endPopUpType;
+
+private:
+    void initGameScreen();
+    [[nodiscard]] ui::ControlPtr makeQuestionArea();
+    void displayCountDown();
+    void removeCountDown();
+    void countdownCompleted();
+
+    [[nodiscard]] GameDisplay& panelOf(int questionIndex) const;
+    void prepareFirstQuestion();
+    void registerUserAnswer(const AnswerButton& button, bool isJoker);
+    void useJoker();
+    void onCorrectAnswerHighlighted();
+    void onEnterFrame();
+    void timeOut();
+    void stopPlaying();
+    void gotoNextScreen();
+
+    QuestionTimings timings_;
+    double delayAfterAnswer_;
+    /// The seconds granted from the start of play, which a resumed turn has fewer of.
+    int currentTurnTime_;
+    /// On the runtime's clock, while the turn runs.
+    std::optional<Millis> turnEnd_;
+    int currentQuestionIndex_ = 0;
+    Ref<Question> currentQuestion_;
+    bool isAnswering_ = false;
+
+    display::Animator clock_{this};
+    display::Ptr<RCGBar> raceBar_;
+    display::Ptr<TurnChrono> chrono_;
+    display::Ptr<CoinsAssetDisplayer> coins_;
+    display::Ptr<JokerButton> joker_;
+    /// Used in turn, so that one slides out while the other slides in.
+    std::array<display::Ptr<GameDisplay>, 2> questionsQueue_;
+    display::Ptr<TurnCountDown> countDown_;
+    display::Ptr<PlayPopUp> endPopUp_;
+};
+
+} // namespace brivio

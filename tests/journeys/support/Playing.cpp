@@ -1,0 +1,87 @@
+#include "journeys/support/Playing.h"
+
+#include "game/data/GameData.h"
+#include "game/data/HeadsUps.h"
+#include "game/data/ServerDate.h"
+#include "game/data/Themes.h"
+#include "game/screens/managers/HeadsUpScreenManager.h"
+#include "game/service/HeadsUpService.h"
+#include "platform/ui/PopUps.h"
+
+namespace brivio {
+
+namespace {
+
+bool isOnPlayScreen()
+{
+    return Screens::getPlayScreens().contains(pilot::activeScreenID());
+}
+
+std::optional<PlayPopUp::Kind> shownEndPopUp()
+{
+    for (const ui::ObjectPtr& popUp : ui::PopUps::all()) {
+        if (const auto* end = dynamic_cast<const PlayPopUp*>(popUp.get()))
+            return end->kind();
+    }
+    return std::nullopt;
+}
+
+Ref<HeadsUpGame> startFlowAgainst(GamePilot& pilot, const QString& opponentId)
+{
+    pilot.waitFor("the heads-up", [&] { return HeadsUps::isPlayingWith(opponentId); });
+    const auto game = HeadsUps::getWithOpponent(HeadsUps::Criterion::Id, opponentId);
+    ScreenManager::switchTo<HeadsUpScreenManager>(game);
+    return game;
+}
+
+} // namespace
+
+std::optional<PlayPopUp::Kind> playTurn(GamePilot& pilot, const TurnPlan& plan)
+{
+    pilot.waitFor("a play screen", isOnPlayScreen);
+    std::optional<PlayPopUp::Kind> ending;
+    const auto isOver = [&] {
+        ending = ending ? ending : shownEndPopUp();
+        return !isOnPlayScreen();
+    };
+    for (int answers = 0;; ++answers) {
+        pilot.waitFor("a question", [&] { return isOver() || pilot.canAnswer(); });
+        const Millis decided = runtime::Clock::elapsed() + runtime::fromSeconds(plan.thinkingSeconds);
+        pilot.waitFor("an idea",
+                      [&] { return isOver() || (runtime::Clock::elapsed() >= decided && pilot.canAnswer()); });
+        if (isOver())
+            return ending;
+        pilot.answer(answers >= plan.wrongAnswers);
+    }
+}
+
+Ref<Theme> freeTheme()
+{
+    return findFirst(Themes::themes(), [](const Ref<Theme>& theme) { return theme->price == 0; });
+}
+
+Ref<HeadsUpGame> startHeadsUpAsFirst(GamePilot& pilot, const server::test::Caller& opponent)
+{
+    HeadsUpService::createGame(opponent.id, freeTheme(), HeadsUps::cache, {});
+    return startFlowAgainst(pilot, opponent.id);
+}
+
+Ref<HeadsUpGame> startHeadsUpAsSecond(GamePilot& pilot, const server::test::Caller& opponent,
+                                      std::optional<int> seconds)
+{
+    const auto game =
+        opponent.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {GameData::player->id, freeTheme()->id});
+    if (seconds) {
+        opponent.play(game, *seconds);
+    } else {
+        const Date now = ServerDate::get();
+        const amf::Array none;
+        opponent.succeed(
+            "GameService/saveTurn",
+            {game->turns.at(0)->id, amf::Array{now - std::chrono::minutes(1)}, none, none, none, now, none});
+    }
+    HeadsUps::update({}, {}, true);
+    return startFlowAgainst(pilot, opponent.id);
+}
+
+} // namespace brivio

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/controls/playscreen/PlayPopUp.h"
+#include "journeys/support/GamePilot.h"
+#include "server/support/Caller.h"
+
+namespace brivio {
+
+struct TurnPlan {
+    /// Spent before each answer, besides the 1.8 s that every question takes. With 60 the turn times out.
+    double thinkingSeconds = 0;
+    /// So many answers are wrong, and the rest right.
+    int wrongAnswers = 0;
+};
+
+/// Waits for a play screen and plays it until the flow has moved on. Gives the pop-up that ended the turn, if any.
+/// With the default plan the target is reached within 20 s.
+std::optional<PlayPopUp::Kind> playTurn(GamePilot& pilot, const TurnPlan& plan = {});
+
+/// One that every player owns. Only after the launch.
+[[nodiscard]] Ref<Theme> freeTheme();
+/// The signed-in player opens a heads-up against that player, and its flow starts.
+Ref<HeadsUpGame> startHeadsUpAsFirst(GamePilot& pilot, const server::test::Caller& opponent);
+/// That player opens a heads-up and reaches the target in so many seconds, or else times out. Then the signed-in
+/// player's flow starts.
+Ref<HeadsUpGame> startHeadsUpAsSecond(GamePilot& pilot, const server::test::Caller& opponent,
+                                      std::optional<int> seconds);
+
+} // namespace brivio
