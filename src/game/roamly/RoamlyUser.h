@@ -15,6 +15,10 @@ class RoamlyUser : public amf::Record {
     int age = -1;
     QString distance;
     QString photoURL;
+
+    /// From the service's JSON object.
+    [[nodiscard]] static amf::Ref<RoamlyUser> fromObject(const amf::Value& object);
+    [[nodiscard]] QString toString() const override;
 };
 
 } // namespace brivio

@@ -26,6 +26,9 @@ class Facebook {
 public:
     static constexpr auto GRAPH_API_VERSION = "v2.2";
 
+    /// Ends with a slash.
+    [[nodiscard]] static QString graphUrl();
+
     static void init(kits::SocialKit& kit);
     [[nodiscard]] static bool isSupported();
     /// True when it is supported; otherwise it has reported FB_NOT_SUPPORTED.

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include <QHash>
+
 namespace brivio {
 
 /// The deployment settings. This is the only place that reads the environment.
@@ -22,6 +24,20 @@ struct Deployment {
     /// BRIVIO_APP_ID_IOS and BRIVIO_APP_ID_ANDROID: the game in the two stores.
     QString appIdIos = "0";
     QString appIdAndroid = "com.brivio.game";
+
+    /// BRIVIO_GRAPH_URL, BRIVIO_ANALYTICS_URL, BRIVIO_OFFERWALL_URL and BRIVIO_FACEBOOK_PAGE_URL. Empty for the
+    /// stand-in on the game's own server.
+    QString graphUrl;
+    QString analyticsUrl;
+    QString offerWallUrl;
+    QString facebookPageUrl;
+    /// BRIVIO_FACEBOOK_APP_ID and BRIVIO_ATTRIBUTION_KEY.
+    QString facebookAppId = "local";
+    QString attributionKey = "local";
+    /// BRIVIO_AD_UNITS and BRIVIO_OFFERWALL_KEYS, as NAME=VALUE between commas. See MopubAdUnit and SupersonicProject
+    /// for the names.
+    QHash<QString, QString> adUnitIds;
+    QHash<QString, QString> offerWallKeys;
 
     /// Throws runtime::Error, with one line that names the variable, for a bad value.
     [[nodiscard]] static Deployment fromEnvironment();

@@ -47,7 +47,14 @@ Device Device::of(DeviceKind kind, QSize screenSize)
         .screenSize = portrait,
         .dpi = portrait.width() / screenWidthInInches,
         .languages = environmentLanguages(),
+        .hardwareAddresses = kind == DeviceKind::Android ? QStringList{"", "02:00:00:00:00:00"} : QStringList(),
     };
+}
+
+bool Device::isTablet() const
+{
+    constexpr double narrowestTabletInInches = 3.5;
+    return screenSize.width() >= narrowestTabletInInches * dpi;
 }
 
 Device& Device::current()

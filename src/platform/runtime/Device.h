@@ -22,6 +22,12 @@ struct Device {
     double dpi = 0;
     /// The preferred languages as tags such as "fr-FR", best first. Never empty.
     QStringList languages;
+    /// One for each network interface; empty for an interface without one.
+    QStringList hardwareAddresses;
+
+    [[nodiscard]] bool isPhoneOrTablet() const { return kind == DeviceKind::Android || kind == DeviceKind::Ios; }
+    /// By the size of the screen.
+    [[nodiscard]] bool isTablet() const;
 
     [[nodiscard]] bool isPhone() const { return kind == DeviceKind::Android || kind == DeviceKind::Ios; }
 

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/EventDispatcher.h"
 
+#include <QStringList>
+
 namespace runtime {
 
 /// The application's state. A change is a request: its event arrives from the loop, between frames.
@@ -10,6 +12,8 @@ public:
     static constexpr EventType<> ACTIVATE{"activate"};
     static constexpr EventType<> DEACTIVATE{"deactivate"};
     static constexpr EventType<> EXITING{"exiting"};
+    /// Another application has opened this one. On a phone its arguments are the address and that application's id.
+    static constexpr EventType<QStringList> INVOKE{"invoke"};
 
     [[nodiscard]] static EventDispatcher& events();
     [[nodiscard]] static bool isActive();

@@ -35,6 +35,7 @@ private:
     ui::ControlPtr moreInLbl_;
     ui::ControlPtr countdown_;
     ui::Ptr<ui::Button> freeBtn_;
+    bool isClosed_ = false;
 };
 
 } // namespace brivio

@@ -1,0 +1,63 @@
+#include "game/controls/store/StorePanelPopUp.h"
+
+#include "game/controls/factory/ControlFactory.h"
+#include "game/controls/store/CoinsShop.h"
+#include "game/localization/getLS.h"
+#include "game/theme/ButtonsTheme.h"
+
+namespace brivio {
+
+namespace {
+
+bool isOfferWall(const Ref<StoreProductId>& product)
+{
+    return product->id == CoinsShop::OFFERWALL_PRODUCT_ID;
+}
+
+} // namespace
+
+bool ProductDescriptor::isEqual(const Descriptor& other) const
+{
+    return product->id == dynamic_cast<const ProductDescriptor&>(other).product->id;
+}
+
+bool ProductDescriptor::isUpToDate(const Descriptor& other) const
+{
+    return isOfferWall(product) || label == other.label;
+}
+
+StorePanelPopUp::StorePanelPopUp(RefList<StoreProductId> products, const QString& title, BuyCallback onBuy, Callback onClose)
+    : ListPanelPopUp(std::move(onClose))
+    , products_(std::move(products))
+    , onBuyCallbacks_{std::move(onBuy)}
+{
+    setTitle(title);
+}
+
+DescriptorPtr StorePanelPopUp::getDescriptor(int index)
+{
+    const Ref<StoreProductId>& product = products_.at(index);
+    const auto button = ControlFactory::getButton(getLS("STD_FREE"), ButtonsTheme::BLUE_SMALL, bind([this, product] { buy(product); }));
+    if (isOfferWall(product))
+        freeBtn_ = button;
+
+    const auto row = make<ProductDescriptor>();
+    row->product = product;
+    row->icon = make<Spacer>();
+    row->label = product->description;
+    row->accessory = button;
+    return row;
+}
+
+void StorePanelPopUp::sortData()
+{
+    std::ranges::stable_partition(products_, isOfferWall);
+}
+
+void StorePanelPopUp::buy(const Ref<StoreProductId>& product)
+{
+    for (const BuyCallback& callback : std::vector(onBuyCallbacks_))
+        callIfSet(callback, product);
+}
+
+} // namespace brivio

@@ -1,0 +1,132 @@
+#include "game/controls/store/TicketsWindow.h"
+
+#include "game/analytics/Analytics.h"
+#include "game/analytics/AnalyticsEvent.h"
+#include "game/assets/Assets.h"
+#include "game/controls/dialogs/AlertCustom.h"
+#include "game/controls/dialogs/LoadingDialog.h"
+#include "game/controls/factory/ControlFactory.h"
+#include "game/controls/store/OfferWall.h"
+#include "game/controls/tickets/TicketsWindowCountdown.h"
+#include "game/data/GameData.h"
+#include "game/data/Tickets.h"
+#include "game/event/AppEvent.h"
+#include "game/localization/getLS.h"
+#include "game/service/AppService.h"
+#include "game/social/Social.h"
+#include "game/social/ticketrequest/TicketRequestManager.h"
+#include "game/theme/ButtonsTheme.h"
+#include "game/theme/ControlThemes.h"
+#include "game/theme/LabelsTheme.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/Logger.h"
+
+namespace brivio {
+
+namespace {
+
+const runtime::Logger logger{"TicketsWindow"};
+
+void askFriends()
+{
+    if (Social::hasFacebookSession()) {
+        LoadingDialog::hide();
+        TicketRequestManager::askForTicket();
+    } else {
+        LoadingDialog::show();
+        TicketRequestManager::reconnectWithFacebook(askFriends);
+    }
+}
+
+Ptr<ui::Button> wideButton(const QString& label, Callback onTriggered)
+{
+    const auto button = ControlFactory::getButton(label, ButtonsTheme::BLUE, std::move(onTriggered));
+    button->setPercentSize({.width = 100});
+    return button;
+}
+
+} // namespace
+
+void TicketsWindow::show(int fee, Callback onEnoughTickets, Callback onNotEnoughTickets)
+{
+    logger.info("Showing the tickets window for a fee of {0}.", fee);
+    ui::PopUps::add(make<TicketsWindow>(fee, std::move(onEnoughTickets), std::move(onNotEnoughTickets)));
+}
+
+void TicketsWindow::giveTicketsForFree(Callback onOk)
+{
+    GameData::addTickets(TICKETS_FOR_INCENTIVE_AD);
+    AppService::giveTicketsAfterIncentivizedAd();
+    Analytics::watchedIncentivizedAd("Ticket");
+    AlertBlue::show(getLS("SHOP_TOURNAMENT_TICKETS_FOR_AD_COMPLETE", TICKETS_FOR_INCENTIVE_AD), {
+        .title = getLS("SHOP_TOURNAMENT_TICKETS_FOR_AD_COMPLETE_TITLE"),
+        .buttons = okButton(std::move(onOk)),
+        .icon = SecondaryAssets::getFixed("ShopTournamentTicketsSymbol"),
+    });
+}
+
+TicketsWindow::TicketsWindow(int fee, Callback onEnoughTickets, Callback onNotEnoughTickets)
+    : Panel(getLS(fee == 0 ? "TICKETS_WINDOW_TITLE_BUY" : "TICKETS_WINDOW_TITLE_SOLDOUT"))
+    , ticketFee_(fee)
+    , onCloseWithEnoughTicketsCallbacks_{std::move(onEnoughTickets)}
+    , onCloseWithoutEnoughTicketsCallbacks_{std::move(onNotEnoughTickets)}
+{
+}
+
+void TicketsWindow::addCompleteCallback(const Callback& callback)
+{
+    onCloseWithEnoughTicketsCallbacks_.push_back(callback);
+    onCloseWithoutEnoughTicketsCallbacks_.push_back(callback);
+}
+
+void TicketsWindow::initialize()
+{
+    setScrollPolicies(ui::ScrollPolicy::Off, ui::ScrollPolicy::Off);
+    setLayout(ui::VerticalLayout{.gap = 18_dp, .padding = dp({26, 36, 34}), .horizontalAlign = Align::Center});
+    setBackground(SecondaryAssets::getScale9("PopUpBG"));
+    setWidth(display::stage().width() - 2 * 40_dp);
+    setHeaderStyleName(HeadersTheme::ALERT_ORANGE);
+    setRightItems({ControlFactory::getButton({}, ButtonsTheme::CLOSE_ORANGE, bind(&TicketsWindow::close))});
+    Analytics::logGlobalEvent(AnalyticsEvent::OPENED_TICKETS_PANEL);
+
+    if (Tickets::getNextRegenCycleEnd())
+        addCountdown();
+    if (OfferWall::canBeShown()) {
+        freeBtn_ = addChild(wideButton(getLS("STD_FREE"), [] { OfferWall::showTicketsOfferwall(); }));
+        Analytics::logGlobalEvent(AnalyticsEvent::SAW_OFFERWALL_BUTTON, {{"Type", "Ticket"}});
+    }
+    if (TicketRequestManager::isActive())
+        addChild(wideButton(getLS("TICKETS_WINDOW_FB_ASK_FRIENDS"), askFriends));
+}
+
+void TicketsWindow::addCountdown()
+{
+    moreInLbl_ = addChild(ControlFactory::getLabel(getLS("TICKETS_WINDOW_MORE_IN"), LabelsTheme::TICKETS_WINDOW_MORE));
+    countdown_ = add<TicketsWindowCountdown>();
+    App::addEventListener(AppEvent::TICKETS_CHANGED, this, &TicketsWindow::onTicketsChanged);
+}
+
+void TicketsWindow::onTicketsChanged()
+{
+    if (!countdown_ || Tickets::getNextRegenCycleEnd())
+        return;
+    std::exchange(moreInLbl_, nullptr)->dispose();
+    std::exchange(countdown_, nullptr)->dispose();
+    validate();
+    ui::PopUps::center(*this);
+}
+
+void TicketsWindow::close()
+{
+    // It still takes taps while it slides out.
+    if (std::exchange(isClosed_, true))
+        return;
+    const int available = Tickets::getAvailableTickets();
+    ui::PopUps::dismiss(shared());
+    logger.info("Closed with {0} tickets for a fee of {1}.", available, ticketFee_);
+    const bool isEnough = ticketFee_ == 0 || available >= ticketFee_;
+    for (const Callback& callback : std::vector(isEnough ? onCloseWithEnoughTicketsCallbacks_ : onCloseWithoutEnoughTicketsCallbacks_))
+        callIfSet(callback);
+}
+
+} // namespace brivio
