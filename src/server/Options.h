@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Clock.h"
 #include "server/Secrets.h"
+#include "server/web/SocialNetwork.h"
 
 #include <functional>
 #include <optional>
@@ -25,7 +26,7 @@ struct Options {
     /// The password of adminReconnect, which is refused without one.
     QString adminSecret;
     /// Social sign-ins are refused without it.
-    SocialCheck socialCheck;
+    SocialCheck socialCheck = social::vouchFor;
     std::function<runtime::Date()> clock = runtime::Clock::now;
     /// The same seed, database and calls give the same ids, questions and house players' moves.
     std::uint64_t seed = 0;

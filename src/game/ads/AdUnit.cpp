@@ -12,7 +12,8 @@ namespace {
 
 const runtime::Logger logger{"Ads"};
 
-constexpr std::array ADS_TYPES{MopubAdUnit::INTERSTITIAL_GAME, MopubAdUnit::INTERSTITIAL_INCENTIVE, MopubAdUnit::BANNER_HOME};
+constexpr std::array ADS_TYPES{MopubAdUnit::INTERSTITIAL_GAME, MopubAdUnit::INTERSTITIAL_INCENTIVE,
+                               MopubAdUnit::BANNER_HOME};
 
 QString environment()
 {
@@ -33,7 +34,8 @@ bool isTablet()
 
 QString MopubAdUnit::settingName() const
 {
-    return QStringList{environment, adsType, platform, deviceType}.join('.') + (environment == PROD ? '.' + appType : "");
+    return QStringList{environment, adsType, platform, deviceType}.join('.')
+        + (environment == PROD ? '.' + appType : "");
 }
 
 void AdUnit::init()

@@ -142,12 +142,14 @@ bool Ads::ensureCanShowGameInterstitial()
 void Ads::showGameInterstitial(Callback onClosed, Callback onShown, Callback onFailure)
 {
     adFreeGamesCount = 0;
-    show(placements().game, {.onClosed = std::move(onClosed), .onShown = std::move(onShown), .onFailure = std::move(onFailure)});
+    show(placements().game,
+         {.onClosed = std::move(onClosed), .onShown = std::move(onShown), .onFailure = std::move(onFailure)});
 }
 
 void Ads::showInterstitialGame(Callback onClosed, Callback onCancelledOrFailed)
 {
-    show(placements().game, {.onClosed = std::move(onClosed), .onCancelled = onCancelledOrFailed, .onFailure = onCancelledOrFailed});
+    show(placements().game,
+         {.onClosed = std::move(onClosed), .onCancelled = onCancelledOrFailed, .onFailure = onCancelledOrFailed});
 }
 
 bool Ads::isGameInterstitialDisplayed()
@@ -191,7 +193,8 @@ void Ads::fetchHomeBanner()
 void Ads::displayHomeBanner(Callback onDisplayed, Callback onRemoved)
 {
     if (playerCanSeeHomeBanner())
-        placements().homeBanner.displayWhenFetched({std::move(onDisplayed), std::move(onRemoved), ConversionTracking::sendClickEvent});
+        placements().homeBanner.displayWhenFetched(
+            {std::move(onDisplayed), std::move(onRemoved), ConversionTracking::sendClickEvent});
 }
 
 QSizeF Ads::getHomeBannerSize()

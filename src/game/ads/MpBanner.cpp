@@ -22,7 +22,7 @@ void release(const std::shared_ptr<MoPubBanner>& banner)
     banner->remove();
     banner->dispose();
     // One of its own events may be what removes it.
-    runtime::post(runtime::forever(), [banner] { });
+    runtime::post(runtime::forever(), [banner] {});
 }
 
 } // namespace
@@ -102,7 +102,8 @@ void MpBanner::display()
     banner_->show();
     state_ = State::Displayed;
     const double top = MoPub::nativeScreenHeight() - banner_->height();
-    slideIn_ = clock_.tween(DEFAULT_ANIMATION_DURATION, {.tracks = {slideTo(banner_, top)}, .ease = display::Ease::Out});
+    slideIn_ =
+        clock_.tween(DEFAULT_ANIMATION_DURATION, {.tracks = {slideTo(banner_, top)}, .ease = display::Ease::Out});
     callIfSet(Callback(callbacks_.onDisplayed));
 }
 
@@ -118,11 +119,12 @@ void MpBanner::slideOut(const std::shared_ptr<MoPubBanner>& banner, double durat
     slideIn_.stop();
     if (duration <= 0)
         return release(banner);
-    clock_.tween(duration, {
-        .tracks = {slideTo(banner, MoPub::nativeScreenHeight())},
-        .ease = display::Ease::In,
-        .onComplete = [banner] { release(banner); },
-    });
+    clock_.tween(duration,
+                 {
+                     .tracks = {slideTo(banner, MoPub::nativeScreenHeight())},
+                     .ease = display::Ease::In,
+                     .onComplete = [banner] { release(banner); },
+                 });
 }
 
 } // namespace brivio

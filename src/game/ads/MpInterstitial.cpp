@@ -18,7 +18,9 @@ const runtime::Logger logger{"Ads"};
 MpInterstitial::MpInterstitial(const QString& adUnitId)
     : interstitial(adUnitId)
 {
-    const auto on = [this](runtime::EventType<> type, auto listener) { interstitial.addEventListener(type, this, listener); };
+    const auto on = [this](runtime::EventType<> type, auto listener) {
+        interstitial.addEventListener(type, this, listener);
+    };
     on(MoPubEvent::AD_LOADED, [this] { callIfSet(Callback(onFetched_)); });
     on(MoPubEvent::AD_FAILED_TO_LOAD, &MpInterstitial::onFailedToLoad);
     on(MoPubEvent::INTERSTITIAL_EXPIRED, &MpInterstitial::load);

@@ -87,7 +87,8 @@ void Mixpanel::identify(const QString& id)
 
 void Mixpanel::engage(const QString& operation, const amf::Value& payload, Callback callback)
 {
-    send("engage", {{operation, payload}, {"$token", config.token}, {"$distinct_id", get_distinct_id()}}, std::move(callback));
+    send("engage", {{operation, payload}, {"$token", config.token}, {"$distinct_id", get_distinct_id()}},
+         std::move(callback));
 }
 
 void Mixpanel::send(const QString& path, const amf::Map& message, Callback callback)
@@ -102,9 +103,10 @@ void Mixpanel::send(const QString& path, const amf::Map& message, Callback callb
     if (config.verbose)
         variables.emplace_back("verbose", "1");
     const auto request = runtime::HttpRequest::get(config.apiHost + path, variables);
-    runtime::HttpExchange::send(request, this, [this, callback = std::move(callback)](const runtime::HttpResponse& response) {
-        callIfSet(callback, response.isSuccess() ? QString(response.body) : failure(response.error));
-    });
+    runtime::HttpExchange::send(
+        request, this, [this, callback = std::move(callback)](const runtime::HttpResponse& response) {
+            callIfSet(callback, response.isSuccess() ? QString(response.body) : failure(response.error));
+        });
 }
 
 QString Mixpanel::failure(const QString& reason) const

@@ -33,7 +33,8 @@ void Storage::registerAll(const amf::Map& properties)
 void Storage::registerOnce(const amf::Map& properties, const amf::Value& defaultValue)
 {
     amf::Map missing = properties;
-    std::erase_if(missing, [&](const auto& entry) { return !get(entry.first).isNull() && get(entry.first) != defaultValue; });
+    std::erase_if(missing,
+                  [&](const auto& entry) { return !get(entry.first).isNull() && get(entry.first) != defaultValue; });
     registerAll(missing);
 }
 

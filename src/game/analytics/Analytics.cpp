@@ -54,7 +54,8 @@ void addPushDevice()
 {
     const OptionalText token = NotifHandler::pushIdentifier();
     if (token && (Device::isIos() || Device::isAndroid()))
-        queue(PEOPLE_UNION, amf::Map{{Device::isIos() ? Property::IOS_DEVICES : Property::ANDROID_DEVICES, amf::Array{*token}}});
+        queue(PEOPLE_UNION,
+              amf::Map{{Device::isIos() ? Property::IOS_DEVICES : Property::ANDROID_DEVICES, amf::Array{*token}}});
 }
 
 void launchedApp()
@@ -105,7 +106,8 @@ void consumedJoker(const char* type)
 
 void invitedFriends(const FriendsInvitedEvent& event)
 {
-    Analytics::logGlobalEvent(Event::INVITED_FRIEND, {{"Targets", static_cast<int>(event.sentTo.size())}, {"Type", event.type}});
+    Analytics::logGlobalEvent(Event::INVITED_FRIEND,
+                              {{"Targets", static_cast<int>(event.sentTo.size())}, {"Type", event.type}});
 }
 
 } // namespace
@@ -208,7 +210,8 @@ void Analytics::clickedGameModeSubBtn(const QString& tabId)
 
 void Analytics::openedPlayerProfile(const Ref<Player>& player)
 {
-    logGlobalEvent(Event::OPENED_PLAYER_PROFILE, {{"Type", equivalentTo(GameData::player)(player) ? "Mine" : "Opponent"}});
+    logGlobalEvent(Event::OPENED_PLAYER_PROFILE,
+                   {{"Type", equivalentTo(GameData::player)(player) ? "Mine" : "Opponent"}});
 }
 
 void Analytics::boughtTheme(const Ref<Theme>& theme, int price)

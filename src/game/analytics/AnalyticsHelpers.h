@@ -23,7 +23,8 @@ public:
     /// The group of each A/B test, by the test's name: the player's, or the device's while nobody is signed in.
     [[nodiscard]] static amf::Map getTestGroups();
     [[nodiscard]] static QString getCreatedDateForMixpanel();
-    [[nodiscard]] static bool hasNewFavouriteTheme(const std::optional<RefList<Theme>>& last, const RefList<Theme>& current);
+    [[nodiscard]] static bool hasNewFavouriteTheme(const std::optional<RefList<Theme>>& last,
+                                                   const RefList<Theme>& current);
     [[nodiscard]] static QString getMacAddress();
 };
 

@@ -97,7 +97,8 @@ void ConversionTracking::sendTurnPlayedEventIfNeeded()
 
 void ConversionTracking::sendClickEvent()
 {
-    const double euros = Config::getNumber(Device::isIos() ? "AD_CLICK_EUROS_VALUE_IOS" : "AD_CLICK_EUROS_VALUE_ANDROID");
+    const double euros =
+        Config::getNumber(Device::isIos() ? "AD_CLICK_EUROS_VALUE_IOS" : "AD_CLICK_EUROS_VALUE_ANDROID");
     sendEvent("Ad clicked", runtime::toText(euros));
 }
 

@@ -31,8 +31,9 @@ struct Operation {
     /// Only an event shows its data: that of the other kinds holds the device's identifiers and push tokens.
     [[nodiscard]] QString toString() const
     {
-        static const QStringList kinds{"track", "people_set", "people_increment", "people_union", "people_unset",
-            "identify", "impersonate", "register", "unregister_all", "get_conversion_data"};
+        static const QStringList kinds{"track",          "people_set",         "people_increment", "people_union",
+                                       "people_unset",   "identify",           "impersonate",      "register",
+                                       "unregister_all", "get_conversion_data"};
         const QString& kind = kinds.at(static_cast<int>(type));
         return type == TRACK ? kind + " : " + name + " (" + amf::toJson(data) + ')' : kind;
     }
@@ -49,7 +50,8 @@ void processHead();
 bool isRefusal(const QString& answer)
 {
     const amf::Value json = amf::parseJson(answer.toUtf8()).value_or(amf::Value());
-    return answer.trimmed().isEmpty() || (json.isNumber() && json.asDouble() == 0) || amf::entriesOf(json).contains("error");
+    return answer.trimmed().isEmpty() || (json.isNumber() && json.asDouble() == 0)
+        || amf::entriesOf(json).contains("error");
 }
 
 void succeed()
@@ -65,7 +67,8 @@ void onAnswer(const QString& answer)
 {
     if (!isRefusal(answer))
         return succeed();
-    logger.info("Mixpanel operation failed : {0}, retrying in {1} seconds...", eventsQueue.front(), MixpanelHandler::RETRY_DELAY);
+    logger.info("Mixpanel operation failed : {0}, retrying in {1} seconds...", eventsQueue.front(),
+                MixpanelHandler::RETRY_DELAY);
     display::after(MixpanelHandler::RETRY_DELAY, runtime::forever(), processHead);
 }
 

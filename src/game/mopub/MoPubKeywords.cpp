@@ -4,8 +4,9 @@
 
 namespace brivio {
 
-const QStringList MoPubKeywords::INMOBI_VALID_INTERESTS{"Business", "Tech", "Travel", "Shopping", "Entertainment",
-    "Fashion", "Fitness", "Foodie", "Gamer", "Jobs", "Sports"};
+const QStringList MoPubKeywords::INMOBI_VALID_INTERESTS{"Business",      "Tech",    "Travel",  "Shopping",
+                                                        "Entertainment", "Fashion", "Fitness", "Foodie",
+                                                        "Gamer",         "Jobs",    "Sports"};
 
 std::optional<double> MoPubKeywords::dateOfBirthTimestamp() const
 {

@@ -180,18 +180,22 @@ void Roamly::getAcquaintances(ResultCallback<RoamlyUsers> onSuccess, OnFailure o
 
 void Roamly::postAcquaintanceEvent(const QString& friendId, Callback onSuccess, OnFailure onFailure)
 {
-    ask("PostAcquaintanceEvent", "roamly_postAcquaintanceEvent", {friendId}, acknowledged(std::move(onSuccess), std::move(onFailure)));
+    ask("PostAcquaintanceEvent", "roamly_postAcquaintanceEvent", {friendId},
+        acknowledged(std::move(onSuccess), std::move(onFailure)));
 }
 
 void Roamly::isAcquaintance(const QString& friendId, ResultCallback<bool> onSuccess, OnFailure onFailure)
 {
-    const auto onAnswer = [onSuccess = std::move(onSuccess)](const QString& level) { callIfSet(onSuccess, level == "true"); };
+    const auto onAnswer = [onSuccess = std::move(onSuccess)](const QString& level) {
+        callIfSet(onSuccess, level == "true");
+    };
     ask("IsAcquaintance", "roamly_isAcquaintance", {friendId}, {onAnswer, std::move(onFailure)});
 }
 
 void Roamly::openUserProfile(const QString& friendId, Callback onSuccess, OnFailure onFailure)
 {
-    ask("OpenUserProfile", "roamly_openUserProfile", {friendId}, acknowledged(std::move(onSuccess), std::move(onFailure)));
+    ask("OpenUserProfile", "roamly_openUserProfile", {friendId},
+        acknowledged(std::move(onSuccess), std::move(onFailure)));
 }
 
 } // namespace brivio

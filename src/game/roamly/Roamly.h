@@ -39,7 +39,8 @@ public:
     /// Throws before init().
     [[nodiscard]] static bool isCompatible();
 
-    static void setUser(const QString& userId, const OptionalText& userNickname = {}, const OptionalText& userPhotoURL = {});
+    static void setUser(const QString& userId, const OptionalText& userNickname = {},
+                        const OptionalText& userPhotoURL = {});
     static void openOverlay();
     static void didValidateUsersList(const QStringList& usersToExcludeIds);
 

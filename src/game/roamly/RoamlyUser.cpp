@@ -23,7 +23,8 @@ amf::Ref<RoamlyUser> RoamlyUser::fromObject(const amf::Value& object)
 
 QString RoamlyUser::toString() const
 {
-    return runtime::format("<RoamlyUser[{0}, name:{1}, nickname:{2}, age:{3}, distance:{4}, photoURL:{5}]>", id, name, nickname, age, distance, photoURL);
+    return runtime::format("<RoamlyUser[{0}, name:{1}, nickname:{2}, age:{3}, distance:{4}, photoURL:{5}]>", id, name,
+                           nickname, age, distance, photoURL);
 }
 
 } // namespace brivio

@@ -84,10 +84,11 @@ QStringList recipientsOf(const Outcome& outcome)
 
 void registerWithBackend()
 {
-    UserService::registerFacebookInfo(Facebook::id(), Facebook::accessToken(), Facebook::tokenExpiry(), [](bool isNewLink) {
-        if (isNewLink)
-            Analytics::linkedToFB();
-    });
+    UserService::registerFacebookInfo(Facebook::id(), Facebook::accessToken(), Facebook::tokenExpiry(),
+                                      [](bool isNewLink) {
+                                          if (isNewLink)
+                                              Analytics::linkedToFB();
+                                      });
 }
 
 QDate localDay(Date date)
@@ -281,7 +282,8 @@ void Facebook::publishOpenGraphStory(const QString& action, const runtime::HttpV
 
 void Facebook::getFriends(ResultCallback<GraphObjects> onSuccess, FailureCallback onFailure)
 {
-    loadList(ownPath("friends?fields=installed,first_name,last_name&limit=1000&"), std::move(onSuccess), std::move(onFailure));
+    loadList(ownPath("friends?fields=installed,first_name,last_name&limit=1000&"), std::move(onSuccess),
+             std::move(onFailure));
 }
 
 void Facebook::getInvitableFriends(ResultCallback<GraphObjects> onSuccess, FailureCallback onFailure)
@@ -300,8 +302,8 @@ void Facebook::appRequest(const AppRequest& request, bool frictionless, AppReque
         return;
     logger.info("App request (frictionless : {0}) to [{1}] but not [{2}] : {3}, {4}, {5}", frictionless,
                 request.to.join(','), request.excludeIDs.join(','), request.title, request.message, request.data);
-    const SocialKit::Request dialog{request.message, request.title, request.data, request.to,
-                                    request.excludeIDs, frictionless, request.actionType, request.objectId};
+    const SocialKit::Request dialog{request.message,    request.title, request.data,       request.to,
+                                    request.excludeIDs, frictionless,  request.actionType, request.objectId};
     kit->showRequestDialog(dialog, [callbacks = std::move(callbacks)](const Outcome& outcome) {
         const auto onSent = [&] { callIfSet(callbacks.onSuccess, recipientsOf(outcome)); };
         reportingTo({onSent, callbacks.onCancel, callbacks.onFailure})(outcome);
@@ -322,7 +324,8 @@ void Facebook::postPhoto(const QString& message, const QImage& photo, Callback o
     if (!failIfNotSupported(onFailure))
         return;
     logger.info("Posting a photo of {0} x {1} : {2}", photo.width(), photo.height(), message);
-    kit->postPhoto(message, photo, reportingTo({.onSuccess = std::move(onComplete), .onFailure = std::move(onFailure)}));
+    kit->postPhoto(message, photo,
+                   reportingTo({.onSuccess = std::move(onComplete), .onFailure = std::move(onFailure)}));
 }
 
 } // namespace brivio

@@ -37,7 +37,9 @@ void takeLike(int bonus, const Callback& onComplete)
     AppService::giveBonusCoinsForLikingFb();
     GameData::addCoins(bonus);
     Analytics::likedFacebookPage();
-    AlertBlue::show(getLS("FB_LIKE_ALERT_REWARD", bonus), {getLS("FB_LIKE_ALERT_REWARD_TITLE"), okButton([] { ScreenManager::displayAchievementsOnCurrentScreen(); })});
+    AlertBlue::show(getLS("FB_LIKE_ALERT_REWARD", bonus), {getLS("FB_LIKE_ALERT_REWARD_TITLE"), okButton([] {
+                                                               ScreenManager::displayAchievementsOnCurrentScreen();
+                                                           })});
     callIfSet(onComplete);
     runtime::UrlOpener::open(WebServices::facebookPage());
 }
@@ -66,7 +68,8 @@ bool FacebookLikeAlert::hasSeenLikeAlert(int kind)
 bool FacebookLikeAlert::canShowFBLikeAlertHomescreen()
 {
     return canShow(LIKE_ALERT_TYPE_HOMESCREEN)
-        && AchievementsProgress::getPlayerProgress(StatCriteria::PLAY_GAMES) >= Config::getInt("FB_LIKE_ALERT_MIN_GAMES");
+        && AchievementsProgress::getPlayerProgress(StatCriteria::PLAY_GAMES)
+        >= Config::getInt("FB_LIKE_ALERT_MIN_GAMES");
 }
 
 bool FacebookLikeAlert::canShowFBLikeAlertShare()

@@ -44,7 +44,8 @@ bool isOverload(int code)
 
 } // namespace
 
-FacebookQuery::FacebookQuery(QString accessToken, GraphCall call, ResultCallback<amf::Value> onSuccess, FailureCallback onFailure)
+FacebookQuery::FacebookQuery(QString accessToken, GraphCall call, ResultCallback<amf::Value> onSuccess,
+                             FailureCallback onFailure)
     : accessToken_(std::move(accessToken))
     , call_(std::move(call))
     , onSuccess_(std::move(onSuccess))
@@ -166,7 +167,7 @@ void FacebookQuery::release()
 {
     endLifetime();
     // The memory goes once the running callback has returned.
-    runtime::post(runtime::forever(), [self = std::move(self_)] { });
+    runtime::post(runtime::forever(), [self = std::move(self_)] {});
 }
 
 } // namespace brivio

@@ -43,12 +43,14 @@ QString OpenGraph::getObjectUrl(const QString& type, const QString& id)
 
 QString OpenGraph::getImageUrl(const QString& kind, const QString& id)
 {
-    return Config::getString(AppParams::APP_URL) + OPEN_GRAPH_IMG_PATH + kind + '/' + percentEncoded(id) + OPEN_GRAPH_IMG_EXT;
+    return Config::getString(AppParams::APP_URL) + OPEN_GRAPH_IMG_PATH + kind + '/' + percentEncoded(id)
+        + OPEN_GRAPH_IMG_EXT;
 }
 
 QString OpenGraph::getProfilePictureUrl(const QString& fbId)
 {
-    return WebServices::graph() + percentEncoded(fbId) + runtime::format("/picture?width={0}&height={0}", FACEBOOK_PIC_SIZE);
+    return WebServices::graph() + percentEncoded(fbId)
+        + runtime::format("/picture?width={0}&height={0}", FACEBOOK_PIC_SIZE);
 }
 
 QString OpenGraph::getAvatarUrl(const Ref<Player>& player)

@@ -32,7 +32,8 @@ void showPicker(const ShareMethods& methods, const ui::ObjectPtr& origin)
 
 } // namespace
 
-Ptr<ui::Button> Social::getShareButton(ShareHandlers handlers, const QString& label, const QString& style, std::optional<SoundClass> sound)
+Ptr<ui::Button> Social::getShareButton(ShareHandlers handlers, const QString& label, const QString& style,
+                                       std::optional<SoundClass> sound)
 {
     const ShareMethods all{
         {ButtonsTheme::SOCIAL_FACEBOOK, Facebook::isSupported(), handlers.onShareWithFacebook},
@@ -43,7 +44,8 @@ Ptr<ui::Button> Social::getShareButton(ShareHandlers handlers, const QString& la
     const ShareMethods methods = filtered(all, &ShareMethod::isOffered);
     const bool needsPicker = methods.size() > 1 || handlers.onShareWithWhatsApp || handlers.onShareWithEmail;
 
-    const auto button = ControlFactory::getButton(label, style.isEmpty() ? ButtonsTheme::BLUE_MEDIUM : style, {}, sound);
+    const auto button =
+        ControlFactory::getButton(label, style.isEmpty() ? ButtonsTheme::BLUE_MEDIUM : style, {}, sound);
     button->onTriggered(button.get(), [methods, needsPicker, button = button.get()] {
         if (needsPicker)
             showPicker(methods, button->shared());

@@ -53,9 +53,9 @@ void openSystemComposer(const FeedPost& post, const DialogCallbacks<>& callbacks
     };
     if (post.picture.isEmpty())
         return open({});
-    runtime::HttpExchange::send(runtime::HttpRequest::get(post.picture), runtime::forever(), [open](const auto& response) {
-        open(vec::decodePicture(response.body).value_or(QImage()));
-    });
+    runtime::HttpExchange::send(
+        runtime::HttpRequest::get(post.picture), runtime::forever(),
+        [open](const auto& response) { open(vec::decodePicture(response.body).value_or(QImage())); });
 }
 
 /// Gets the session and the permission that a photo needs, trying for each of them once.
@@ -229,7 +229,8 @@ void Social::postPhoto(const QString& message, const QImage& photo, Callback onS
 void Social::share(const SharedMessage& content, Callback onComplete)
 {
     if (kit && kit->features.shareSheet)
-        return kit->showShareSheet(content.subject, content.message, content.isHTML, content.image, reportingTo({onComplete}));
+        return kit->showShareSheet(content.subject, content.message, content.isHTML, content.image,
+                                   reportingTo({onComplete}));
     const FeedPost post{
         .link = Config::getString(AppParams::APP_URL),
         .name = content.subject,

@@ -51,6 +51,26 @@ std::optional<QSize> readScreenSize(const char* variable)
     return size;
 }
 
+QString readWebAddress(const char* variable)
+{
+    static const QRegularExpression form(R"(^(https?://\S+)?$)");
+    if (!form.match(text(variable)).hasMatch())
+        reject(variable, "an address that starts with http:// or https://");
+    return text(variable);
+}
+
+/// The values are keys, so a bad one is not quoted.
+QHash<QString, QString> readNamedValues(const char* variable)
+{
+    QHash<QString, QString> values;
+    for (const QString& pair : text(variable).split(',', Qt::SkipEmptyParts)) {
+        if (pair.indexOf('=') < 1)
+            throw runtime::Error(runtime::format("{0} must be NAME=VALUE pairs between commas", variable));
+        values.insert(pair.section('=', 0, 0).trimmed(), pair.section('=', 1).trimmed());
+    }
+    return values;
+}
+
 } // namespace
 
 Deployment Deployment::fromEnvironment()
@@ -66,6 +86,14 @@ Deployment Deployment::fromEnvironment()
         .analyticsDevToken = text("BRIVIO_ANALYTICS_DEV_TOKEN", defaults.analyticsDevToken),
         .appIdIos = text("BRIVIO_APP_ID_IOS", defaults.appIdIos),
         .appIdAndroid = text("BRIVIO_APP_ID_ANDROID", defaults.appIdAndroid),
+        .graphUrl = readWebAddress("BRIVIO_GRAPH_URL"),
+        .analyticsUrl = readWebAddress("BRIVIO_ANALYTICS_URL"),
+        .offerWallUrl = readWebAddress("BRIVIO_OFFERWALL_URL"),
+        .facebookPageUrl = readWebAddress("BRIVIO_FACEBOOK_PAGE_URL"),
+        .facebookAppId = text("BRIVIO_FACEBOOK_APP_ID", defaults.facebookAppId),
+        .attributionKey = text("BRIVIO_ATTRIBUTION_KEY", defaults.attributionKey),
+        .adUnitIds = readNamedValues("BRIVIO_AD_UNITS"),
+        .offerWallKeys = readNamedValues("BRIVIO_OFFERWALL_KEYS"),
     };
 }
 

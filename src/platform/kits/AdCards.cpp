@@ -25,15 +25,21 @@ struct Advert {
 };
 
 constexpr Advert ADVERTS[] = {
-    {0x5E35B1, {"Moonhop Travel", "Voyages Sautelune"}, {"Weekends with less gravity", "Des week-ends sans gravité"},
+    {0x5E35B1,
+     {"Moonhop Travel", "Voyages Sautelune"},
+     {"Weekends with less gravity", "Des week-ends sans gravité"},
      R"(<path d="M40 66 50 90 60 66z" fill="#FFB300"/><path d="M37 48 24 70l15-4h22l15 4-13-22z" fill="#EF5350"/>
         <path d="M50 10C66 24 67 48 61 68H39C33 48 34 24 50 10z" fill="#5E35B1"/>
         <circle cx="50" cy="38" r="7" fill="#B3E5FC"/>)"},
-    {0x00897B, {"Snail Mail Express", "Escargot Express"}, {"It gets there in the end", "Ça finit toujours par arriver"},
+    {0x00897B,
+     {"Snail Mail Express", "Escargot Express"},
+     {"It gets there in the end", "Ça finit toujours par arriver"},
      R"(<path d="M12 74h58q14 0 14-16V40q0-7-7-7t-7 7v20H30z" fill="#FFB74D"/><circle cx="43" cy="48" r="23" fill="#00897B"/>
         <path d="M43 48a4 4 0 0 1 8 0 9 9 0 0 1-18 0 14 14 0 0 1 26-6" fill="none" stroke="#FFF" stroke-width="3.5"
         stroke-linecap="round"/><circle cx="78" cy="42" r="2.2" fill="#263238"/>)"},
-    {0xD84315, {"Cloud Nine Cones", "Cornets Septième Ciel"}, {"Three scoops of weather", "Trois boules de beau temps"},
+    {0xD84315,
+     {"Cloud Nine Cones", "Cornets Septième Ciel"},
+     {"Three scoops of weather", "Trois boules de beau temps"},
      R"(<path d="M32 50h36L50 92z" fill="#FFB74D"/><circle cx="38" cy="43" r="14" fill="#F48FB1"/>
         <circle cx="62" cy="43" r="14" fill="#81C784"/><circle cx="50" cy="26" r="14" fill="#8D6E63"/>)"},
 };
@@ -100,10 +106,11 @@ void showInterstitialCard(std::function<void()> onClick, std::function<void()> o
 ui::ControlPtr makeBannerCard(std::function<void()> onClick)
 {
     const Advert& advert = nextAdvert();
-    const auto texts = make<ui::Group>(ui::VerticalLayout{.gap = points(2)}, ui::Objects{
-        kitLabel(advert.name, {28, WHITE, true, vec::TextAlign::Left}),
-        kitLabel(NOTICE, {15, WHITE, false, vec::TextAlign::Left}),
-    });
+    const auto texts = make<ui::Group>(ui::VerticalLayout{.gap = points(2)},
+                                       ui::Objects{
+                                           kitLabel(advert.name, {28, WHITE, true, vec::TextAlign::Left}),
+                                           kitLabel(NOTICE, {15, WHITE, false, vec::TextAlign::Left}),
+                                       });
     texts->setPercentSize({.width = 100});
     const auto click = clickButton(advert, std::move(onClick));
     click->setMinHeight(points(60));

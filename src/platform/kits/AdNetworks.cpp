@@ -32,7 +32,8 @@ public:
         define("mopub_getAppleIDFA", identifierOn(DeviceKind::Ios, "00000000-0000-0000-0000-0000000010CA"));
         define("mopub_getAndroidId", identifierOn(DeviceKind::Android, "00000000000010ca"));
         define("mopub_getAndroidIMEI", [] { return amf::Value(); });
-        define("mopub_getAndroidAdvertisingId", identifierOn(DeviceKind::Android, "00000000-0000-0000-0000-00000000ad1d"));
+        define("mopub_getAndroidAdvertisingId",
+               identifierOn(DeviceKind::Android, "00000000-0000-0000-0000-00000000ad1d"));
     }
 };
 
@@ -158,7 +159,7 @@ private:
     {
         if (!AdNetworks::hasAdverts || std::exchange(hasServed_, true))
             return dispatchStatus("OguryEvent.NoAd");
-        showInterstitialCard([] { }, [] { });
+        showInterstitialCard([] {}, [] {});
         dispatchStatus("OguryEvent.AdServed");
     }
 

@@ -53,7 +53,7 @@ void ExtensionContext::dispatchStatus(const QString& code, const QString& level)
 void ExtensionContext::accept(const QStringList& names)
 {
     for (const QString& name : names)
-        define(name, [] { });
+        define(name, [] {});
 }
 
 } // namespace kits

@@ -90,10 +90,11 @@ Ptr<ui::Button> KitDialog::addRow(const QString& label, const QString& pictureUr
     row->setHorizontalAlign(ui::Align::Left);
     if (pictureUrl.isEmpty())
         return row;
-    runtime::HttpExchange::send(runtime::HttpRequest::get(pictureUrl), row.get(), [row = row.get()](const auto& answer) {
-        if (const auto picture = vec::decodePicture(answer.body))
-            row->setIcons({.up = kitPicture(*picture, PORTRAIT_SIDE)});
-    });
+    runtime::HttpExchange::send(runtime::HttpRequest::get(pictureUrl), row.get(),
+                                [row = row.get()](const auto& answer) {
+                                    if (const auto picture = vec::decodePicture(answer.body))
+                                        row->setIcons({.up = kitPicture(*picture, PORTRAIT_SIDE)});
+                                });
     return row;
 }
 

@@ -24,7 +24,7 @@ amf::Value userWithId(const Array& users, const QString& id)
 
 void showNotice(const QString& title, const QString& message)
 {
-    make<KitDialog>(SERVICE, title, message)->open({CLOSE, [] { }});
+    make<KitDialog>(SERVICE, title, message)->open({CLOSE, [] {}});
 }
 
 } // namespace
@@ -72,7 +72,8 @@ void NearbyService::fail(const QString& operation, const QString& status, const 
 
 void NearbyService::list(const QString& operation, const QString& path)
 {
-    ask(operation, listing(path), [=, this](const Array& users) { dispatchStatus(operation + ".Success", amf::toJson(users)); });
+    ask(operation, listing(path),
+        [=, this](const Array& users) { dispatchStatus(operation + ".Success", amf::toJson(users)); });
 }
 
 void NearbyService::openOverlay()
@@ -97,8 +98,9 @@ void NearbyService::showOverlay(const Array& excludedIds)
     const auto dialog = make<KitDialog>(SERVICE, Phrase{"Pick an opponent", "Choisis un adversaire"},
                                         Phrase{"They play on your game server.", "Ils jouent sur ton serveur."});
     for (const amf::Value& user : users)
-        dialog->addChoice({textOf(user["nickname"]), bind([=, this] { dispatchStatus("ShouldStartNewGame", textOf(user["id"])); })});
-    dialog->open({CLOSE, [] { }});
+        dialog->addChoice(
+            {textOf(user["nickname"]), bind([=, this] { dispatchStatus("ShouldStartNewGame", textOf(user["id"])); })});
+    dialog->open({CLOSE, [] {}});
 }
 
 void NearbyService::postAcquaintance(const QString& friendId)
@@ -123,7 +125,8 @@ void NearbyService::openProfile(const QString& friendId)
         const amf::Value user = userWithId(users, friendId);
         if (user.isNull())
             return fail("OpenUserProfile", "RMSErrorUserDoeNotExist");
-        showNotice(textOf(user["nickname"]), Phrase{"You met on this game server.", "Vous vous êtes croisés sur ce serveur."});
+        showNotice(textOf(user["nickname"]),
+                   Phrase{"You met on this game server.", "Vous vous êtes croisés sur ce serveur."});
         dispatchStatus("OpenUserProfile.Success");
     });
 }

@@ -61,7 +61,8 @@ bool RatingKit::hasMetConditions() const
 
 void RatingKit::showRateDialog()
 {
-    const auto dialog = display::make<KitDialog>(Phrase{"App store", "Boutique d’applis"}, settings.title, settings.message);
+    const auto dialog =
+        display::make<KitDialog>(Phrase{"App store", "Boutique d’applis"}, settings.title, settings.message);
     dialog->addButton({settings.rateLabel, [this] { rate(); }});
     dialog->addButton({settings.declineLabel, [this] { decline(); }});
     dialog->open({settings.laterLabel, [this] { dispatchEventWith(SELECTED_LATER); }});
@@ -72,7 +73,8 @@ void RatingKit::rate()
 {
     const bool isIos = runtime::Device::current().kind == runtime::DeviceKind::Ios;
     remember(HAS_ANSWERED, true);
-    runtime::UrlOpener::open(settings.storeUrl + runtime::percentEncoded(isIos ? settings.iosAppId : settings.androidAppId));
+    runtime::UrlOpener::open(settings.storeUrl
+                             + runtime::percentEncoded(isIos ? settings.iosAppId : settings.androidAppId));
     dispatchEventWith(SELECTED_RATE);
 }
 

@@ -86,11 +86,13 @@ void SocialKit::pickAccount(const amf::Array& accounts, const QString& permissio
             done({});
         });
     };
-    const auto dialog = make<KitDialog>(SERVICE, Phrase{"Pick an account", "Choisis un compte"},
+    const auto dialog = make<KitDialog>(
+        SERVICE, Phrase{"Pick an account", "Choisis un compte"},
         Phrase{"These made-up people live on your game server. No real account is involved.",
                "Ces personnes fictives vivent sur ton serveur de jeu. Aucun vrai compte n’est utilisé."});
     for (const amf::Value& account : accounts)
-        dialog->addChoice({textOf(account["name"]), std::bind_front(signIn, textOf(account["id"]))}, pictureUrl(account));
+        dialog->addChoice({textOf(account["name"]), std::bind_front(signIn, textOf(account["id"]))},
+                          pictureUrl(account));
     dialog->open(cancelling(done));
 }
 
@@ -99,12 +101,14 @@ void SocialKit::requestPublishPermissions(const QString& permissions, Done done)
     if (playScript(done))
         return;
     const auto dialog = make<KitDialog>(SERVICE, Phrase{"Post on your behalf?", "Publier en ton nom ?"},
-        Phrase{"The game would like to tell your friends about your wins.",
-               "Le jeu aimerait parler de tes victoires à tes amis."});
-    dialog->addButton({Phrase{"Allow", "Autoriser"}, [=, this] {
-        ask(POST, "me/permissions", {{"permissions", permissions}}, done, [done](const auto&) { done({}); });
-    }});
-    dialog->open({Phrase{"Not now", "Plus tard"}, [done] { done({.status = Status::Failed, .isUserCancelled = true}); }});
+                                        Phrase{"The game would like to tell your friends about your wins.",
+                                               "Le jeu aimerait parler de tes victoires à tes amis."});
+    dialog->addButton(
+        {Phrase{"Allow", "Autoriser"}, [=, this] {
+             ask(POST, "me/permissions", {{"permissions", permissions}}, done, [done](const auto&) { done({}); });
+         }});
+    dialog->open(
+        {Phrase{"Not now", "Plus tard"}, [done] { done({.status = Status::Failed, .isUserCancelled = true}); }});
 }
 
 void SocialKit::logout(Done done)
@@ -156,11 +160,8 @@ void SocialKit::confirmRequest(const Request& request, const Done& done)
 void SocialKit::sendRequest(const Request& request, const Done& done)
 {
     const runtime::HttpVariables variables{
-        {"to", request.to.join(',')},
-        {"message", request.message},
-        {"data", request.data},
-        {"action_type", request.actionType},
-        {"object_id", request.objectId},
+        {"to", request.to.join(',')},        {"message", request.message},    {"data", request.data},
+        {"action_type", request.actionType}, {"object_id", request.objectId},
     };
     ask(POST, "me/apprequests", variables, done, [=, this](const amf::Value& answer) {
         Outcome outcome;
@@ -186,7 +187,8 @@ void SocialKit::report(const Done& done, const Outcome& outcome)
     runtime::post(this, [done, outcome] { done(outcome); });
 }
 
-void SocialKit::ask(bool posts, const QString& path, runtime::HttpVariables variables, const Done& done, Answer onAnswer)
+void SocialKit::ask(bool posts, const QString& path, runtime::HttpVariables variables, const Done& done,
+                    Answer onAnswer)
 {
     variables.insert(variables.end(), {{"app_id", appId_}, {"access_token", accessToken_}});
     const auto request = (posts ? HttpRequest::postForm : HttpRequest::get)(graphUrl_ + path, variables);

@@ -47,7 +47,8 @@ void SocialKit::showTweetSheet(const QString& message, const QImage& image, Done
     compose({"tweet", Phrase{"New tweet", "Nouveau tweet"}, message, image}, done);
 }
 
-void SocialKit::showShareSheet(const QString& subject, const QString& message, bool isHtml, const QImage& image, Done done)
+void SocialKit::showShareSheet(const QString& subject, const QString& message, bool isHtml, const QImage& image,
+                               Done done)
 {
     compose({"share", subject, message, image, isHtml}, done);
 }

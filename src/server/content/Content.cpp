@@ -47,6 +47,7 @@ Content::Content(const QDir& folder)
     , ladders{Ladder(folder.filePath("tournament.txt"), Language::English, editions[0].activeThemeIds()),
               Ladder(folder.filePath("tournament.txt"), Language::French, editions[0].activeThemeIds())}
     , housePlayers(readHousePlayers(folder.filePath("house-players.txt")))
+    , standIns(folder.filePath("services"))
 {
     for (const QString& id : editions[0].activeThemeIds())
         questions.load(id, folder.filePath("questions/" + id + ".txt"));

@@ -4,6 +4,7 @@
 #include "server/content/Ladder.h"
 #include "server/content/QuestionBank.h"
 #include "server/content/Settings.h"
+#include "server/content/StandIns.h"
 
 namespace brivio::server {
 
@@ -37,6 +38,7 @@ struct Content {
     std::array<Ladder, 2> ladders;
     QuestionBank questions;
     std::vector<HousePlayer> housePlayers;
+    StandIns standIns;
 };
 
 } // namespace brivio::server

@@ -85,6 +85,22 @@ CREATE TABLE unread_counts (
     player_id TEXT REFERENCES players, sender_id TEXT REFERENCES players, count INT NOT NULL,
     PRIMARY KEY (player_id, sender_id)) STRICT, WITHOUT ROWID;
 )",
+    R"(
+-- The stand-in web services.
+CREATE TABLE social_sessions (
+    token_hash TEXT PRIMARY KEY, account_id TEXT NOT NULL, expires_at INT NOT NULL) STRICT, WITHOUT ROWID;
+CREATE TABLE social_permissions (account_id TEXT, name TEXT, PRIMARY KEY (account_id, name)) STRICT, WITHOUT ROWID;
+CREATE TABLE social_requests (
+    id TEXT PRIMARY KEY, sender_id TEXT NOT NULL, recipient_id TEXT NOT NULL,
+    message TEXT NOT NULL, data TEXT NOT NULL, action_type TEXT NOT NULL) STRICT;
+CREATE TABLE social_stories (
+    id TEXT PRIMARY KEY, account_id TEXT NOT NULL, action TEXT NOT NULL, object TEXT NOT NULL) STRICT;
+CREATE TABLE analytics (
+    id INTEGER PRIMARY KEY, received_at INT NOT NULL, endpoint TEXT NOT NULL, message TEXT NOT NULL) STRICT;
+CREATE TABLE acquaintances (
+    player_id TEXT REFERENCES players, other_id TEXT REFERENCES players,
+    PRIMARY KEY (player_id, other_id)) STRICT, WITHOUT ROWID;
+)",
 };
 
 } // namespace

@@ -14,8 +14,8 @@ InProcessTransport::InProcessTransport(std::shared_ptr<Server> server)
 void InProcessTransport::send(const runtime::HttpRequest& request, runtime::HttpCallback done)
 {
     const QUrl url(request.url);
-    const Response response =
-        server_->handle({request.method, url.path(), url.query(QUrl::FullyEncoded), request.body});
+    const Response response = server_->handle({request.method, url.path(), url.query(QUrl::FullyEncoded), request.body,
+                                               url.scheme() + "://" + url.authority()});
     done({.status = response.status, .body = response.body});
 }
 

@@ -10,6 +10,8 @@ struct Request {
     /// Still percent-encoded, without the question mark.
     QString query;
     QByteArray body;
+    /// The scheme and the host by which the caller reached the server.
+    QString origin;
 
     /// A variable of the query or of a posted form; empty when there is none.
     [[nodiscard]] QString variable(const QString& name) const;
@@ -19,6 +21,8 @@ struct Response {
     int status = 200;
     QByteArray contentType = "text/plain; charset=utf-8";
     QByteArray body;
+
+    [[nodiscard]] static Response notFound() { return {.status = 404, .body = "Not found.\n"}; }
 };
 
 } // namespace brivio::server

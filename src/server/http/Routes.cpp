@@ -1,6 +1,7 @@
 #include "server/http/Routes.h"
 
 #include "server/rpc/Dispatch.h"
+#include "server/web/WebServices.h"
 
 namespace brivio::server {
 
@@ -22,8 +23,12 @@ struct Route {
 using namespace Qt::StringLiterals;
 
 constexpr Route routes[] = {
-    {"POST", "/app/"_L1, answerCall},
-    {"POST", "/getCluster"_L1, answerClusterLookup},
+    {"POST", "/app/"_L1, answerCall},        {"POST", "/getCluster"_L1, answerClusterLookup},
+    {"GET", "/graph/"_L1, answerGraph},      {"POST", "/graph/"_L1, answerGraph},
+    {"DELETE", "/graph/"_L1, answerGraph},   {"GET", "/analytics/"_L1, answerAnalytics},
+    {"GET", "/offers/"_L1, answerOfferWall}, {"GET", "/nearby/"_L1, answerNearby},
+    {"POST", "/nearby/"_L1, answerNearby},   {"GET", "/pages/"_L1, answerPage},
+    {"GET", "/og"_L1, answerPage},
 };
 
 } // namespace
@@ -34,7 +39,7 @@ Response route(Context& context, const Request& request)
         if (each.matches(request))
             return each.answer(context, request);
     }
-    return {.status = 404, .body = "Not found.\n"};
+    return Response::notFound();
 }
 
 } // namespace brivio::server

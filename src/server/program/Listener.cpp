@@ -23,11 +23,13 @@ void answer(Server& server, const httplib::Request& request, httplib::Response& 
     // Records belong to one thread at a time.
     static std::mutex mutex;
     const std::scoped_lock lock(mutex);
+    const std::string scheme = request.get_header_value("X-Forwarded-Proto") == "https" ? "https://" : "http://";
     const Response answer = server.handle({
         .method = QByteArray::fromStdString(request.method),
         .path = QString::fromStdString(request.path),
         .query = QString::fromStdString(request.target).section('?', 1),
         .body = QByteArray::fromStdString(request.body),
+        .origin = QString::fromStdString(scheme + request.get_header_value("Host")),
     });
     amf::sweep();
     response.status = answer.status;

@@ -6,7 +6,8 @@ namespace brivio {
 
 QString NativeAdsRequestField::toString() const
 {
-    return runtime::format("<NativeAdsRequestField[value:{0}, nameInHttpRequest:{1}, required:{2}]>", value, nameInHttpRequest, required);
+    return runtime::format("<NativeAdsRequestField[value:{0}, nameInHttpRequest:{1}, required:{2}]>", value,
+                           nameInHttpRequest, required);
 }
 
 NativeAdsRequest::NativeAdsRequest(int numAds)

@@ -53,11 +53,12 @@ void CoinsShop::giveFreeCoins(Callback onOk)
     GameData::addCoins(coinsForVideo(), 0, 0);
     AppService::giveCoinsAfterIncentivizedAd();
     Analytics::watchedIncentivizedAd("Coins");
-    AlertBlue::show(getLS("SHOP_COINS_COMPLETE", coinsForVideo()), {
-        .title = getLS("SHOP_COINS_FOR_AD_COMPLETE_TITLE"),
-        .buttons = okButton(std::move(onOk)),
-        .icon = SecondaryAssets::getFixed("ShopCoins3Symbol"),
-    });
+    AlertBlue::show(getLS("SHOP_COINS_COMPLETE", coinsForVideo()),
+                    {
+                        .title = getLS("SHOP_COINS_FOR_AD_COMPLETE_TITLE"),
+                        .buttons = okButton(std::move(onOk)),
+                        .icon = SecondaryAssets::getFixed("ShopCoins3Symbol"),
+                    });
 }
 
 } // namespace brivio

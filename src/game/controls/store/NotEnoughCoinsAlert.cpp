@@ -12,14 +12,15 @@ namespace brivio {
 
 void NotEnoughCoinsAlert::show() const
 {
-    const auto alert = AlertBlue::show(message, {
-        .title = getLS("NOT_ENOUGH_COINS_ALERT_TITLE"),
-        .buttons = {},
-        .showCloseButton = true,
-        .onCloseButtonTriggered = onClose,
-        .icon = SecondaryAssets::getFixed("ShopCoins3Symbol"),
-        .closeOnFooterButtonTriggered = false,
-    });
+    const auto alert = AlertBlue::show(message,
+                                       {
+                                           .title = getLS("NOT_ENOUGH_COINS_ALERT_TITLE"),
+                                           .buttons = {},
+                                           .showCloseButton = true,
+                                           .onCloseButtonTriggered = onClose,
+                                           .icon = SecondaryAssets::getFixed("ShopCoins3Symbol"),
+                                           .closeOnFooterButtonTriggered = false,
+                                       });
     const auto openOfferWall = [alert = alert.get(), onClose = onClose] {
         alert->hide();
         OfferWall::showCoinsAlertOfferwall(onClose);

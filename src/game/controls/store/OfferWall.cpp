@@ -6,13 +6,13 @@
 #include "game/analytics/AnalyticsEvent.h"
 #include "game/analytics/ConversionTracking.h"
 #include "game/art/Art.h"
+#include "game/assets/Assets.h"
 #include "game/assets/NativeArt.h"
 #include "game/backend/Config.h"
 #include "game/controls/IconLoader.h"
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/dialogs/TweenPopUpManager.h"
 #include "game/controls/factory/ControlFactory.h"
-#include "game/assets/Assets.h"
 #include "game/controls/store/CoinsShop.h"
 #include "game/controls/store/TicketsWindow.h"
 #include "game/data/AppleValidation.h"
@@ -48,7 +48,8 @@ constexpr OfferWall::Kind coinsKind(const char* analyticsType)
 
 constexpr OfferWall::Kind TYPE_COINS = coinsKind("Coins");
 constexpr OfferWall::Kind TYPE_COINS_ALERT = coinsKind("Coins alert");
-constexpr OfferWall::Kind TYPE_TICKETS{SupersonicProject::REWARD_TYPE_TICKETS, "Ticket", ButtonsTheme::GREEN_SMALL_TICKETS_RIGHT,
+constexpr OfferWall::Kind TYPE_TICKETS{
+    SupersonicProject::REWARD_TYPE_TICKETS, "Ticket", ButtonsTheme::GREEN_SMALL_TICKETS_RIGHT,
     [] { return TicketsWindow::TICKETS_FOR_INCENTIVE_AD; }, TicketsWindow::giveTicketsForFree};
 
 void open(const OfferWall::Kind& kind, Callback onClose)

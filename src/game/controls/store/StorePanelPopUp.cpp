@@ -26,7 +26,8 @@ bool ProductDescriptor::isUpToDate(const Descriptor& other) const
     return isOfferWall(product) || label == other.label;
 }
 
-StorePanelPopUp::StorePanelPopUp(RefList<StoreProductId> products, const QString& title, BuyCallback onBuy, Callback onClose)
+StorePanelPopUp::StorePanelPopUp(RefList<StoreProductId> products, const QString& title, BuyCallback onBuy,
+                                 Callback onClose)
     : ListPanelPopUp(std::move(onClose))
     , products_(std::move(products))
     , onBuyCallbacks_{std::move(onBuy)}
@@ -37,7 +38,8 @@ StorePanelPopUp::StorePanelPopUp(RefList<StoreProductId> products, const QString
 DescriptorPtr StorePanelPopUp::getDescriptor(int index)
 {
     const Ref<StoreProductId>& product = products_.at(index);
-    const auto button = ControlFactory::getButton(getLS("STD_FREE"), ButtonsTheme::BLUE_SMALL, bind([this, product] { buy(product); }));
+    const auto button =
+        ControlFactory::getButton(getLS("STD_FREE"), ButtonsTheme::BLUE_SMALL, bind([this, product] { buy(product); }));
     if (isOfferWall(product))
         freeBtn_ = button;
 

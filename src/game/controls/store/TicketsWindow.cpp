@@ -58,11 +58,12 @@ void TicketsWindow::giveTicketsForFree(Callback onOk)
     GameData::addTickets(TICKETS_FOR_INCENTIVE_AD);
     AppService::giveTicketsAfterIncentivizedAd();
     Analytics::watchedIncentivizedAd("Ticket");
-    AlertBlue::show(getLS("SHOP_TOURNAMENT_TICKETS_FOR_AD_COMPLETE", TICKETS_FOR_INCENTIVE_AD), {
-        .title = getLS("SHOP_TOURNAMENT_TICKETS_FOR_AD_COMPLETE_TITLE"),
-        .buttons = okButton(std::move(onOk)),
-        .icon = SecondaryAssets::getFixed("ShopTournamentTicketsSymbol"),
-    });
+    AlertBlue::show(getLS("SHOP_TOURNAMENT_TICKETS_FOR_AD_COMPLETE", TICKETS_FOR_INCENTIVE_AD),
+                    {
+                        .title = getLS("SHOP_TOURNAMENT_TICKETS_FOR_AD_COMPLETE_TITLE"),
+                        .buttons = okButton(std::move(onOk)),
+                        .icon = SecondaryAssets::getFixed("ShopTournamentTicketsSymbol"),
+                    });
 }
 
 TicketsWindow::TicketsWindow(int fee, Callback onEnoughTickets, Callback onNotEnoughTickets)
@@ -118,14 +119,14 @@ void TicketsWindow::onTicketsChanged()
 
 void TicketsWindow::close()
 {
-    // It still takes taps while it slides out.
     if (std::exchange(isClosed_, true))
         return;
     const int available = Tickets::getAvailableTickets();
     ui::PopUps::dismiss(shared());
     logger.info("Closed with {0} tickets for a fee of {1}.", available, ticketFee_);
     const bool isEnough = ticketFee_ == 0 || available >= ticketFee_;
-    for (const Callback& callback : std::vector(isEnough ? onCloseWithEnoughTicketsCallbacks_ : onCloseWithoutEnoughTicketsCallbacks_))
+    for (const Callback& callback :
+         std::vector(isEnough ? onCloseWithEnoughTicketsCallbacks_ : onCloseWithoutEnoughTicketsCallbacks_))
         callIfSet(callback);
 }
 

@@ -42,7 +42,8 @@ void SupersonicNativeAdsProvider::fetchOfferwallAds(const QString& type, ResultC
         runtime::post(runtime::forever(), [onSuccess] { callIfSet(onSuccess, NativeAds()); });
     };
     if (device_.os.isEmpty())
-        return fail(runtime::format("Could not find Supersonic project for type {0} (os : {1}, env : {2})", type, "null", env_));
+        return fail(runtime::format("Could not find Supersonic project for type {0} (os : {1}, env : {2})", type,
+                                    "null", env_));
     const SupersonicProject project{type, device_.os, env_};
     SupersonicNativeAdsRequest(project.appKey(), device_, currentUser(), project.numAdsToFetch).send(onSuccess, fail);
 }

@@ -16,7 +16,8 @@ QString dayOf(OptionalDate date)
 
 } // namespace
 
-SupersonicNativeAdsRequest::SupersonicNativeAdsRequest(QString appKey, SupersonicDevice device, SupersonicUser user, int numAds)
+SupersonicNativeAdsRequest::SupersonicNativeAdsRequest(QString appKey, SupersonicDevice device, SupersonicUser user,
+                                                       int numAds)
     : NativeAdsRequest(numAds)
     , appKey_(std::move(appKey))
     , device_(std::move(device))
