@@ -21,10 +21,16 @@ constexpr auto OPEN_GRAPH_IMG_PATH = "/images/og/";
 constexpr auto OPEN_GRAPH_IMG_EXT = ".png";
 constexpr int FACEBOOK_PIC_SIZE = 300;
 
+void publishPage(const char* action, const char* parameter, const char* type, const QString& id)
+{
+    if (Social::hasFacebookSession())
+        Social::publishOpenGraphStory(action, {{parameter, OpenGraph::getObjectUrl(type, id)}});
+}
+
 void publishAbout(const char* action, const char* type, const Ref<const Entity>& object)
 {
     if (object)
-        Social::publishOpenGraphStory(action, {{type, OpenGraph::getObjectUrl(type, object->id)}});
+        publishPage(action, type, type, object->id);
 }
 
 void publishAgainst(const char* action, const Ref<Player>& player)
@@ -91,12 +97,12 @@ void OpenGraph::winChallenge(const Ref<ChallengeGame>& challenge)
 
 void OpenGraph::enter(int cup)
 {
-    Social::publishOpenGraphStory("enter", {{"championship", getObjectUrl("cup", QString::number(cup))}});
+    publishPage("enter", "championship", "cup", QString::number(cup));
 }
 
 void OpenGraph::winMedal(int medal)
 {
-    Social::publishOpenGraphStory("win", {{"medal", getObjectUrl("medal", QString::number(medal))}});
+    publishPage("win", "medal", "medal", QString::number(medal));
 }
 
 void OpenGraph::pass(const Ref<Player>& overtakenFriend)

@@ -47,6 +47,10 @@ Ref<TournamentChampionship> aChampionship()
 amf::Map sampleConfig()
 {
     return {
+        {"ACTIVATE_SOCIAL_TICKET", "false"},
+        {"MINIMUM_TURNS_FOR_ADS", 1000},
+        {"ADS_GAMES_INTERVAL", 3},
+        {"SUGGEST_BUY_COINS_GAMES_INTERVAL", 1000},
         {"TURN_SCORE_TO_REACH", 6},
         {"TURN_WRONG_ANSWER_MALUS", -1},
         {"TURN_MAX_TURN_TIME", 60},
