@@ -251,6 +251,36 @@ TEST_F(AccountScreens, TheAdministratorsPasswordIsMasked)
     EXPECT_EQ(GameData::player->id, ann.id);
 }
 
+TEST_F(AccountScreens, FacebookCreatesAnAccountAndSignsInToItLater)
+{
+    launch();
+    pilot.tap("WELCOME_CONNECT_FB");
+    pilot.until("Alice Martin");
+    pilot.wait(1);
+    shot("welcome-facebook");
+    pilot.key(display::Key::Back);
+    pilot.wait(1);
+    EXPECT_FALSE(LoadingDialog::isShown());
+
+    pilot.tap("WELCOME_CONNECT_FB");
+    pilot.tap("Alice Martin");
+    pilot.tap("Not now");
+    pilot.until(Screens::USERNAME_SCREEN);
+    pilot.wait(1);
+    EXPECT_EQ(GameData::player->coins, 200);
+    fillIn({"Ali"});
+    pilot.until(Screens::HOME_SCREEN);
+    const QString id = GameData::player->id;
+
+    pilot.wait(1);
+    ScreenManager::flow<HomeScreenManager>().onDisconnect();
+    pilot.tap("WELCOME_CONNECT_FB");
+    pilot.tap("Alice Martin");
+    pilot.tap("Not now");
+    pilot.until(Screens::HOME_SCREEN);
+    EXPECT_EQ(GameData::player->id, id);
+}
+
 } // namespace
 
 } // namespace brivio

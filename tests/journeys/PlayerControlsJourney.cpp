@@ -1,8 +1,10 @@
 #include "game/assets/Assets.h"
 #include "game/controls/chat/ChatMessageDescriptor.h"
 #include "game/controls/chat/ChatMessageSender.h"
+#include "game/controls/player/AvatarFacebookPicture.h"
 #include "game/controls/player/AvatarParts.h"
 #include "game/controls/player/AvatarPicture.h"
+#include "game/controls/player/FacebookAvatars.h"
 #include "game/controls/player/PlayerDescriptor.h"
 #include "game/controls/player/TicketsCountDown.h"
 #include "game/data/Chat.h"
@@ -13,6 +15,7 @@
 #include "game/localization/getLS.h"
 #include "game/screens/test/TestData.h"
 #include "game/theme/ButtonsTheme.h"
+#include "game/utils/BitmapUtils.h"
 #include "journeys/support/Journey.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/Navigator.h"
@@ -176,6 +179,44 @@ TEST_F(PlayerControls, ChatRowsShowMessagesAsTheyWereTyped)
     pilot.until("CHAT_MESSAGE_SENDER_PROMPT");
     EXPECT_TRUE(pilot.sees("<b>Déjà</b> 5"));
     shot("chat-rows");
+}
+
+TEST_F(PlayerControls, AProfilePictureIsDownloadedOnceAndGivenUpAfterFiveTries)
+{
+    const auto row = column->add<ui::Group>(ui::HorizontalLayout{.gap = 20_dp, .padding = 20_dp});
+    const auto addPicture = [&](const QString& fbId, const QString& url = {}) {
+        const auto player = make<Player>();
+        player->fbID = fbId;
+        return row->add<AvatarFacebookPicture>(player, url, Avatar::DEFAULT_SIZE);
+    };
+    const auto downloads = [this] {
+        return std::ranges::count_if(pilot.takeCalls(),
+                                     [](const auto& call) { return call.path.contains("/picture"); });
+    };
+    const auto first = addPicture("1001");
+    const QImage silhouette = drawToBitmapData(*first);
+    addPicture("1001", "file:///etc/passwd");
+    addPicture("1001")->dispose();
+    pilot.wait(1);
+    EXPECT_NE(drawToBitmapData(*first), silhouette);
+    EXPECT_NE(drawToBitmapData(*addPicture("1001")), silhouette);
+    EXPECT_EQ(downloads(), 1);
+
+    pilot.loseCallsTo("1002/picture");
+    const auto late = addPicture("1002");
+    pilot.wait(15);
+    pilot.loseCallsTo({});
+    pilot.wait(6);
+    EXPECT_NE(drawToBitmapData(*late), silhouette);
+    EXPECT_EQ(downloads(), 3);
+
+    // Were the id not one segment of the path, this would be somebody's picture.
+    const auto never = addPicture("1003/picture?");
+    pilot.wait(60);
+    addPicture("1003/picture?");
+    shot("profile-pictures");
+    EXPECT_EQ(drawToBitmapData(*never), silhouette);
+    EXPECT_EQ(downloads(), AvatarLoader::MAX_RETRIES);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "game/AppParams.h"
+#include "game/ads/Ads.h"
 #include "game/backend/Config.h"
 #include "game/screens/test/TestData.h"
 #include "game/screens/test/TestRoutines.h"
@@ -62,6 +63,17 @@ TEST_F(TestScreens, GeneratedTurnsEndAtTheTargetOrAfterTheTimeLimit)
     const auto round = testdata::genFourPlayersRound(cast);
     EXPECT_THAT(round->ranking, testing::UnorderedElementsAre(0, 1, 2, 3));
     EXPECT_EQ(round->turns.at(3)->getGame(), round);
+}
+
+TEST_F(TestScreens, TheAdvertRoutineOpensTheGateAndShowsAnInterstitial)
+{
+    useDevice(runtime::DeviceKind::Android);
+    launchRoutine("testAds");
+    pilot.tap("Fetch next game interstitial");
+    pilot.wait(3);
+    pilot.tap("Show game interstitial");
+    pilot.wait(1);
+    EXPECT_TRUE(Ads::isGameInterstitialDisplayed());
 }
 
 } // namespace

@@ -55,6 +55,7 @@ std::vector<Seen> visibleControls()
 {
     std::vector<Seen> seen;
     collect(display::stage(), display::stage().localBounds(), seen);
+    collect(display::stage().overlay(), display::stage().localBounds(), seen);
     return seen;
 }
 

@@ -72,7 +72,7 @@ bool isPremium()
 
 bool playerCanSeeAds()
 {
-    const double turns = GameData::isSignedIn() ? AchievementsProgress::getPlayerProgress(StatCriteria::PLAY_TURNS) : 0;
+    const double turns = GameData::player ? AchievementsProgress::getPlayerProgress(StatCriteria::PLAY_TURNS) : 0;
     return !isPremium() && turns >= Config::getInt(Ads::MINIMUM_TURNS_FOR_ADS) && AppParams::PRESET.DISPLAY_ADS;
 }
 

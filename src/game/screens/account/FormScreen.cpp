@@ -40,7 +40,7 @@ Ptr<ui::TextInput> FormScreen::addPasswordField()
 
 void FormScreen::addSubmitButton(const QString& label, const QString& style)
 {
-    addChild(ControlFactory::getButton(label, style, bind(&FormScreen::validateForm)));
+    addChild(ControlFactory::getButton(label, style, bind(&FormScreen::validateUserForm)));
 }
 
 void FormScreen::labelReturnKeys()
@@ -55,10 +55,10 @@ void FormScreen::leaveField(std::size_t index)
     if (index + 1 < fields_.size())
         fields_[index + 1]->setFocus();
     else
-        validateForm();
+        validateUserForm();
 }
 
-void FormScreen::validateForm()
+void FormScreen::validateUserForm()
 {
     for (const auto& field : fields_)
         field->clearFocus();

@@ -27,7 +27,7 @@ protected:
 
 private:
     void leaveField(std::size_t index);
-    void validateForm();
+    void validateUserForm();
 
     std::vector<Ptr<ui::TextInput>> fields_;
 };

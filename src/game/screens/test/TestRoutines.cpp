@@ -5,6 +5,7 @@ namespace brivio {
 TestRoutines allTestRoutines()
 {
     const std::vector<TestRoutines> areas{
+        advertRoutines(),
         playerRoutines(),
     };
     TestRoutines all;

@@ -17,6 +17,7 @@ using TestRoutines = std::vector<TestRoutine>;
 
 // Each area keeps its routines, and their table, in a file of this folder. A new area is added here and to
 // allTestRoutines().
+[[nodiscard]] TestRoutines advertRoutines();
 [[nodiscard]] TestRoutines playerRoutines();
 
 [[nodiscard]] TestRoutines allTestRoutines();
