@@ -1,6 +1,5 @@
 #include "game/controls/theme/ThemePicker.h"
 #include "game/roamly/RoamlyManager.h"
-#include "game/screens/home/HomeScreen.h"
 #include "game/screens/managers/LoginScreenManager.h"
 #include "game/screens/tutorial/Tutorial.h"
 #include "game/social/FBPeriodicRequestsHandler.h"
@@ -11,15 +10,6 @@ namespace brivio {
 
 // Temporary bodies of the classes that are declared but not built yet. Whoever builds a class deletes its group and
 // its include; the last one deletes this file.
-
-// HomeScreen
-
-std::shared_ptr<HomeScreen> HomeScreen::instance()
-{
-    return std::make_shared<HomeScreen>();
-}
-
-void HomeScreen::onHeadsUpPushReceivedUpdate() { }
 
 // ThemePicker
 

@@ -124,7 +124,7 @@ TEST_F(PlayerControls, TheHeaderRowFollowsCoinsAndTickets)
     GameData::addCoins(12345 - GameData::player->coins);
     GameData::consumeTickets(GameData::getAvailableTickets() - Tickets::getMaxRegenTickets() + 1);
     pilot.until("12.3K");
-    EXPECT_TRUE(pilot.sees("#"));
+    EXPECT_TRUE(pilot.sees("#1"));
     FriendsRanking::setFriendsProfiles({rated("Bob", 3000)->toFriendData()});
     FriendsRanking::updateRankings();
     row->updateAvatarAndRank();

@@ -123,6 +123,21 @@ void PullToRefresh::refreshComplete()
     lastRefresh_ = runtime::Clock::elapsed();
 }
 
+FailureCallback PullToRefresh::completingThen(FailureCallback onFailure)
+{
+    return [complete = bind(&PullToRefresh::refreshComplete), onFailure](const Ref<BackendError>& error) {
+        complete();
+        onFailure(error);
+    };
+}
+
+/// Leaving a screen may cancel its request, which then never reports back.
+void PullToRefresh::onRemovedFromStage()
+{
+    if (isRefreshing_)
+        refreshComplete();
+}
+
 void PullToRefresh::showOnly(const Ptr<ui::Label>& label) const
 {
     for (const auto& each : children())

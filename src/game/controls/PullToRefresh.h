@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/runtime/Clock.h"
+#include "game/model/BackendError.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scroller.h"
 
@@ -16,10 +16,13 @@ public:
 
     /// To be called when the refresh has ended, well or badly.
     void refreshComplete();
+    /// A failure callback that ends the refresh first.
+    [[nodiscard]] FailureCallback completingThen(FailureCallback onFailure);
 
 private:
     void initialize() override;
     void draw() override;
+    void onRemovedFromStage() override;
 
     void beginDrag();
     void followScroll();

@@ -7,6 +7,7 @@ namespace brivio {
 class RoamlyManager {
 public:
     static void init();
+    static void updateAcquaintances();
     [[nodiscard]] static bool isAcquaintance(const Ref<Player>& player);
     static void openUserProfile(const Ref<Player>& player);
 };

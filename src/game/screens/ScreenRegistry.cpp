@@ -11,6 +11,7 @@
 #include "game/screens/game/ChallengePlayScreen.h"
 #include "game/screens/game/HeadsUpPlayScreen.h"
 #include "game/screens/game/TournamentPlayScreen.h"
+#include "game/screens/home/HomeScreen.h"
 #include "game/screens/test/TestScreen.h"
 #include "platform/ui/Navigator.h"
 
@@ -26,7 +27,7 @@ void Screens::registerScreens()
     navigator->addScreen<UsernameScreen>(USERNAME_SCREEN);
     navigator->addScreen<ForgotCredentialsScreen>(FORGOT_CREDENTIALS_SCREEN);
 
-    navigator->addScreen(HOME_SCREEN, {.instance = ui::make<PendingScreen>()});
+    navigator->addScreen(HOME_SCREEN, {.instance = HomeScreen::instance()});
     navigator->addScreen<MaintenanceScreen>(MAINTENANCE_SCREEN);
 
     navigator->addScreen<PendingScreen>(FIND_OPPONENT_SCREEN);

@@ -10,7 +10,7 @@ namespace brivio {
 void AppService::getAppUpdate(ResultCallback<Ref<AppUpdateResult>> onSuccess, FailureCallback onFailure)
 {
     if (GameData::isSignedIn())
-        getUpdateWithPlayer(Handler::Silent, onSuccess, {});
+        getUpdateWithPlayer(Handler::Silent, onSuccess, onFailure);
     else
         getUpdateWithoutPlayer(Handler::Blocking, onSuccess, onFailure);
 }

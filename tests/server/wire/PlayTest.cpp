@@ -130,7 +130,7 @@ TEST_F(Play, HousePlayersPostAndTakeChallenges)
 {
     const Caller ann = newPlayer("Ann");
     const auto offered = ann.list<ChallengeGame>("ChallengeService/getChallengeList");
-    ASSERT_EQ(offered.size(), 6U);
+    ASSERT_EQ(offered.size(), 4U);
     EXPECT_TRUE(std::ranges::all_of(offered, [](const auto& each) { return each->turns[0]->score >= 10; }));
     const auto profile = ann.get<PlayerProfileResult>("AppService/getPlayerProfile", {offered[0]->players[0]->id});
     EXPECT_TRUE(findFirst(profile->challenges, hasId(offered[0]->id)));

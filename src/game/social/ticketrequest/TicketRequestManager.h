@@ -21,6 +21,13 @@ public:
     /// Of the cached requests for a ticket, and of the cached gifts.
     [[nodiscard]] static QStringList getPlayersIdsOfAskingUsers();
     [[nodiscard]] static QStringList getPlayersIdsOfSendingUsers();
+    [[nodiscard]] static bool waitedEnoughTimeToDisplaySendTicketsDialog();
+    [[nodiscard]] static bool canSendTicketDialogBeShown();
+    [[nodiscard]] static bool canConfirmTicketDialogBeShown();
+    static void loadTicketRequestAndDisplayReceivedTicketPopup(Callback onComplete);
+    static void loadTicketRequestAndDisplaySendTicketPopup(Callback onComplete);
+    static void loadTicketRequestAndDisplayReceivedOrSendTicketPopup(Callback onComplete);
+    static void confirmReceiveTicket(Callback onComplete);
     static void askForTicket(Callback onComplete = {});
     static void sendTicket(Callback onComplete = {});
     static void reconnectWithFacebook(Callback onComplete);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/ui/Panel.h"
+
+namespace brivio {
+
+/// Announces how a heads-up has ended, with what it has changed in coins and in rating.
+class HeadsUpResultsPopUp : public ui::Panel {
+public:
+    struct Content {
+        /// Markup.
+        QString message;
+        QString title;
+        QString headerStyle;
+        std::optional<int> eloRatingDiff;
+        std::optional<int> coinsDiff;
+        std::function<void()> onClose;
+    };
+
+    explicit HeadsUpResultsPopUp(const Content& content);
+};
+
+} // namespace brivio

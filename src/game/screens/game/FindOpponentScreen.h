@@ -1,0 +1,10 @@
+#pragma once
+
+namespace brivio {
+
+class FindOpponentScreen {
+public:
+    static void findQuickGameFromHome();
+};
+
+} // namespace brivio
