@@ -69,6 +69,8 @@ void SocialKit::login(const QString& permissions, Done onOutcome)
     if (waitingForLogin_.size() > 1)
         return;
     const Done done = [this](const Outcome& outcome) {
+        if (auto session = outcome.data; outcome.status == Status::Finished)
+            setSession(session["access_token"], session["expires_at"].toDouble());
         for (const Done& each : std::exchange(waitingForLogin_, {}))
             runtime::guarded([&] { each(outcome); });
     };
@@ -82,8 +84,7 @@ void SocialKit::pickAccount(const amf::Array& accounts, const QString& permissio
 {
     const auto signIn = [=, this](const QString& id) {
         ask(POST, "local/login", {{"account", id}, {"permissions", permissions}}, done, [=, this](const auto& session) {
-            setSession(textOf(session["access_token"]), textOf(session["expires_at"]).toDouble());
-            done({});
+            done({.data = {{"access_token", textOf(session["access_token"])}, {"expires_at", textOf(session["expires_at"])}}});
         });
     };
     const auto dialog = make<KitDialog>(

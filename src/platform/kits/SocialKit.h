@@ -24,7 +24,7 @@ public:
         QString errorMessage;
         /// The failure is the user's own refusal.
         bool isUserCancelled = false;
-        /// The request dialog gives its recipients as "to[0]", "to[1]"...; the share sheet gives the "service".
+        /// A sign-in gives "access_token" and "expires_at", the request dialog its recipients as "to[0]", "to[1]"...
         std::map<QString, QString> data;
     };
     /// Runs once, and never inside the call that was given it.
@@ -88,7 +88,7 @@ public:
     void showShareSheet(const QString& subject, const QString& message, bool isHtml, const QImage& image, Done done);
     void showMailComposer(const QString& subject, const QString& to, const QString& body, bool isHtml, Done done);
 
-    /// The next operation other than logout ends so, without a dialog and without an effect.
+    /// The next operation other than logout ends so, without a dialog and without asking the service.
     void script(Outcome outcome) { scripted_.push_back(std::move(outcome)); }
     void setSession(const QString& accessToken, double expiry);
 

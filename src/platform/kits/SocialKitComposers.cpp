@@ -87,7 +87,7 @@ SocialKit::Outcome SocialKit::deliver(const Draft& draft) const
         return {.status = Status::Failed, .errorMessage = "The outbox cannot be written."};
     if (logCallback)
         logCallback("Wrote " + path + ".txt");
-    return {.data = {{"service", "outbox"}}};
+    return {};
 }
 
 } // namespace kits
