@@ -2,13 +2,13 @@
 #include "game/ads/Ads.h"
 #include "game/analytics/Analytics.h"
 #include "game/apprater/ApplicationRaterHandler.h"
+#include "game/backend/Config.h"
+#include "game/cache/Cache.h"
 #include "game/controls/dialogs/BuyCoinsSuggestionPopUp.h"
 #include "game/controls/store/OfferWall.h"
 #include "game/controls/store/Shops.h"
 #include "game/controls/store/TicketsWindow.h"
 #include "game/controls/tickets/TicketsWindowCountdown.h"
-#include "game/backend/Config.h"
-#include "game/cache/Cache.h"
 #include "game/data/GameData.h"
 #include "game/data/Tickets.h"
 #include "game/event/AppEvent.h"
@@ -92,7 +92,8 @@ protected:
     {
         QStringList names;
         local.server->transact([&](server::Context& context) {
-            for (const QString& json : context.database.column<QString>("SELECT message FROM analytics WHERE endpoint = 'track' ORDER BY id"))
+            for (const QString& json :
+                 context.database.column<QString>("SELECT message FROM analytics WHERE endpoint = 'track' ORDER BY id"))
                 names << amf::parseJson(json.toUtf8()).value()["event"].toString();
         });
         return names;
@@ -123,7 +124,8 @@ TEST_P(Phones, ASocialSignInPaysItsBonusAndTellsStories)
     pilot.tap("WELCOME_CONNECT_FB");
     signInAsAlice();
     pilot.waitFor("the sign-in", GameData::isSignedIn);
-    EXPECT_EQ(GameData::player->coins, Config::getInt("USER_STARTING_COINS") + Config::getInt("USER_STARTING_COINS_FACEBOOK_BONUS"));
+    EXPECT_EQ(GameData::player->coins,
+              Config::getInt("USER_STARTING_COINS") + Config::getInt("USER_STARTING_COINS_FACEBOOK_BONUS"));
 
     OpenGraph::enter(0);
     OpenGraph::beat(make<Player>());
@@ -134,7 +136,8 @@ TEST_P(Phones, ASocialSignInPaysItsBonusAndTellsStories)
         EXPECT_EQ(stories[0].action, "marvit:enter");
         EXPECT_TRUE(runtime::decodeVariables(stories[0].object).at(0).second.contains("/og?type=cup&id=0&cluster="));
     });
-    EXPECT_THAT(trackedEvents(), testing::IsSupersetOf({"App launched", "Facebook optionnal permissions accepted", "Account created"}));
+    EXPECT_THAT(trackedEvents(),
+                testing::IsSupersetOf({"App launched", "Facebook optionnal permissions accepted", "Account created"}));
 }
 
 TEST_P(Phones, AnExpiredTokenIsRenewedAndTheCallReplayed)
@@ -146,8 +149,10 @@ TEST_P(Phones, AnExpiredTokenIsRenewedAndTheCallReplayed)
     EXPECT_EQ(ann.player()->fbID, "1001");
 
     const QString oldToken = Social::fbToken();
-    local.server->transact([](server::Context& context) { context.database.run("UPDATE social_sessions SET expires_at = 1"); });
-    Social::getInvitableFriendsFromFacebook([this](const GraphObjects& friends) { log << QString::number(friends.size()); }, {});
+    local.server->transact(
+        [](server::Context& context) { context.database.run("UPDATE social_sessions SET expires_at = 1"); });
+    Social::getInvitableFriendsFromFacebook(
+        [this](const GraphObjects& friends) { log << QString::number(friends.size()); }, {});
     pilot.tap("Alice Martin");
     pilot.wait(1);
     EXPECT_THAT(log, ElementsAre("5"));
@@ -349,14 +354,17 @@ TEST_F(Services, RequestsReachTheInboxAndSharesTheOutbox)
     look("kit-invite");
     pilot.tap(Phrase{"Send", "Envoyer"});
     pilot.wait(1);
-    local.server->transact([](server::Context& context) { EXPECT_EQ(server::social::inboxOf(context, "1002").size(), 1U); });
+    local.server->transact(
+        [](server::Context& context) { EXPECT_EQ(server::social::inboxOf(context, "1002").size(), 1U); });
 
     const auto shareLink = [this] { Social::facebookFeed({"http://link", "Brivio", "I won!"}, {note("shared")}); };
-    const auto button = display::stage().addChild(Social::getShareButton({shareLink, {}, note("message")}, "Spread it"));
+    const auto button =
+        display::stage().addChild(Social::getShareButton({shareLink, {}, note("message")}, "Spread it"));
     button->setPosition(200, 500);
     pilot.tap("Spread it");
     look("share-picker");
     EXPECT_FALSE(pilot.sees(ButtonsTheme::SOCIAL_EMAIL));
+    EXPECT_TRUE(pilot.find(ButtonsTheme::SOCIAL_WHATSAPP).value().canBeTouched());
     pilot.tap(ButtonsTheme::SOCIAL_FACEBOOK);
     look("kit-composer");
     pilot.tap(Phrase{"Save to outbox", "Mettre dans la boîte d’envoi"});

@@ -21,13 +21,15 @@ using ShareMethods = std::vector<ShareMethod>;
 void showPicker(const ShareMethods& methods, const ui::ObjectPtr& origin)
 {
     const auto row = ControlFactory::getHGroup({}, {40_dp, {}, Align::Center, Align::Middle}, Clip::Off);
-    const auto callout = ui::Callout::show(row, origin);
+    const auto callout = std::make_shared<std::weak_ptr<ui::Callout>>();
     for (const ShareMethod& method : methods) {
-        row->addChild(ControlFactory::getButton({}, method.style, [callout = callout.get(), share = method.share] {
-            callout->close();
+        row->addChild(ControlFactory::getButton({}, method.style, [callout, share = method.share] {
+            callout->lock()->close();
             callIfSet(share);
         }));
     }
+    // It takes its place by the size that the row has now.
+    *callout = ui::Callout::show(row, origin);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ public:
         : ScrollContainer(ui::VerticalLayout{.gap = points(8)})
     {
         setScrollPolicies(ui::ScrollPolicy::Off, ui::ScrollPolicy::Auto);
-        setMaxHeight(points(440));
+        setMaxHeight(points(480));
     }
 
 private:

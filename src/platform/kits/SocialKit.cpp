@@ -84,7 +84,8 @@ void SocialKit::pickAccount(const amf::Array& accounts, const QString& permissio
 {
     const auto signIn = [=, this](const QString& id) {
         ask(POST, "local/login", {{"account", id}, {"permissions", permissions}}, done, [=, this](const auto& session) {
-            done({.data = {{"access_token", textOf(session["access_token"])}, {"expires_at", textOf(session["expires_at"])}}});
+            done({.data = {{"access_token", textOf(session["access_token"])},
+                           {"expires_at", textOf(session["expires_at"])}}});
         });
     };
     const auto dialog = make<KitDialog>(

@@ -1,6 +1,6 @@
+#include "game/ads/Ads.h"
 #include "game/AppParams.h"
 #include "game/ads/AdUnit.h"
-#include "game/ads/Ads.h"
 #include "game/ads/natives/supersonic/SupersonicNativeAdsProvider.h"
 #include "game/data/AchievementsProgress.h"
 #include "game/data/GameData.h"
@@ -26,8 +26,11 @@ protected:
     {
         useDevice(runtime::DeviceKind::Android);
         useCachedLocale();
-        const amf::Map settings{{"MINIMUM_TURNS_FOR_ADS", 2}, {"ADS_GAMES_INTERVAL", 3}, {"ENABLE_HOME_BANNER", "true"},
-                                {"INMOBI_TURNS_PLAYED_CAP", 9}, {"WITH_OGURY_ADS", "true"}};
+        const amf::Map settings{{"MINIMUM_TURNS_FOR_ADS", 2},
+                                {"ADS_GAMES_INTERVAL", 3},
+                                {"ENABLE_HOME_BANNER", "true"},
+                                {"INMOBI_TURNS_PLAYED_CAP", 9},
+                                {"WITH_OGURY_ADS", "true"}};
         for (const auto& [key, value] : settings)
             configure(key, value);
         AchievementsProgress::getOrCreatePlayerStatCriteriaProgress(StatCriteria::PLAY_TURNS)->progress = 2;
@@ -36,7 +39,10 @@ protected:
 
     [[nodiscard]] FakeExtension& network() const { return *native[0]; }
     [[nodiscard]] FakeExtension& game() const { return *native[1]; }
-    void loadGameAdvert() const { game().results = {{"mopub_getInterstitialReady", true}, {"mopub_showInterstitial", true}}; }
+    void loadGameAdvert() const
+    {
+        game().results = {{"mopub_getInterstitialReady", true}, {"mopub_showInterstitial", true}};
+    }
     [[nodiscard]] Callback note(const char* entry)
     {
         return [this, entry] { outcomes << entry; };
@@ -82,7 +88,8 @@ TEST_F(AdsTest, NoPlayerCountsAsNoTurns)
 TEST_F(AdsTest, TheIntervalCountsEveryGameAndWaitsForAnAdvert)
 {
     loadGameAdvert();
-    EXPECT_THAT((std::array{Ads::ensureCanShowGameInterstitial(), Ads::ensureCanShowGameInterstitial(), Ads::ensureCanShowGameInterstitial()}),
+    EXPECT_THAT((std::array{Ads::ensureCanShowGameInterstitial(), Ads::ensureCanShowGameInterstitial(),
+                            Ads::ensureCanShowGameInterstitial()}),
                 ElementsAre(false, false, true));
     Ads::showInterstitialGame();
     game().results.clear();
@@ -153,7 +160,8 @@ TEST_F(AdsTest, UnitsFollowThePresetAndTheDevice)
     AdUnit::init();
     EXPECT_EQ(AdUnit::getAdUnitIdForAdsType(MopubAdUnit::BANNER_HOME), "local.TEST.BANNER_HOME.IOS.PHONE");
     EXPECT_EQ(AdUnit::getAdUnitIdForAdsType(MopubAdUnit::INTERSTITIAL_INCENTIVE), "");
-    EXPECT_THAT(MoPubKeywords().setInMobiInterests({"Tech", "Tech", "Cars", "gamer", "Gamer"}), ElementsAre("Tech", "Gamer"));
+    EXPECT_THAT(MoPubKeywords().setInMobiInterests({"Tech", "Tech", "Cars", "gamer", "Gamer"}),
+                ElementsAre("Tech", "Gamer"));
 }
 
 class OffersTest : public SignedInFixture {
@@ -176,11 +184,13 @@ protected:
 TEST_F(OffersTest, TheQueryKeepsItsOrderAndEncodesItsValues)
 {
     fetch();
-    EXPECT_EQ(sandbox.network->exchanges.at(0).request.url,
-              "http://backend.test/offers/delivery/mobilePanel.php?applicationKey=local.coins.android.prod&deviceOs=android"
-              "&deviceOSVersion=4.4&deviceIds[AndroidId]=secret-id&deviceModel=A%26B%20phone&applicationUserId=ann"
-              "&applicationUserCreationDate=2024-03-6&pageSize=20&language=BE&custom_cluster=FR&format=json");
-    backend.respond({.status = 200, .body = R"({"response": {"offers": [{"rewards": "150", "iPhoneSegments": {"iPhoneSegment": {}},
+    EXPECT_EQ(
+        sandbox.network->exchanges.at(0).request.url,
+        "http://backend.test/offers/delivery/mobilePanel.php?applicationKey=local.coins.android.prod&deviceOs=android"
+        "&deviceOSVersion=4.4&deviceIds[AndroidId]=secret-id&deviceModel=A%26B%20phone&applicationUserId=ann"
+        "&applicationUserCreationDate=2024-03-6&pageSize=20&language=BE&custom_cluster=FR&format=json");
+    backend.respond(
+        {.status = 200, .body = R"({"response": {"offers": [{"rewards": "150", "iPhoneSegments": {"iPhoneSegment": {}},
         "creatives": [{"title": "Kite", "url": "file:///etc/passwd", "image": {}}]}]}})"});
     ASSERT_THAT(outcomes, ElementsAre("<SupersonicNativeAd[appName:Kite, rewardAmount:150]>"));
     offers[0]->onAdClicked();
@@ -189,8 +199,11 @@ TEST_F(OffersTest, TheQueryKeepsItsOrderAndEncodesItsValues)
 
 TEST_F(OffersTest, EveryFailureIsAnEmptyList)
 {
-    for (const runtime::HttpResponse& response : {runtime::HttpResponse{}, {500, "secret-id"}, {200, "secret-id"},
-                                                  {200, R"({"response": {"offers": [{"creatives": [{"image": {}}]}]}})"}}) {
+    for (const runtime::HttpResponse& response :
+         {runtime::HttpResponse{},
+          {500, "secret-id"},
+          {200, "secret-id"},
+          {200, R"({"response": {"offers": [{"creatives": [{"image": {}}]}]}})"}}) {
         fetch();
         backend.respond(response);
     }

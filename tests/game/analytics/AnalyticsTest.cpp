@@ -1,7 +1,7 @@
+#include "game/analytics/Analytics.h"
 #include "game/AppParams.h"
 #include "game/analytics-client/Mixpanel.h"
 #include "game/analytics-client/Util.h"
-#include "game/analytics/Analytics.h"
 #include "game/analytics/MixpanelHandler.h"
 #include "game/analytics/TurnReport.h"
 #include "game/backend/Backend.h"
@@ -74,15 +74,18 @@ TEST_F(AnalyticsTest, EachOperationGoesOutInTurnUnderTheIdentityOfItsMoment)
     GameData::spendCoins(7);
     GameData::logout();
     Analytics::sawRankings();
-    for (const runtime::HttpResponse& refusal : {runtime::HttpResponse{}, {200, "0"}, {200, ""}, {200, R"({"error": "no"})"}, {502, "1"}}) {
+    for (const runtime::HttpResponse& refusal :
+         {runtime::HttpResponse{}, {200, "0"}, {200, ""}, {200, R"({"error": "no"})"}, {502, "1"}}) {
         const int sent = backend.count();
         backend.respond(refusal);
         animate(1.9);
         EXPECT_EQ(backend.count(), sent);
         animate(0.2);
     }
-    EXPECT_THAT(drain(), ElementsAre("anonymous: App launched", "anonymous: Account created", "anonymous: $create_alias", "ann: set",
-                                     "ann: set", R"(ann: add {"Coins spent":7})", "ann: Logout", "anonymous: Ranking viewed"));
+    EXPECT_THAT(drain(),
+                ElementsAre("anonymous: App launched", "anonymous: Account created", "anonymous: $create_alias",
+                            "ann: set", "ann: set", R"(ann: add {"Coins spent":7})", "ann: Logout",
+                            "anonymous: Ranking viewed"));
     for (const QString& secret : {AppParams::MIXPANEL_PROJECT_TOKEN(), QString("10ca"), QString("02:00:00")})
         EXPECT_FALSE(log.text().contains(secret)) << secret.toStdString();
 }
@@ -137,7 +140,8 @@ TEST_F(AnalyticsTest, ATurnIsReportedWithItsRankAndTime)
     QString searchMethod = "Random";
     for (const auto& [game, expected] : cases) {
         amf::Map sent = TurnReport(game->getTurn(ann), searchMethod).properties;
-        EXPECT_EQ(joined(amf::Array{sent["Game"], sent["Turn"], sent["Rank"], sent["Time"], sent["Type"]}, " "), expected);
+        EXPECT_EQ(joined(amf::Array{sent["Game"], sent["Turn"], sent["Rank"], sent["Time"], sent["Type"]}, " "),
+                  expected);
     }
 }
 

@@ -1,7 +1,7 @@
+#include "game/social/Facebook.h"
 #include "game/cache/Cache.h"
 #include "game/data/GameData.h"
 #include "game/event/AppEvent.h"
-#include "game/social/Facebook.h"
 #include "game/social/FacebookLikeAlert.h"
 #include "game/social/FacebookQuery.h"
 #include "game/social/Social.h"
@@ -28,10 +28,19 @@ protected:
         kit.setSession("secret-token", 0);
     }
 
-    void query(bool publishes = false) { Facebook::graphQuery({"me", GraphMethod::GET, {}, publishes}, onSuccess(), onFailure()); }
+    void query(bool publishes = false)
+    {
+        Facebook::graphQuery({"me", GraphMethod::GET, {}, publishes}, onSuccess(), onFailure());
+    }
     void answer(const QByteArray& json) const { backend.respond({.status = 200, .body = json}); }
-    void refuse(int code) const { answer(R"({"error": {"message": "secret-token is bad", "code": )" + QByteArray::number(code) + "}}"); }
-    [[nodiscard]] QString lastPath() const { return sandbox.network->exchanges.back().request.url.section("/graph/", 1); }
+    void refuse(int code) const
+    {
+        answer(R"({"error": {"message": "secret-token is bad", "code": )" + QByteArray::number(code) + "}}");
+    }
+    [[nodiscard]] QString lastPath() const
+    {
+        return sandbox.network->exchanges.back().request.url.section("/graph/", 1);
+    }
 
     void loadProfile(const QByteArray& json)
     {
@@ -66,7 +75,8 @@ TEST_F(FacebookTest, AnAnswerEndsAQueryOnce)
 
 TEST_F(FacebookTest, AQueryOutlastsOutagesSlowAnswersAndThrottling)
 {
-    Facebook::graphQuery({"/me?a=1", GraphMethod::DELETE, {{"access_token", "forged"}, {"b", "x y"}}}, onSuccess(), onFailure());
+    Facebook::graphQuery({"/me?a=1", GraphMethod::DELETE, {{"access_token", "forged"}, {"b", "x y"}}}, onSuccess(),
+                         onFailure());
     EXPECT_EQ(lastPath(), "/me?a=1&b=x%20y&access_token=secret-token");
     const auto expectRetryAfter = [&](double seconds) {
         const int sent = backend.count();
@@ -139,8 +149,11 @@ TEST_F(FacebookTest, SignInFailuresHaveTheirCodes)
 {
     kit.setSession("expired", 1);
     query();
-    for (const SocialKit::Outcome& outcome : {SocialKit::Outcome{Status::Cancelled}, {Status::Failed, 9001, "User CANCELLED"},
-                                              {Status::Failed, 9001}, {Status::Failed, 2}, {Status::Failed, 7}}) {
+    for (const SocialKit::Outcome& outcome : {SocialKit::Outcome{Status::Cancelled},
+                                              {Status::Failed, 9001, "User CANCELLED"},
+                                              {Status::Failed, 9001},
+                                              {Status::Failed, 2},
+                                              {Status::Failed, 7}}) {
         kit.script(outcome);
         Social::openFacebookSession(onSuccess(), onFailure());
         wait(0);
@@ -155,7 +168,8 @@ TEST_F(FacebookTest, PathsHoldWithoutAProfileAndAgainstAHostileId)
     EXPECT_EQ(lastPath(), "v2.2/me/invitable_friends?&access_token=secret-token");
     loadProfile(R"({"id": "42"})");
     Facebook::getFriends({}, {});
-    EXPECT_THAT(lastPath().toStdString(), testing::StartsWith("v2.2/42/friends?fields=installed,first_name,last_name&limit=1000&"));
+    EXPECT_THAT(lastPath().toStdString(),
+                testing::StartsWith("v2.2/42/friends?fields=installed,first_name,last_name&limit=1000&"));
     Facebook::getUser("../me/feed?x=", {}, {});
     EXPECT_EQ(lastPath(), "v2.2/..%2Fme%2Ffeed%3Fx%3D?access_token=secret-token");
     Social::sendWhatsAppMsg("a&b #1");
@@ -164,7 +178,8 @@ TEST_F(FacebookTest, PathsHoldWithoutAProfileAndAgainstAHostileId)
 
 TEST_F(FacebookTest, TheAgeCountsABirthdayAsReachedOnItsDay)
 {
-    const std::pair<const char*, int> cases[] = {{"03/06/1990", 34}, {"03/07/1990", 33}, {"03/07", -1}, {"13/45/1990", -1}};
+    const std::pair<const char*, int> cases[] = {
+        {"03/06/1990", 34}, {"03/07/1990", 33}, {"03/07", -1}, {"13/45/1990", -1}};
     ann->fbID = "42";
     for (const auto& [birthday, age] : cases) {
         GameData::player = ann;

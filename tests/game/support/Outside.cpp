@@ -18,7 +18,7 @@ void useCachedLocale()
 {
     Cache::locale.put(make<Locale>("FR", "fr"));
     Cache::country.put("BE");
-    LocaleManager::init([] { }, [] { });
+    LocaleManager::init([] {}, [] {});
     test::Sandbox::advance();
 }
 

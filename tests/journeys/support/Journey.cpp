@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QUrl>
 
 namespace brivio {
 
@@ -26,6 +27,8 @@ public:
 
     void send(const runtime::HttpRequest& request, runtime::HttpCallback done) override
     {
+        EXPECT_THAT(QUrl(request.url).host(), testing::AnyOf("127.0.0.1", "localhost"))
+            << "The defaults stay on loopback";
         if (!local_.server)
             local_.start();
         server::InProcessTransport(local_.server).send(request, std::move(done));

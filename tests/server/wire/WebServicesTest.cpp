@@ -15,7 +15,10 @@ protected:
         return amf::parseJson(response.body).value();
     }
 
-    QString signIn(const QString& account) { return ask("POST", "local/login", {}, "account=" + account)["access_token"].asText(); }
+    QString signIn(const QString& account)
+    {
+        return ask("POST", "local/login", {}, "account=" + account)["access_token"].asText();
+    }
     static int codeOf(const amf::Value& answer) { return amf::integerOf(answer["error"]["code"]); }
 };
 
@@ -37,7 +40,9 @@ TEST_F(Graph, AnInboxIsItsOwnersAlone)
 TEST_F(Graph, ATokenVouchesForOneAccountUntilItExpires)
 {
     const QString alice = signIn("1001");
-    const auto signInToGame = [&](const char* id) { return stranger().refusal("UserService/loginWithFB", {id, alice, nullptr, true, 40018, nullptr}); };
+    const auto signInToGame = [&](const char* id) {
+        return stranger().refusal("UserService/loginWithFB", {id, alice, nullptr, true, 40018, nullptr});
+    };
     EXPECT_EQ(signInToGame("1002"), BackendError::FB_INVALID_SESSION_TOKEN);
     EXPECT_EQ(signInToGame("1001"), 0);
     EXPECT_EQ(ask("GET", "v2.2/me/friends", signIn("1002"))["data"].asList().size(), 1U);
@@ -52,7 +57,8 @@ TEST_F(Graph, ATokenVouchesForOneAccountUntilItExpires)
 TEST_F(Graph, PicturesAreBoundedAndPagesEscaped)
 {
     start();
-    EXPECT_EQ(QImage::fromData(server->handle({"GET", "/graph/1003/picture/", "width=80&height=99999"}).body).size(), QSize(80, 600));
+    EXPECT_EQ(QImage::fromData(server->handle({"GET", "/graph/1003/picture/", "width=80&height=99999"}).body).size(),
+              QSize(80, 600));
     EXPECT_FALSE(server->handle({"GET", "/pages/<script>"}).body.contains("<script>"));
 }
 

@@ -1,9 +1,11 @@
 #include "game/controls/store/StorePanelPopUp.h"
 
+#include "game/assets/Assets.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/store/CoinsShop.h"
 #include "game/localization/getLS.h"
 #include "game/theme/ButtonsTheme.h"
+#include "game/theme/LabelsTheme.h"
 
 namespace brivio {
 
@@ -35,6 +37,16 @@ StorePanelPopUp::StorePanelPopUp(RefList<StoreProductId> products, const QString
     setTitle(title);
 }
 
+void StorePanelPopUp::initialize()
+{
+    ListPanelPopUp::initialize();
+    const ui::Objects introduction{
+        SecondaryAssets::getFixed("ShopCoins3Symbol"),
+        ControlFactory::getLabel(getLS("SHOP_COINS_HINT"), LabelsTheme::POP_UP_MESSAGE, WordWrap::On),
+    };
+    addChildAt(ControlFactory::getVGroup(introduction, {14_dp, dp({28, 30}), Align::Center}), 0);
+}
+
 DescriptorPtr StorePanelPopUp::getDescriptor(int index)
 {
     const Ref<StoreProductId>& product = products_.at(index);
@@ -45,7 +57,7 @@ DescriptorPtr StorePanelPopUp::getDescriptor(int index)
 
     const auto row = make<ProductDescriptor>();
     row->product = product;
-    row->icon = make<Spacer>();
+    row->icon = ControlFactory::getSpacer({.width = 8});
     row->label = product->description;
     row->accessory = button;
     return row;

@@ -25,6 +25,7 @@ public:
     void addBuyCallback(BuyCallback callback) { onBuyCallbacks_.push_back(std::move(callback)); }
 
 private:
+    void initialize() override;
     [[nodiscard]] int getCountDescriptors() const override { return static_cast<int>(products_.size()); }
     [[nodiscard]] DescriptorPtr getDescriptor(int index) override;
     void sortData() override;
