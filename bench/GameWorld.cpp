@@ -4,6 +4,7 @@
 #include "game/Brivio.h"
 #include "game/cache/CacheManager.h"
 #include "game/screens/Screens.h"
+#include "game/screens/managers/HomeScreenManager.h"
 #include "game/start/Deployment.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Stage.h"
@@ -84,6 +85,15 @@ GameWorld::GameWorld()
     pilot.until(Screens::HOME_SCREEN);
     pilot.wait(2);
     screen_ = std::make_unique<display::TexturePage>(display::stage().size().toSize());
+}
+
+void GameWorld::goHome()
+{
+    if (pilot::activeScreenID() == Screens::HOME_SCREEN)
+        return;
+    ScreenManager::switchTo<HomeScreenManager>();
+    pilot.until(Screens::HOME_SCREEN);
+    pilot.wait(2);
 }
 
 void GameWorld::advanceFrame()

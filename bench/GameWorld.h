@@ -16,6 +16,8 @@ public:
     /// Launched, with that many heads-ups on its home screen, half of them waiting for the player.
     [[nodiscard]] static GameWorld& instance();
 
+    /// Unless it is there already, goes back to the home screen and lets it settle.
+    void goHome();
     /// Moves the clock on by one frame, which runs the game's frame: timers, answers, animations, layout.
     void advanceFrame();
     /// Paints the stage as a window of the screen's size would, and waits for GL to finish.
