@@ -1,10 +1,6 @@
 #include "game/controls/theme/ThemePicker.h"
-#include "game/roamly/RoamlyManager.h"
 #include "game/screens/managers/LoginScreenManager.h"
 #include "game/screens/tutorial/Tutorial.h"
-#include "game/social/FBPeriodicRequestsHandler.h"
-#include "game/social/ShareFirstGamePopup.h"
-#include "game/social/ticketrequest/TicketRequestManager.h"
 
 namespace brivio {
 
@@ -21,44 +17,5 @@ void Tutorial::start()
 {
     ScreenManager::switchTo<LoginScreenManager>();
 }
-
-// TicketRequestManager
-
-void TicketRequestManager::init(Callback, FailureCallback) { }
-
-QStringList TicketRequestManager::getPlayersIdsOfAskingUsers()
-{
-    return {};
-}
-
-QStringList TicketRequestManager::getPlayersIdsOfSendingUsers()
-{
-    return {};
-}
-
-void TicketRequestManager::askForTicket(Callback) { }
-
-void TicketRequestManager::sendTicket(Callback) { }
-
-void TicketRequestManager::reconnectWithFacebook(Callback) { }
-
-// FBPeriodicRequestsHandler
-
-void FBPeriodicRequestsHandler::init() { }
-
-// ShareFirstGamePopup
-
-void ShareFirstGamePopup::init() { }
-
-// RoamlyManager
-
-void RoamlyManager::init() { }
-
-bool RoamlyManager::isAcquaintance(const Ref<Player>&)
-{
-    return false;
-}
-
-void RoamlyManager::openUserProfile(const Ref<Player>&) { }
 
 } // namespace brivio

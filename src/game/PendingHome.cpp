@@ -1,61 +1,12 @@
-#include "game/roamly/RoamlyManager.h"
+#include "game/controls/factory/ControlFactory.h"
+#include "game/localization/getLS.h"
 #include "game/screens/game/FindOpponentScreen.h"
 #include "game/screens/tutorial/OfferwallTutorial.h"
-#include "game/social/FBPeriodicRequestsHandler.h"
-#include "game/social/ShareFirstGamePopup.h"
-#include "game/social/ticketrequest/TicketRequestManager.h"
+#include "game/social/Share.h"
 
 namespace brivio {
 
 // More temporary bodies: see Pending.cpp.
-
-// TicketRequestManager
-
-bool TicketRequestManager::waitedEnoughTimeToDisplaySendTicketsDialog()
-{
-    return false;
-}
-
-bool TicketRequestManager::canSendTicketDialogBeShown()
-{
-    return false;
-}
-
-bool TicketRequestManager::canConfirmTicketDialogBeShown()
-{
-    return false;
-}
-
-void TicketRequestManager::loadTicketRequestAndDisplayReceivedTicketPopup(Callback) { }
-
-void TicketRequestManager::loadTicketRequestAndDisplaySendTicketPopup(Callback) { }
-
-void TicketRequestManager::loadTicketRequestAndDisplayReceivedOrSendTicketPopup(Callback) { }
-
-void TicketRequestManager::confirmReceiveTicket(Callback) { }
-
-// FBPeriodicRequestsHandler
-
-bool FBPeriodicRequestsHandler::canSendRequestTo(const QString&)
-{
-    return false;
-}
-
-bool FBPeriodicRequestsHandler::canShowPeriodicRequestsAlert()
-{
-    return false;
-}
-
-void FBPeriodicRequestsHandler::showPeriodicRequestsAlert(Callback) { }
-
-// ShareFirstGamePopup
-
-bool ShareFirstGamePopup::canShowPopUp()
-{
-    return false;
-}
-
-void ShareFirstGamePopup::show(Callback) { }
 
 // OfferwallTutorial
 
@@ -70,8 +21,16 @@ void OfferwallTutorial::start(Callback) { }
 
 void FindOpponentScreen::findQuickGameFromHome() { }
 
-// RoamlyManager
+// Share
 
-void RoamlyManager::updateAcquaintances() { }
+Share::ButtonPtr Share::getShareAppButton(bool, const ShareButtonOptions& options)
+{
+    return ControlFactory::getButton(options.label.isEmpty() ? QString() : getLS(options.label), options.style);
+}
+
+Share::ButtonPtr Share::getShareResultButton(const Ref<Game>&, const ShareButtonOptions& options)
+{
+    return getShareAppButton(false, options);
+}
 
 } // namespace brivio
