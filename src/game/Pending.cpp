@@ -1,11 +1,7 @@
-#include "game/controls/factory/ControlFactory.h"
-#include "game/controls/theme/ThemePicker.h"
-#include "game/localization/getLS.h"
 #include "game/roamly/RoamlyManager.h"
 #include "game/screens/managers/LoginScreenManager.h"
 #include "game/screens/tutorial/Tutorial.h"
 #include "game/social/FBPeriodicRequestsHandler.h"
-#include "game/social/Share.h"
 #include "game/social/ShareFirstGamePopup.h"
 #include "game/social/ticketrequest/TicketRequestManager.h"
 
@@ -13,10 +9,6 @@ namespace brivio {
 
 // Temporary bodies of the classes that are declared but not built yet. Whoever builds a class deletes its group and
 // its include; the last one deletes this file.
-
-// ThemePicker
-
-void ThemePicker::resetCurrentThemes() { }
 
 // Tutorial
 
@@ -52,18 +44,6 @@ void FBPeriodicRequestsHandler::init() { }
 // ShareFirstGamePopup
 
 void ShareFirstGamePopup::init() { }
-
-// Share
-
-Share::ButtonPtr Share::getShareResultButton(const Ref<Game>&, const ShareButtonOptions& options)
-{
-    const QString style = options.style.isEmpty() ? ButtonsTheme::BLUE_MEDIUM : options.style;
-    return ControlFactory::getButton(options.label.isEmpty() ? QString() : getLS(options.label), style);
-}
-
-void Share::shareResultScreenCallout(const ButtonPtr&) { }
-
-void Share::closeShareResultScreenCallout() { }
 
 // RoamlyManager
 

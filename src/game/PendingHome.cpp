@@ -1,5 +1,4 @@
 #include "game/roamly/RoamlyManager.h"
-#include "game/screens/game/FindOpponentScreen.h"
 #include "game/screens/tutorial/OfferwallTutorial.h"
 #include "game/social/FBPeriodicRequestsHandler.h"
 #include "game/social/ShareFirstGamePopup.h"
@@ -66,12 +65,15 @@ bool OfferwallTutorial::canStartTutorial()
 
 void OfferwallTutorial::start(Callback) { }
 
-// FindOpponentScreen
-
-void FindOpponentScreen::findQuickGameFromHome() { }
-
 // RoamlyManager
 
 void RoamlyManager::updateAcquaintances() { }
+
+bool RoamlyManager::roamlyIsUsable()
+{
+    return false;
+}
+
+void RoamlyManager::openOverlay(std::function<void(const QString&)>) { }
 
 } // namespace brivio

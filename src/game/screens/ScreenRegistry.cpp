@@ -9,7 +9,10 @@
 #include "game/screens/account/UsernameScreen.h"
 #include "game/screens/account/WelcomeScreen.h"
 #include "game/screens/game/ChallengePlayScreen.h"
+#include "game/screens/game/ChallengeStakeSelectScreen.h"
+#include "game/screens/game/FindOpponentScreen.h"
 #include "game/screens/game/HeadsUpPlayScreen.h"
+#include "game/screens/game/ThemePickerScreens.h"
 #include "game/screens/game/TournamentPlayScreen.h"
 #include "game/screens/home/HomeScreen.h"
 #include "game/screens/results/ChallengeResultsScreens.h"
@@ -32,14 +35,14 @@ void Screens::registerScreens()
     navigator->addScreen(HOME_SCREEN, {.instance = HomeScreen::instance()});
     navigator->addScreen<MaintenanceScreen>(MAINTENANCE_SCREEN);
 
-    navigator->addScreen<PendingScreen>(FIND_OPPONENT_SCREEN);
+    navigator->addScreen<FindOpponentScreen>(FIND_OPPONENT_SCREEN);
     navigator->addScreen<PendingScreen>(FIND_FB_FRIENDS_SCREEN);
-    navigator->addScreen<PendingScreen>(HEADS_UP_THEME_PICKER_SCREEN);
+    navigator->addScreen<HeadsUpThemePickerScreen>(HEADS_UP_THEME_PICKER_SCREEN);
     navigator->addScreen<HeadsUpPlayScreen>(HEADS_UP_PLAY_SCREEN);
     navigator->addScreen<HeadsUpTurnSummaryScreen>(HEADS_UP_TURN_SUMMARY_SCREEN);
     navigator->addScreen<HeadsUpResultsScreen>(HEADS_UP_RESULTS_SCREEN);
-    navigator->addScreen<PendingScreen>(CHALLENGE_THEME_PICKER_SCREEN);
-    navigator->addScreen<PendingScreen>(CHALLENGE_STAKE_SELECT_SCREEN);
+    navigator->addScreen<ChallengeThemePickerScreen>(CHALLENGE_THEME_PICKER_SCREEN);
+    navigator->addScreen<ChallengeStakeSelectScreen>(CHALLENGE_STAKE_SELECT_SCREEN);
     navigator->addScreen<ChallengePlayScreen>(CHALLENGE_PLAY_SCREEN);
     navigator->addScreen<ChallengeTurnSummaryScreen>(CHALLENGE_TURN_SUMMARY_SCREEN);
     navigator->addScreen<ChallengeResultsScreen>(CHALLENGE_RESULTS_SCREEN);
