@@ -8,6 +8,8 @@
 #include "game/screens/account/SubscribeScreen.h"
 #include "game/screens/account/UsernameScreen.h"
 #include "game/screens/account/WelcomeScreen.h"
+#include "game/screens/friends/ChatScreen.h"
+#include "game/screens/friends/FriendsListScreen.h"
 #include "game/screens/game/ChallengePlayScreen.h"
 #include "game/screens/game/HeadsUpPlayScreen.h"
 #include "game/screens/game/TournamentPlayScreen.h"
@@ -56,7 +58,7 @@ void Screens::registerScreens()
     navigator->addScreen<PendingScreen>(TUTORIAL_HEADS_UP_RESULTS_SCREEN);
     navigator->addScreen<PendingScreen>(TUTORIAL_HOME_SCREEN);
 
-    navigator->addScreen<PendingScreen>(CHAT_SCREEN);
+    navigator->addScreen<ChatScreen>(CHAT_SCREEN);
     navigator->addScreen<PendingScreen>(ACHIEVEMENT_COMPLETED_SCREEN);
     navigator->addScreen<PendingScreen>(ACHIEVEMENT_COMPLETED_SCREEN + twin);
     navigator->addScreen<PendingScreen>(ACHIEVEMENTS_SCREEN);
@@ -68,7 +70,7 @@ void Screens::registerScreens()
     navigator->addScreen<PendingScreen>(LEGALS_SCREEN);
     navigator->addScreen<PendingScreen>(PROFILE_SCREEN);
     navigator->addScreen<PendingScreen>(PROFILE_SCREEN + twin);
-    navigator->addScreen<PendingScreen>(FRIENDS_LIST_SCREEN);
+    navigator->addScreen<FriendsListScreen>(FRIENDS_LIST_SCREEN);
     navigator->addScreen<AdsInterstitialScreen>(ADS_INTERSTITIAL_SCREEN);
 
     navigator->addScreen<TestScreen>(TEST_SCREEN);

@@ -1,0 +1,113 @@
+#include "game/Design.h"
+#include "game/data/Chat.h"
+#include "game/data/Friends.h"
+#include "game/model/ChatMessage.h"
+#include "game/screens/home/HomeActions.h"
+#include "game/screens/managers/HomeScreenManager.h"
+#include "game/theme/ButtonsTheme.h"
+#include "journeys/support/Journey.h"
+
+namespace brivio {
+
+namespace {
+
+using testing::ElementsAreArray;
+
+class Friendship : public Journey {
+protected:
+    Friendship()
+    {
+        local.configure("HOUSE_CHALLENGE_DELAY_SECONDS", "[900000, 900000]");
+        local.configure("HOUSE_OPEN_CHALLENGES", "0");
+    }
+
+    void arrive()
+    {
+        launch();
+        pilot.until(Screens::HOME_SCREEN);
+        pilot.wait(2);
+        std::ignore = pilot.takeCalls();
+    }
+
+    void open(const std::function<void(HomeScreenManager&)>& action)
+    {
+        inHomeFlow(action);
+        pilot.wait(1.5);
+    }
+
+    void back()
+    {
+        pilot.key(display::Key::Back);
+        pilot.wait(1.5);
+    }
+
+    /// As the other player's device sends them, oldest first.
+    static QStringList contents(const RefList<ChatMessage>& messages)
+    {
+        QStringList texts;
+        for (const auto& message : messages)
+            texts << message->content;
+        return texts;
+    }
+};
+
+TEST_F(Friendship, TwoPlayersBefriendEachOtherAndChat)
+{
+    const Caller ann = signUp();
+    const Caller bob = local.newPlayer("Bob");
+    bob.call("FriendService/addFriendWithUsername", {"Ann"});
+    const QStringList sent = {"Salut Ann !", "Ça va ? 😀", "<b>pas gras</b>", "Une partie ?", "Allez, à toi !"};
+    for (const QString& text : sent) {
+        bob.call("ChatService/sendMessage", {ann.id, text, nullptr});
+        sandbox.advance(std::chrono::seconds(2));
+    }
+    arrive();
+    ASSERT_TRUE(Chat::getNotifFrom(bob.player()));
+    EXPECT_EQ(Chat::getNotifFrom(bob.player())->count, 5);
+
+    open([](HomeScreenManager& home) { home.onFriendListModify(); });
+    shot("friends-empty");
+    pilot.tap("FRIENDS_LIST_ADD_FRIEND");
+    pilot.wait(0.5);
+    pilot.tap("FRIENDS_LIST_FIND_WITH_USERNAME");
+    pilot.type("Bob");
+    pilot.tap(ButtonsTheme::GREEN);
+    pilot.until("FRIENDS_LIST_FRIEND_ADDED_TITLE");
+    shot("friends-added");
+    pilot.tap("STD_OK");
+    pilot.wait(1);
+    EXPECT_TRUE(pilot.sees("Bob"));
+    EXPECT_TRUE(Friends::isFriend(bob.player()));
+    EXPECT_EQ(Friends::getCount(), 1);
+    shot("friends-full");
+
+    // Bob's avatar shows his unread messages, and leads to them.
+    pilot.tap(pilot.find("Bob").value().box.topLeft() - QPointF(40_dp, -20_dp));
+    pilot.until(Screens::CHAT_SCREEN);
+    pilot.wait(2);
+    EXPECT_EQ(Chat::getNotifFrom(bob.player())->count, 0);
+    shot("chat-full");
+    EXPECT_TRUE(pilot.sees("Allez, à toi !"));
+    EXPECT_TRUE(pilot.sees("CHAT_LOAD_MORE_MESSAGES"));
+    pilot.tap("CHAT_LOAD_MORE_MESSAGES");
+    pilot.wait(1);
+    EXPECT_THAT(contents(Chat::getMessagesWith(bob.player(), false)), ElementsAreArray(sent));
+    pilot.tap("CHAT_LOAD_MORE_MESSAGES");
+    pilot.wait(1);
+    EXPECT_FALSE(pilot.sees("CHAT_LOAD_MORE_MESSAGES"));
+
+    pilot.tap("CHAT_MESSAGE_SENDER_PROMPT");
+    pilot.type("Très bien, <b>merci</b> !");
+    pilot.tap("CHAT_MESSAGE_SENDER_BTN");
+    pilot.wait(1);
+    shot("chat-sent");
+    EXPECT_TRUE(pilot.sees("Très bien, <b>merci</b> !"));
+    pilot.wait(6);
+    const auto received = bob.list<ChatMessage>("ChatService/loadNewMessages", {ann.id, nullptr});
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.back()->content, "Très bien, <b>merci</b> !");
+}
+
+} // namespace
+
+} // namespace brivio
