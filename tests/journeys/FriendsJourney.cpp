@@ -1,11 +1,15 @@
 #include "game/Design.h"
 #include "game/data/Chat.h"
 #include "game/data/Friends.h"
+#include "game/model/ChallengeGame.h"
 #include "game/model/ChatMessage.h"
+#include "game/model/HeadsUpGame.h"
+#include "game/model/PlayerProfileResult.h"
 #include "game/screens/home/HomeActions.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Journey.h"
+#include "platform/display/Stage.h"
 
 namespace brivio {
 
@@ -32,6 +36,13 @@ protected:
     void open(const std::function<void(HomeScreenManager&)>& action)
     {
         inHomeFlow(action);
+        pilot.wait(1.5);
+    }
+
+    void scrollDown()
+    {
+        const QSizeF size = display::stage().size();
+        pilot.drag({size.width() / 2, size.height() * 0.8}, {size.width() / 2, size.height() * 0.2});
         pilot.wait(1.5);
     }
 
@@ -106,6 +117,48 @@ TEST_F(Friendship, TwoPlayersBefriendEachOtherAndChat)
     const auto received = bob.list<ChatMessage>("ChatService/loadNewMessages", {ann.id, nullptr});
     ASSERT_FALSE(received.empty());
     EXPECT_EQ(received.back()->content, "Très bien, <b>merci</b> !");
+}
+
+TEST_F(Friendship, FriendsSeeEachOthersProfiles)
+{
+    const Caller ann = signUp();
+    const Caller bob = local.newPlayer("Bob");
+    bob.call("FriendService/addFriendWithUsername", {"Ann"});
+    ann.call("FriendService/addFriendWithUsername", {"Bob"});
+    auto challenge = bob.get<ChallengeGame>("ChallengeService/createChallenge", {"music", 20});
+    bob.play(challenge, 20);
+    auto game = bob.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {ann.id, "music"});
+    bob.play(game, 20);
+    arrive();
+
+    open([&](HomeScreenManager& home) { home.onProfile(bob.player()); });
+    pilot.wait(1);
+    shot("profile-veiled");
+    scrollDown();
+    shot("profile-veiled-actions");
+    EXPECT_TRUE(pilot.sees("PROFILE_WAITING_CHALLENGES"));
+    EXPECT_TRUE(pilot.sees(ButtonsTheme::CHAT));
+    EXPECT_FALSE(pilot.sees("PROFILE_ADD_AS_FRIEND"));
+    EXPECT_TRUE(pilot.sees("STD_PLAY"));
+    back();
+
+    GameData::player->isPremium = true;
+    open([&](HomeScreenManager& home) { home.onProfile(bob.player()); });
+    pilot.wait(1);
+    shot("profile-real");
+    EXPECT_TRUE(pilot.sees("PROFILE_GROUP_TIME_BEST"));
+    scrollDown();
+    shot("profile-real-actions");
+    back();
+
+    open([&](HomeScreenManager& home) { home.onProfile(GameData::player); });
+    pilot.wait(1);
+    shot("profile-own");
+    EXPECT_TRUE(pilot.sees(ButtonsTheme::ACHIEVEMENTS));
+    EXPECT_FALSE(pilot.sees("STD_PLAY"));
+
+    const auto annSeenByBob = bob.get<PlayerProfileResult>("AppService/getPlayerProfile", {ann.id});
+    EXPECT_EQ(annSeenByBob->playerId, ann.id);
 }
 
 } // namespace

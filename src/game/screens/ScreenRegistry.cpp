@@ -14,6 +14,7 @@
 #include "game/screens/game/HeadsUpPlayScreen.h"
 #include "game/screens/game/TournamentPlayScreen.h"
 #include "game/screens/home/HomeScreen.h"
+#include "game/screens/profile/ProfileScreen.h"
 #include "game/screens/test/TestScreen.h"
 #include "platform/ui/Navigator.h"
 
@@ -68,8 +69,8 @@ void Screens::registerScreens()
     navigator->addScreen<SetPasswordScreen>(SET_PASSWORD_SCREEN);
     navigator->addScreen<PendingScreen>(CUSTOMIZE_AVATAR_SCREEN);
     navigator->addScreen<PendingScreen>(LEGALS_SCREEN);
-    navigator->addScreen<PendingScreen>(PROFILE_SCREEN);
-    navigator->addScreen<PendingScreen>(PROFILE_SCREEN + twin);
+    navigator->addScreen<ProfileScreen>(PROFILE_SCREEN);
+    navigator->addScreen<ProfileScreen>(PROFILE_SCREEN + twin);
     navigator->addScreen<FriendsListScreen>(FRIENDS_LIST_SCREEN);
     navigator->addScreen<AdsInterstitialScreen>(ADS_INTERSTITIAL_SCREEN);
 
