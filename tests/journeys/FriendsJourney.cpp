@@ -1,6 +1,7 @@
 #include "game/Design.h"
 #include "game/data/Chat.h"
 #include "game/data/Friends.h"
+#include "game/data/GlobalRankings.h"
 #include "game/model/ChallengeGame.h"
 #include "game/model/ChatMessage.h"
 #include "game/model/HeadsUpGame.h"
@@ -159,6 +160,32 @@ TEST_F(Friendship, FriendsSeeEachOthersProfiles)
 
     const auto annSeenByBob = bob.get<PlayerProfileResult>("AppService/getPlayerProfile", {ann.id});
     EXPECT_EQ(annSeenByBob->playerId, ann.id);
+    back();
+
+    // Both stand in the friends ranking, and in the world's.
+    open([](HomeScreenManager& home) { home.onRankingBtn(); });
+    shot("rankings-friends");
+    EXPECT_TRUE(pilot.sees("Bob"));
+    EXPECT_TRUE(pilot.sees("Ann"));
+    pilot.tap("RANKINGS_TAB_GLOBAL");
+    pilot.wait(2);
+    shot("rankings-global");
+    EXPECT_EQ(ScreenManager::flow<HomeScreenManager>().rankingsTab, 1);
+    for (int drag = 0; drag < 4 && !pilot.sees("Bob"); ++drag)
+        scrollDown();
+    ASSERT_TRUE(pilot.sees("Bob"));
+    shot("rankings-global-bob");
+    EXPECT_TRUE(std::ranges::any_of(GlobalRankings::getTopPlayers(), [&](const auto& rank) {
+        return std::ranges::any_of(rank->players, [&](const auto& player) { return player->id == ann.id; });
+    }));
+
+    pilot.tap(pilot.find("Bob").value().box.topLeft() - QPointF(50_dp, -20_dp));
+    pilot.until(Screens::PROFILE_SCREEN);
+    pilot.wait(1);
+    back();
+    EXPECT_EQ(ScreenManager::flow<HomeScreenManager>().rankingsTab, 1);
+    back();
+    EXPECT_EQ(ScreenManager::flow<HomeScreenManager>().rankingsTab, 0);
 }
 
 } // namespace

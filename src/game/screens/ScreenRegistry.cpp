@@ -15,6 +15,7 @@
 #include "game/screens/game/TournamentPlayScreen.h"
 #include "game/screens/home/HomeScreen.h"
 #include "game/screens/profile/ProfileScreen.h"
+#include "game/screens/ranking/RankingsScreen.h"
 #include "game/screens/test/TestScreen.h"
 #include "platform/ui/Navigator.h"
 
@@ -63,7 +64,7 @@ void Screens::registerScreens()
     navigator->addScreen<PendingScreen>(ACHIEVEMENT_COMPLETED_SCREEN);
     navigator->addScreen<PendingScreen>(ACHIEVEMENT_COMPLETED_SCREEN + twin);
     navigator->addScreen<PendingScreen>(ACHIEVEMENTS_SCREEN);
-    navigator->addScreen<PendingScreen>(RANKINGS_SCREEN);
+    navigator->addScreen<RankingsScreen>(RANKINGS_SCREEN);
     navigator->addScreen<PendingScreen>(FRIENDS_RANKING_FRIEND_JOSTLED_SCREEN);
     navigator->addScreen<PendingScreen>(SETTINGS_SCREEN);
     navigator->addScreen<SetPasswordScreen>(SET_PASSWORD_SCREEN);
