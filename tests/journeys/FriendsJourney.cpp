@@ -8,9 +8,11 @@
 #include "game/model/PlayerProfileResult.h"
 #include "game/screens/home/HomeActions.h"
 #include "game/screens/managers/HomeScreenManager.h"
+#include "game/social/Social.h"
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Journey.h"
 #include "platform/display/Stage.h"
+#include "server/Context.h"
 
 namespace brivio {
 
@@ -186,6 +188,37 @@ TEST_F(Friendship, FriendsSeeEachOthersProfiles)
     EXPECT_EQ(ScreenManager::flow<HomeScreenManager>().rankingsTab, 1);
     back();
     EXPECT_EQ(ScreenManager::flow<HomeScreenManager>().rankingsTab, 0);
+}
+
+TEST_F(Friendship, SocialFriendsWhoPlayAreListedWithTheirNames)
+{
+    signUp();
+    const Caller bruno = local.newPlayer("bruno");
+    const Caller chloe = local.newPlayer("Chloé");
+    local.server->transact([&](server::Context& context) {
+        context.database.run("UPDATE players SET social_id = ? WHERE id = ?", QString("1002"), bruno.id);
+        context.database.run("UPDATE players SET social_id = ? WHERE id = ?", QString("1003"), chloe.id);
+    });
+    arrive();
+    open([](HomeScreenManager& home) { home.displayFacebookFriendScreen(); });
+    shot("fb-friends-empty");
+    EXPECT_TRUE(pilot.sees("INVITE_FRIENDS_BTN"));
+    back();
+
+    Social::openFacebookSession({}, {});
+    pilot.tap("Alice Martin");
+    pilot.tap("Allow");
+    pilot.waitFor("the profile", [] { return Social::fbID() == "1001"; });
+    pilot.wait(1);
+    open([](HomeScreenManager& home) { home.displayFacebookFriendScreen(); });
+    pilot.wait(2);
+    shot("fb-friends-full");
+    EXPECT_TRUE(pilot.sees("Bruno Keita"));
+    EXPECT_TRUE(pilot.sees("Chloé"));
+    const auto bob = pilot.find("bruno");
+    const auto chloeRow = pilot.find("Chloé");
+    ASSERT_TRUE(bob && chloeRow);
+    EXPECT_LT(bob->box.top(), chloeRow->box.top());
 }
 
 } // namespace

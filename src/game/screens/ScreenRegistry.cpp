@@ -9,6 +9,7 @@
 #include "game/screens/account/UsernameScreen.h"
 #include "game/screens/account/WelcomeScreen.h"
 #include "game/screens/friends/ChatScreen.h"
+#include "game/screens/friends/FbFriendsListScreen.h"
 #include "game/screens/friends/FriendsListScreen.h"
 #include "game/screens/game/ChallengePlayScreen.h"
 #include "game/screens/game/HeadsUpPlayScreen.h"
@@ -35,7 +36,7 @@ void Screens::registerScreens()
     navigator->addScreen<MaintenanceScreen>(MAINTENANCE_SCREEN);
 
     navigator->addScreen<PendingScreen>(FIND_OPPONENT_SCREEN);
-    navigator->addScreen<PendingScreen>(FIND_FB_FRIENDS_SCREEN);
+    navigator->addScreen<FbFriendsListScreen>(FIND_FB_FRIENDS_SCREEN);
     navigator->addScreen<PendingScreen>(HEADS_UP_THEME_PICKER_SCREEN);
     navigator->addScreen<HeadsUpPlayScreen>(HEADS_UP_PLAY_SCREEN);
     navigator->addScreen<PendingScreen>(HEADS_UP_TURN_SUMMARY_SCREEN);

@@ -41,7 +41,7 @@ void FriendsListScreen::initialize()
     HeadedScreen::initialize();
     setScrollPolicies(ui::ScrollPolicy::Off, ui::ScrollPolicy::Off);
     setShowsScrollBars(false);
-    setLayout(ui::VerticalLayout{.gap = 10_dp, .padding = dp({15, 0, 0})});
+    setLayout(ui::VerticalLayout{.gap = 10_dp, .padding = dp({15, 15, 0})});
 
     usernameInput_ = ControlFactory::getTextInput({.prompt = getLS("FRIENDS_LIST_FIND_WITH_USERNAME"),
                                                    .maxChars = USERNAME_MAX_CHARS,
