@@ -8,6 +8,9 @@
 #include "game/screens/account/SubscribeScreen.h"
 #include "game/screens/account/UsernameScreen.h"
 #include "game/screens/account/WelcomeScreen.h"
+#include "game/screens/friends/ChatScreen.h"
+#include "game/screens/friends/FbFriendsListScreen.h"
+#include "game/screens/friends/FriendsListScreen.h"
 #include "game/screens/game/ChallengePlayScreen.h"
 #include "game/screens/game/ChallengeStakeSelectScreen.h"
 #include "game/screens/game/FindOpponentScreen.h"
@@ -15,6 +18,8 @@
 #include "game/screens/game/ThemePickerScreens.h"
 #include "game/screens/game/TournamentPlayScreen.h"
 #include "game/screens/home/HomeScreen.h"
+#include "game/screens/profile/ProfileScreen.h"
+#include "game/screens/ranking/RankingsScreen.h"
 #include "game/screens/results/ChallengeResultsScreens.h"
 #include "game/screens/results/HeadsUpResultsScreen.h"
 #include "game/screens/test/TestScreen.h"
@@ -36,7 +41,7 @@ void Screens::registerScreens()
     navigator->addScreen<MaintenanceScreen>(MAINTENANCE_SCREEN);
 
     navigator->addScreen<FindOpponentScreen>(FIND_OPPONENT_SCREEN);
-    navigator->addScreen<PendingScreen>(FIND_FB_FRIENDS_SCREEN);
+    navigator->addScreen<FbFriendsListScreen>(FIND_FB_FRIENDS_SCREEN);
     navigator->addScreen<HeadsUpThemePickerScreen>(HEADS_UP_THEME_PICKER_SCREEN);
     navigator->addScreen<HeadsUpPlayScreen>(HEADS_UP_PLAY_SCREEN);
     navigator->addScreen<HeadsUpTurnSummaryScreen>(HEADS_UP_TURN_SUMMARY_SCREEN);
@@ -61,19 +66,19 @@ void Screens::registerScreens()
     navigator->addScreen<PendingScreen>(TUTORIAL_HEADS_UP_RESULTS_SCREEN);
     navigator->addScreen<PendingScreen>(TUTORIAL_HOME_SCREEN);
 
-    navigator->addScreen<PendingScreen>(CHAT_SCREEN);
+    navigator->addScreen<ChatScreen>(CHAT_SCREEN);
     navigator->addScreen<PendingScreen>(ACHIEVEMENT_COMPLETED_SCREEN);
     navigator->addScreen<PendingScreen>(ACHIEVEMENT_COMPLETED_SCREEN + twin);
     navigator->addScreen<PendingScreen>(ACHIEVEMENTS_SCREEN);
-    navigator->addScreen<PendingScreen>(RANKINGS_SCREEN);
+    navigator->addScreen<RankingsScreen>(RANKINGS_SCREEN);
     navigator->addScreen<PendingScreen>(FRIENDS_RANKING_FRIEND_JOSTLED_SCREEN);
     navigator->addScreen<PendingScreen>(SETTINGS_SCREEN);
     navigator->addScreen<SetPasswordScreen>(SET_PASSWORD_SCREEN);
     navigator->addScreen<PendingScreen>(CUSTOMIZE_AVATAR_SCREEN);
     navigator->addScreen<PendingScreen>(LEGALS_SCREEN);
-    navigator->addScreen<PendingScreen>(PROFILE_SCREEN);
-    navigator->addScreen<PendingScreen>(PROFILE_SCREEN + twin);
-    navigator->addScreen<PendingScreen>(FRIENDS_LIST_SCREEN);
+    navigator->addScreen<ProfileScreen>(PROFILE_SCREEN);
+    navigator->addScreen<ProfileScreen>(PROFILE_SCREEN + twin);
+    navigator->addScreen<FriendsListScreen>(FRIENDS_LIST_SCREEN);
     navigator->addScreen<AdsInterstitialScreen>(ADS_INTERSTITIAL_SCREEN);
 
     navigator->addScreen<TestScreen>(TEST_SCREEN);
