@@ -1,7 +1,5 @@
 #include "game/controls/theme/ThemePicker.h"
 #include "game/roamly/RoamlyManager.h"
-#include "game/screens/managers/LoginScreenManager.h"
-#include "game/screens/tutorial/Tutorial.h"
 #include "game/social/FBPeriodicRequestsHandler.h"
 #include "game/social/ShareFirstGamePopup.h"
 #include "game/social/ticketrequest/TicketRequestManager.h"
@@ -14,13 +12,6 @@ namespace brivio {
 // ThemePicker
 
 void ThemePicker::resetCurrentThemes() { }
-
-// Tutorial
-
-void Tutorial::start()
-{
-    ScreenManager::switchTo<LoginScreenManager>();
-}
 
 // TicketRequestManager
 

@@ -13,6 +13,7 @@
 #include "game/screens/game/TournamentPlayScreen.h"
 #include "game/screens/home/HomeScreen.h"
 #include "game/screens/test/TestScreen.h"
+#include "game/screens/tutorial/TutorialHeadsUpScreen.h"
 #include "platform/ui/Navigator.h"
 
 namespace brivio {
@@ -51,7 +52,7 @@ void Screens::registerScreens()
     navigator->addScreen<PendingScreen>(TOURNAMENT_WEEK_RESULTS_SCREEN);
     navigator->addScreen<PendingScreen>(TOURNAMENT_WEEK_RESULTS_MEDAL_WON_SCREEN);
 
-    navigator->addScreen<PendingScreen>(TUTORIAL_HEADS_UP_SCREEN);
+    navigator->addScreen<TutorialHeadsUpScreen>(TUTORIAL_HEADS_UP_SCREEN);
     navigator->addScreen<PendingScreen>(TUTORIAL_HEADS_UP_TURN_SUMMARY_SCREEN);
     navigator->addScreen<PendingScreen>(TUTORIAL_HEADS_UP_RESULTS_SCREEN);
     navigator->addScreen<PendingScreen>(TUTORIAL_HOME_SCREEN);
