@@ -1,6 +1,9 @@
+#include "game/controls/factory/ControlFactory.h"
 #include "game/controls/theme/ThemePicker.h"
+#include "game/localization/getLS.h"
 #include "game/roamly/RoamlyManager.h"
 #include "game/social/FBPeriodicRequestsHandler.h"
+#include "game/social/Share.h"
 #include "game/social/ShareFirstGamePopup.h"
 #include "game/social/ticketrequest/TicketRequestManager.h"
 
@@ -40,6 +43,18 @@ void FBPeriodicRequestsHandler::init() { }
 // ShareFirstGamePopup
 
 void ShareFirstGamePopup::init() { }
+
+// Share
+
+Share::ButtonPtr Share::getShareResultButton(const Ref<Game>&, const ShareButtonOptions& options)
+{
+    const QString style = options.style.isEmpty() ? ButtonsTheme::BLUE_MEDIUM : options.style;
+    return ControlFactory::getButton(options.label.isEmpty() ? QString() : getLS(options.label), style);
+}
+
+void Share::shareResultScreenCallout(const ButtonPtr&) { }
+
+void Share::closeShareResultScreenCallout() { }
 
 // RoamlyManager
 
