@@ -1,6 +1,5 @@
 #include "game/roamly/RoamlyManager.h"
 #include "game/screens/game/FindOpponentScreen.h"
-#include "game/screens/tutorial/OfferwallTutorial.h"
 #include "game/social/FBPeriodicRequestsHandler.h"
 #include "game/social/ShareFirstGamePopup.h"
 #include "game/social/ticketrequest/TicketRequestManager.h"
@@ -56,15 +55,6 @@ bool ShareFirstGamePopup::canShowPopUp()
 }
 
 void ShareFirstGamePopup::show(Callback) { }
-
-// OfferwallTutorial
-
-bool OfferwallTutorial::canStartTutorial()
-{
-    return false;
-}
-
-void OfferwallTutorial::start(Callback) { }
 
 // FindOpponentScreen
 

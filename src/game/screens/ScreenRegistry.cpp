@@ -13,6 +13,7 @@
 #include "game/screens/game/TournamentPlayScreen.h"
 #include "game/screens/home/HomeScreen.h"
 #include "game/screens/test/TestScreen.h"
+#include "game/screens/tutorial/TutorialHeadsUpResultsScreen.h"
 #include "game/screens/tutorial/TutorialHeadsUpScreen.h"
 #include "game/screens/tutorial/TutorialHomeScreen.h"
 #include "platform/ui/Navigator.h"
@@ -55,7 +56,7 @@ void Screens::registerScreens()
 
     navigator->addScreen<TutorialHeadsUpScreen>(TUTORIAL_HEADS_UP_SCREEN);
     navigator->addScreen<PendingScreen>(TUTORIAL_HEADS_UP_TURN_SUMMARY_SCREEN);
-    navigator->addScreen<PendingScreen>(TUTORIAL_HEADS_UP_RESULTS_SCREEN);
+    navigator->addScreen<TutorialHeadsUpResultsScreen>(TUTORIAL_HEADS_UP_RESULTS_SCREEN);
     navigator->addScreen<TutorialHomeScreen>(TUTORIAL_HOME_SCREEN);
 
     navigator->addScreen<PendingScreen>(CHAT_SCREEN);
