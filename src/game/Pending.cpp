@@ -1,6 +1,4 @@
 #include "game/roamly/RoamlyManager.h"
-#include "game/screens/managers/LoginScreenManager.h"
-#include "game/screens/tutorial/Tutorial.h"
 #include "game/social/FBPeriodicRequestsHandler.h"
 #include "game/social/ShareFirstGamePopup.h"
 #include "game/social/ticketrequest/TicketRequestManager.h"
@@ -9,13 +7,6 @@ namespace brivio {
 
 // Temporary bodies of the classes that are declared but not built yet. Whoever builds a class deletes its group and
 // its include; the last one deletes this file.
-
-// Tutorial
-
-void Tutorial::start()
-{
-    ScreenManager::switchTo<LoginScreenManager>();
-}
 
 // TicketRequestManager
 

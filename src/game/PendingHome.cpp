@@ -1,5 +1,4 @@
 #include "game/roamly/RoamlyManager.h"
-#include "game/screens/tutorial/OfferwallTutorial.h"
 #include "game/social/FBPeriodicRequestsHandler.h"
 #include "game/social/ShareFirstGamePopup.h"
 #include "game/social/ticketrequest/TicketRequestManager.h"
@@ -55,15 +54,6 @@ bool ShareFirstGamePopup::canShowPopUp()
 }
 
 void ShareFirstGamePopup::show(Callback) { }
-
-// OfferwallTutorial
-
-bool OfferwallTutorial::canStartTutorial()
-{
-    return false;
-}
-
-void OfferwallTutorial::start(Callback) { }
 
 // RoamlyManager
 

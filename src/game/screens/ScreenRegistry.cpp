@@ -23,6 +23,9 @@
 #include "game/screens/results/ChallengeResultsScreens.h"
 #include "game/screens/results/HeadsUpResultsScreen.h"
 #include "game/screens/test/TestScreen.h"
+#include "game/screens/tutorial/TutorialHeadsUpResultsScreen.h"
+#include "game/screens/tutorial/TutorialHeadsUpScreen.h"
+#include "game/screens/tutorial/TutorialHomeScreen.h"
 #include "platform/ui/Navigator.h"
 
 namespace brivio {
@@ -61,10 +64,10 @@ void Screens::registerScreens()
     navigator->addScreen<PendingScreen>(TOURNAMENT_WEEK_RESULTS_SCREEN);
     navigator->addScreen<PendingScreen>(TOURNAMENT_WEEK_RESULTS_MEDAL_WON_SCREEN);
 
-    navigator->addScreen<PendingScreen>(TUTORIAL_HEADS_UP_SCREEN);
+    navigator->addScreen<TutorialHeadsUpScreen>(TUTORIAL_HEADS_UP_SCREEN);
     navigator->addScreen<PendingScreen>(TUTORIAL_HEADS_UP_TURN_SUMMARY_SCREEN);
-    navigator->addScreen<PendingScreen>(TUTORIAL_HEADS_UP_RESULTS_SCREEN);
-    navigator->addScreen<PendingScreen>(TUTORIAL_HOME_SCREEN);
+    navigator->addScreen<TutorialHeadsUpResultsScreen>(TUTORIAL_HEADS_UP_RESULTS_SCREEN);
+    navigator->addScreen<TutorialHomeScreen>(TUTORIAL_HOME_SCREEN);
 
     navigator->addScreen<ChatScreen>(CHAT_SCREEN);
     navigator->addScreen<PendingScreen>(ACHIEVEMENT_COMPLETED_SCREEN);
