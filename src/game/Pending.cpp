@@ -61,6 +61,31 @@ Share::ButtonPtr Share::getShareResultButton(const Ref<Game>&, const ShareButton
     return ControlFactory::getButton(options.label.isEmpty() ? QString() : getLS(options.label), style);
 }
 
+namespace {
+
+Share::ButtonPtr pendingShareButton(const ShareButtonOptions& options)
+{
+    const QString style = options.style.isEmpty() ? ButtonsTheme::BLUE_MEDIUM : options.style;
+    return ControlFactory::getButton(options.label.isEmpty() ? QString() : getLS(options.label), style);
+}
+
+} // namespace
+
+Share::ButtonPtr Share::getShareAchievementButton(const Ref<Achievement>&, const ShareButtonOptions& options)
+{
+    return pendingShareButton(options);
+}
+
+Share::ButtonPtr Share::getShareFriendJostledButton(const Ref<Player>&, Overtaking, const ShareButtonOptions& options)
+{
+    return pendingShareButton(options);
+}
+
+Share::ButtonPtr Share::getShareMedalButton(int, const ShareButtonOptions& options)
+{
+    return pendingShareButton(options);
+}
+
 void Share::shareResultScreenCallout(const ButtonPtr&) { }
 
 void Share::closeShareResultScreenCallout() { }

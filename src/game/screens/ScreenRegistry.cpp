@@ -8,11 +8,18 @@
 #include "game/screens/account/SubscribeScreen.h"
 #include "game/screens/account/UsernameScreen.h"
 #include "game/screens/account/WelcomeScreen.h"
+#include "game/screens/achievement/AchievementCompletedScreen.h"
 #include "game/screens/game/ChallengePlayScreen.h"
 #include "game/screens/game/HeadsUpPlayScreen.h"
 #include "game/screens/game/TournamentPlayScreen.h"
 #include "game/screens/home/HomeScreen.h"
 #include "game/screens/test/TestScreen.h"
+#include "game/screens/tournament/FriendsRankingFriendJostledScreen.h"
+#include "game/screens/tournament/TournamentFriendJostledScreen.h"
+#include "game/screens/tournament/TournamentMedalWonScreen.h"
+#include "game/screens/tournament/TournamentTurnSummaryScreen.h"
+#include "game/screens/tournament/TournamentWeekResultsMedalWonScreen.h"
+#include "game/screens/tournament/TournamentWeekResultsScreen.h"
 #include "platform/ui/Navigator.h"
 
 namespace brivio {
@@ -44,12 +51,12 @@ void Screens::registerScreens()
     navigator->addScreen<PendingScreen>(CHALLENGE_EXPIRED_RESULTS_SCREEN);
     navigator->addScreen<PendingScreen>(CHALLENGE_NOT_PUBLISHED_RESULTS_SCREEN);
     navigator->addScreen<TournamentPlayScreen>(TOURNAMENT_PLAY_SCREEN);
-    navigator->addScreen<PendingScreen>(TOURNAMENT_TURN_SUMMARY_SCREEN);
-    navigator->addScreen<PendingScreen>(TOURNAMENT_MEDAL_WON_SCREEN);
-    navigator->addScreen<PendingScreen>(TOURNAMENT_FRIEND_JOSTLED_SCREEN);
+    navigator->addScreen<TournamentTurnSummaryScreen>(TOURNAMENT_TURN_SUMMARY_SCREEN);
+    navigator->addScreen<TournamentMedalWonScreen>(TOURNAMENT_MEDAL_WON_SCREEN);
+    navigator->addScreen<TournamentFriendJostledScreen>(TOURNAMENT_FRIEND_JOSTLED_SCREEN);
     navigator->addScreen<PendingScreen>(TOURNAMENT_RESULTS_SCREEN);
-    navigator->addScreen<PendingScreen>(TOURNAMENT_WEEK_RESULTS_SCREEN);
-    navigator->addScreen<PendingScreen>(TOURNAMENT_WEEK_RESULTS_MEDAL_WON_SCREEN);
+    navigator->addScreen<TournamentWeekResultsScreen>(TOURNAMENT_WEEK_RESULTS_SCREEN);
+    navigator->addScreen<TournamentWeekResultsMedalWonScreen>(TOURNAMENT_WEEK_RESULTS_MEDAL_WON_SCREEN);
 
     navigator->addScreen<PendingScreen>(TUTORIAL_HEADS_UP_SCREEN);
     navigator->addScreen<PendingScreen>(TUTORIAL_HEADS_UP_TURN_SUMMARY_SCREEN);
@@ -57,11 +64,11 @@ void Screens::registerScreens()
     navigator->addScreen<PendingScreen>(TUTORIAL_HOME_SCREEN);
 
     navigator->addScreen<PendingScreen>(CHAT_SCREEN);
-    navigator->addScreen<PendingScreen>(ACHIEVEMENT_COMPLETED_SCREEN);
-    navigator->addScreen<PendingScreen>(ACHIEVEMENT_COMPLETED_SCREEN + twin);
+    navigator->addScreen<AchievementCompletedScreen>(ACHIEVEMENT_COMPLETED_SCREEN);
+    navigator->addScreen<AchievementCompletedScreen>(ACHIEVEMENT_COMPLETED_SCREEN + twin);
     navigator->addScreen<PendingScreen>(ACHIEVEMENTS_SCREEN);
     navigator->addScreen<PendingScreen>(RANKINGS_SCREEN);
-    navigator->addScreen<PendingScreen>(FRIENDS_RANKING_FRIEND_JOSTLED_SCREEN);
+    navigator->addScreen<FriendsRankingFriendJostledScreen>(FRIENDS_RANKING_FRIEND_JOSTLED_SCREEN);
     navigator->addScreen<PendingScreen>(SETTINGS_SCREEN);
     navigator->addScreen<SetPasswordScreen>(SET_PASSWORD_SCREEN);
     navigator->addScreen<PendingScreen>(CUSTOMIZE_AVATAR_SCREEN);
