@@ -8,6 +8,7 @@
 #include "game/screens/account/SubscribeScreen.h"
 #include "game/screens/account/UsernameScreen.h"
 #include "game/screens/account/WelcomeScreen.h"
+#include "game/screens/achievement/AchievementCompletedScreen.h"
 #include "game/screens/friends/ChatScreen.h"
 #include "game/screens/friends/FbFriendsListScreen.h"
 #include "game/screens/friends/FriendsListScreen.h"
@@ -23,6 +24,12 @@
 #include "game/screens/results/ChallengeResultsScreens.h"
 #include "game/screens/results/HeadsUpResultsScreen.h"
 #include "game/screens/test/TestScreen.h"
+#include "game/screens/tournament/FriendsRankingFriendJostledScreen.h"
+#include "game/screens/tournament/TournamentFriendJostledScreen.h"
+#include "game/screens/tournament/TournamentMedalWonScreen.h"
+#include "game/screens/tournament/TournamentTurnSummaryScreen.h"
+#include "game/screens/tournament/TournamentWeekResultsMedalWonScreen.h"
+#include "game/screens/tournament/TournamentWeekResultsScreen.h"
 #include "game/screens/tutorial/TutorialHeadsUpResultsScreen.h"
 #include "game/screens/tutorial/TutorialHeadsUpScreen.h"
 #include "game/screens/tutorial/TutorialHomeScreen.h"
@@ -57,12 +64,12 @@ void Screens::registerScreens()
     navigator->addScreen<ChallengeExpiredResultsScreen>(CHALLENGE_EXPIRED_RESULTS_SCREEN);
     navigator->addScreen<ChallengeNotPublishedResultsScreen>(CHALLENGE_NOT_PUBLISHED_RESULTS_SCREEN);
     navigator->addScreen<TournamentPlayScreen>(TOURNAMENT_PLAY_SCREEN);
-    navigator->addScreen<PendingScreen>(TOURNAMENT_TURN_SUMMARY_SCREEN);
-    navigator->addScreen<PendingScreen>(TOURNAMENT_MEDAL_WON_SCREEN);
-    navigator->addScreen<PendingScreen>(TOURNAMENT_FRIEND_JOSTLED_SCREEN);
+    navigator->addScreen<TournamentTurnSummaryScreen>(TOURNAMENT_TURN_SUMMARY_SCREEN);
+    navigator->addScreen<TournamentMedalWonScreen>(TOURNAMENT_MEDAL_WON_SCREEN);
+    navigator->addScreen<TournamentFriendJostledScreen>(TOURNAMENT_FRIEND_JOSTLED_SCREEN);
     navigator->addScreen<PendingScreen>(TOURNAMENT_RESULTS_SCREEN);
-    navigator->addScreen<PendingScreen>(TOURNAMENT_WEEK_RESULTS_SCREEN);
-    navigator->addScreen<PendingScreen>(TOURNAMENT_WEEK_RESULTS_MEDAL_WON_SCREEN);
+    navigator->addScreen<TournamentWeekResultsScreen>(TOURNAMENT_WEEK_RESULTS_SCREEN);
+    navigator->addScreen<TournamentWeekResultsMedalWonScreen>(TOURNAMENT_WEEK_RESULTS_MEDAL_WON_SCREEN);
 
     navigator->addScreen<TutorialHeadsUpScreen>(TUTORIAL_HEADS_UP_SCREEN);
     navigator->addScreen<PendingScreen>(TUTORIAL_HEADS_UP_TURN_SUMMARY_SCREEN);
@@ -70,11 +77,11 @@ void Screens::registerScreens()
     navigator->addScreen<TutorialHomeScreen>(TUTORIAL_HOME_SCREEN);
 
     navigator->addScreen<ChatScreen>(CHAT_SCREEN);
-    navigator->addScreen<PendingScreen>(ACHIEVEMENT_COMPLETED_SCREEN);
-    navigator->addScreen<PendingScreen>(ACHIEVEMENT_COMPLETED_SCREEN + twin);
+    navigator->addScreen<AchievementCompletedScreen>(ACHIEVEMENT_COMPLETED_SCREEN);
+    navigator->addScreen<AchievementCompletedScreen>(ACHIEVEMENT_COMPLETED_SCREEN + twin);
     navigator->addScreen<PendingScreen>(ACHIEVEMENTS_SCREEN);
     navigator->addScreen<RankingsScreen>(RANKINGS_SCREEN);
-    navigator->addScreen<PendingScreen>(FRIENDS_RANKING_FRIEND_JOSTLED_SCREEN);
+    navigator->addScreen<FriendsRankingFriendJostledScreen>(FRIENDS_RANKING_FRIEND_JOSTLED_SCREEN);
     navigator->addScreen<PendingScreen>(SETTINGS_SCREEN);
     navigator->addScreen<SetPasswordScreen>(SET_PASSWORD_SCREEN);
     navigator->addScreen<PendingScreen>(CUSTOMIZE_AVATAR_SCREEN);

@@ -8,6 +8,7 @@ TestRoutines allTestRoutines()
         advertRoutines(),
         playerRoutines(),
         resultsRoutines(),
+        tournamentResultsRoutines(),
     };
     TestRoutines all;
     for (const TestRoutines& area : areas)
