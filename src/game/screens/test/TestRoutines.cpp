@@ -9,6 +9,7 @@ TestRoutines allTestRoutines()
         playerRoutines(),
         resultsRoutines(),
         tournamentResultsRoutines(),
+        serviceRoutines(),
     };
     TestRoutines all;
     for (const TestRoutines& area : areas)

@@ -21,6 +21,7 @@ using TestRoutines = std::vector<TestRoutine>;
 [[nodiscard]] TestRoutines playerRoutines();
 [[nodiscard]] TestRoutines resultsRoutines();
 [[nodiscard]] TestRoutines tournamentResultsRoutines();
+[[nodiscard]] TestRoutines serviceRoutines();
 
 [[nodiscard]] TestRoutines allTestRoutines();
 
