@@ -5,11 +5,7 @@ namespace brivio {
 TestRoutines allTestRoutines()
 {
     const std::vector<TestRoutines> areas{
-        advertRoutines(),
-        playerRoutines(),
-        resultsRoutines(),
-        tournamentResultsRoutines(),
-        serviceRoutines(),
+        advertRoutines(), playerRoutines(), resultsRoutines(), tournamentResultsRoutines(), serviceRoutines(),
     };
     TestRoutines all;
     for (const TestRoutines& area : areas)
