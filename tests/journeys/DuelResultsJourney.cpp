@@ -203,6 +203,99 @@ TEST_F(DuelResults, AFirstPlayerWhoTimedOutStillSeesTheSummaryThenHome)
     reach(Screens::HEADS_UP_THEME_PICKER_SCREEN);
 }
 
+constexpr int STAKE = 20;
+
+/// A challenge between Ann and Bob, from either side.
+class ChallengeResults : public DuelResults {
+protected:
+    /// Ann opens one, as the stake selection does, and its flow starts.
+    void create()
+    {
+        ChallengeService::createChallenge(freeTheme(), STAKE,
+                                          [](const Ref<ChallengeGame>& challenge) {
+                                              Challenges::cache(challenge);
+                                              GameData::spendCoins(challenge->stake);
+                                              ScreenManager::switchTo<ChallengeScreenManager>(challenge);
+                                          },
+                                          {});
+    }
+
+    /// Bob takes Ann's challenge and plays it; then Ann opens it from home.
+    void answerAndOpen(const Caller& bob, int seconds)
+    {
+        const QString id = Challenges::playerChallenges().front()->id;
+        bob.play(bob.get<ChallengeGame>("ChallengeService/pickUpChallenge", {id}), seconds);
+        Challenges::updatePlayerChallenges({}, {}, true);
+        const auto finished = [&] {
+            const auto own = Challenges::playerChallenges();
+            return own.empty() ? nullptr : own.front()->isFinished() ? own.front() : nullptr;
+        };
+        pilot.waitFor("the answer", [&] { return finished() != nullptr; });
+        ScreenManager::switchTo<ChallengeScreenManager>(finished());
+    }
+};
+
+TEST_F(ChallengeResults, TheCreatorIsCreditedOnSeeingTheResult)
+{
+    const Caller ann = launchSignedIn();
+    const Caller bob = local.newPlayer("Bob");
+    const int start = coins();
+    create();
+    playTurn(pilot);
+    reach(Screens::CHALLENGE_TURN_SUMMARY_SCREEN);
+    EXPECT_EQ(coins(), start - STAKE);
+    watchSummary("ch-creator-summary", ButtonsTheme::FORWARD);
+    reach(Screens::HOME_SCREEN);
+
+    std::ignore = takeMethods();
+    answerAndOpen(bob, 40);
+    reach(Screens::CHALLENGE_TURN_SUMMARY_SCREEN);
+    EXPECT_FALSE(pilot.sees("CHAT_MESSAGE_SENDER_PROMPT"));
+    watchSummary("ch-creator-won-summary", ButtonsTheme::FORWARD);
+    reach(Screens::CHALLENGE_RESULTS_SCREEN);
+    EXPECT_EQ(coins(), start + STAKE);
+    watchResult("ch-creator-won");
+    reach(Screens::HOME_SCREEN);
+    EXPECT_EQ(takeMethods().count("GameService/sawResults"), 1);
+    EXPECT_EQ(ann.player()->coins, start + STAKE);
+}
+
+TEST_F(ChallengeResults, ThePickerWasCreditedByThePlayScreen)
+{
+    const Caller ann = signUp();
+    const Caller bob = local.newPlayer("Bob");
+    bob.play(bob.get<ChallengeGame>("ChallengeService/createChallenge", {"music", STAKE}), 8);
+    arrive();
+    const int start = coins();
+    pilot.tap(TabBarsTheme::HOME_MENU_CHALLENGES);
+    pilot.tap(QString::number(STAKE));
+    pilot.tap("STD_YES");
+    EXPECT_EQ(playTurn(pilot), PlayPopUp::LOST);
+    reach(Screens::CHALLENGE_TURN_SUMMARY_SCREEN);
+    EXPECT_EQ(coins(), start - STAKE);
+    watchSummary("ch-picker-lost-summary", ButtonsTheme::FORWARD);
+    reach(Screens::CHALLENGE_RESULTS_SCREEN);
+    watchResult("ch-picker-lost");
+    reach(Screens::HOME_SCREEN);
+    EXPECT_EQ(coins(), start - STAKE);
+    EXPECT_FALSE(takeMethods().contains("GameService/sawResults"));
+    EXPECT_EQ(ann.player()->coins, start - STAKE);
+}
+
+TEST_F(ChallengeResults, ACreatorWhoFellShortPublishesNothing)
+{
+    launchSignedIn();
+    create();
+    playTurn(pilot, {.thinkingSeconds = 60});
+    reach(Screens::CHALLENGE_TURN_SUMMARY_SCREEN);
+    pilot.wait(20);
+    shot("ch-not-published-summary");
+    pilot.tap("STD_OK");
+    reach(Screens::CHALLENGE_NOT_PUBLISHED_RESULTS_SCREEN);
+    watchResult("ch-not-published");
+    reach(Screens::HOME_SCREEN);
+}
+
 } // namespace
 
 } // namespace brivio
