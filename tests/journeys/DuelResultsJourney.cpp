@@ -170,7 +170,9 @@ TEST_F(DuelResults, TheFirstPlayerSeesTheResultWhenTheGameIsOpenedFromHome)
     reach(Screens::HEADS_UP_TURN_SUMMARY_SCREEN);
     pilot.tap(ButtonsTheme::FORWARD);
     reach(Screens::HEADS_UP_RESULTS_SCREEN);
+    pilot.key(display::Key::Back);
     pilot.wait(6);
+    EXPECT_EQ(pilot::activeScreenID(), Screens::HEADS_UP_RESULTS_SCREEN);
     EXPECT_EQ(coins(), before + LOSER);
     EXPECT_FALSE(takeMethods().contains("GameService/sawResults"));
     pilot.tap("STD_OK");
