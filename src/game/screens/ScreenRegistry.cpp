@@ -27,6 +27,7 @@
 #include "game/screens/tournament/FriendsRankingFriendJostledScreen.h"
 #include "game/screens/tournament/TournamentFriendJostledScreen.h"
 #include "game/screens/tournament/TournamentMedalWonScreen.h"
+#include "game/screens/tournament/TournamentResultsScreen.h"
 #include "game/screens/tournament/TournamentTurnSummaryScreen.h"
 #include "game/screens/tournament/TournamentWeekResultsMedalWonScreen.h"
 #include "game/screens/tournament/TournamentWeekResultsScreen.h"
@@ -67,7 +68,7 @@ void Screens::registerScreens()
     navigator->addScreen<TournamentTurnSummaryScreen>(TOURNAMENT_TURN_SUMMARY_SCREEN);
     navigator->addScreen<TournamentMedalWonScreen>(TOURNAMENT_MEDAL_WON_SCREEN);
     navigator->addScreen<TournamentFriendJostledScreen>(TOURNAMENT_FRIEND_JOSTLED_SCREEN);
-    navigator->addScreen<PendingScreen>(TOURNAMENT_RESULTS_SCREEN);
+    navigator->addScreen<TournamentResultsScreen>(TOURNAMENT_RESULTS_SCREEN);
     navigator->addScreen<TournamentWeekResultsScreen>(TOURNAMENT_WEEK_RESULTS_SCREEN);
     navigator->addScreen<TournamentWeekResultsMedalWonScreen>(TOURNAMENT_WEEK_RESULTS_MEDAL_WON_SCREEN);
 

@@ -44,12 +44,12 @@ double measured(ui::Label& label)
 } // namespace
 
 AchievementCompletedMC::AchievementCompletedMC(double width, double height, const Achievement& achievement)
-    : ResultsClip(width, height, "ResultsWonBG")
+    : ResultsMC(width, height, "ResultsWonBG")
     , centre_(width / 2, height / 2 + dp(OFFSET_Y))
-    , flare_(addCentred(flare(), centre_))
-    , stars_(addCentred(make<AchievementWonStars>(), centre_))
-    , icon_(addCentred(iconPicture(achievement), centre_))
-    , topStars_(addCentred(make<AchievementWonTopStars>(), centre_))
+    , flare_(addCentered(flare(), centre_, 0))
+    , stars_(addCentered(make<AchievementWonStars>(), centre_, 0))
+    , icon_(addCentered(iconPicture(achievement), centre_, 0))
+    , topStars_(addCentered(make<AchievementWonTopStars>(), centre_, 0))
     , title_(addChild(ControlFactory::getLabel(achievement.name, LabelsTheme::ACHIEVEMENT_WON_TITLE)))
     , description_(addChild(ControlFactory::getLabel(achievement.description, LabelsTheme::ACHIEVEMENT_WON_DESC)))
 {
@@ -59,7 +59,7 @@ AchievementCompletedMC::AchievementCompletedMC(double width, double height, cons
     }
 }
 
-void AchievementCompletedMC::play(Callback onComplete)
+void AchievementCompletedMC::play(std::function<void()> onComplete)
 {
     const double titleWidth = measured(*title_);
     const double descriptionWidth = measured(*description_);
@@ -75,7 +75,8 @@ void AchievementCompletedMC::play(Callback onComplete)
                          .y = centre_.y() + dp(DESCRIPTION_TOP),
                          .scale = 1,
                          .ease = Ease::OutBack});
-    completeAfter(DURATION, std::move(onComplete));
+    if (onComplete)
+        after(DURATION, std::move(onComplete));
 }
 
 } // namespace brivio

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/controls/achievement/AchievementWonStars.h"
-#include "game/controls/results/ResultsClip.h"
+#include "game/controls/results/ResultsMC.h"
 #include "game/model/Types.h"
 #include "platform/ui/Label.h"
 
@@ -10,7 +10,7 @@ namespace brivio {
 class Achievement;
 
 /// A won achievement's icon bursting out of a flare among stars, under its name and over its description.
-class AchievementCompletedMC : public ResultsClip {
+class AchievementCompletedMC : public ResultsMC {
 public:
     /// The icon's centre lies this far below the middle of the clip, in design pixels.
     static constexpr double OFFSET_Y = -60;
@@ -20,7 +20,7 @@ public:
     AchievementCompletedMC(double width, double height, const Achievement& achievement);
 
     /// Once; calls back when everything is in place.
-    void play(Callback onComplete = {});
+    void play(std::function<void()> onComplete = {});
 
 private:
     QPointF centre_;

@@ -1,37 +1,46 @@
 #include "game/controls/achievement/AchievementWonStars.h"
 
+#include "game/Design.h"
 #include "game/assets/Assets.h"
-#include "game/controls/results/ResultsClip.h"
+
+#include <span>
 
 namespace brivio {
 
 namespace {
 
-constexpr std::array STARS{
-    Decoration{"AchievementWonStar1", 63.55, 3.1},   Decoration{"AchievementWonStar2", 260.4, 0},
-    Decoration{"AchievementWonStar3", 482.2, 38},    Decoration{"AchievementWonStar4", 32.55, 56.95},
-    Decoration{"AchievementWonStar5", 0, 222.35},    Decoration{"AchievementWonStar6", 424.65, 361.2},
-    Decoration{"AchievementWonStar7", 173.6, 432.7},
+struct Star {
+    const char* symbol;
+    double x;
+    double y;
 };
 
-constexpr std::array TOP_STARS{Decoration{"AchievementWonTopStar1", 0, 0},
-                               Decoration{"AchievementWonTopStar2", 501.9, 4.4}};
+constexpr std::array STARS{
+    Star{"AchievementWonStar1", 63.55, 3.1},   Star{"AchievementWonStar2", 260.4, 0},
+    Star{"AchievementWonStar3", 482.2, 38},    Star{"AchievementWonStar4", 32.55, 56.95},
+    Star{"AchievementWonStar5", 0, 222.35},    Star{"AchievementWonStar6", 424.65, 361.2},
+    Star{"AchievementWonStar7", 173.6, 432.7},
+};
 
-Ptr<display::Image> secondaryPicture(const QString& symbol)
+constexpr std::array TOP_STARS{Star{"AchievementWonTopStar1", 0, 0}, Star{"AchievementWonTopStar2", 501.9, 4.4}};
+
+/// Each star's top-left corner at its design position.
+void addStars(display::Container& cluster, std::span<const Star> stars)
 {
-    return SecondaryAssets::getFixed(symbol);
+    for (const Star& star : stars)
+        cluster.addChild(SecondaryAssets::getFixed(star.symbol))->setPosition(dp(star.x), dp(star.y));
 }
 
 } // namespace
 
 AchievementWonStars::AchievementWonStars()
 {
-    addDecorations(*this, STARS, secondaryPicture);
+    addStars(*this, STARS);
 }
 
 AchievementWonTopStars::AchievementWonTopStars()
 {
-    addDecorations(*this, TOP_STARS, secondaryPicture);
+    addStars(*this, TOP_STARS);
 }
 
 } // namespace brivio

@@ -36,28 +36,28 @@ QString headline(bool isTournament, int playerRank, const Ref<Player>& friendPla
 
 FriendJostledMC::FriendJostledMC(double width, double height, const Ref<Player>& player,
                                  const Ref<Player>& friendPlayer, bool isTournament, int playerRank, int friendRank)
-    : ResultsClip(width, height, "ResultsRetryBG")
+    : ResultsMC(width, height, "ResultsRetryBG")
     , isTournament_(isTournament)
     , friend_(add<FriendJostledAvatar>(friendPlayer, false, friendRank))
     , player_(add<FriendJostledAvatar>(player, true, playerRank))
     , headline_(addChild(ControlFactory::getLabel(headline(isTournament, playerRank, friendPlayer),
                                                   LabelsTheme::RESULTS_FRIEND_JOSTLED)))
 {
-    player_->setPosition(width / 3, centre().y());
-    friend_->setPosition(2 * width / 3, centre().y());
+    player_->setPosition(width / 3, center().y());
+    friend_->setPosition(2 * width / 3, center().y());
     headline_->setVisible(false);
     if (!isTournament && isOnPodium(playerRank)) {
-        crown_ = addCentred(AppAssets::getFixed(QString("RankingCrown%1Big").arg(playerRank)),
-                            friend_->position() - QPointF(0, dp(CROWN_Y_OFFSET)), 1);
+        crown_ = addCentered(AppAssets::getFixed(QString("RankingCrown%1Big").arg(playerRank)),
+                             friend_->position() - QPointF(0, dp(CROWN_Y_OFFSET)));
     }
 }
 
-void FriendJostledMC::jostle(Callback onComplete)
+void FriendJostledMC::jostle(std::function<void()> onComplete)
 {
     prepareHeadline();
     SoundManager::play(FriendJostledMoveSnd);
-    player_->tween(MOVE_DURATION, {.x = centre().x(), .y = clipHeight() / 3, .ease = Ease::InBack});
-    friend_->tween(MOVE_DURATION, {.x = centre().x(), .y = 2 * clipHeight() / 3, .ease = Ease::InBack});
+    player_->tween(MOVE_DURATION, {.x = center().x(), .y = clipHeight() / 3, .ease = Ease::InBack});
+    friend_->tween(MOVE_DURATION, {.x = center().x(), .y = 2 * clipHeight() / 3, .ease = Ease::InBack});
     moveCrown();
 
     after(MOVE_DURATION, [this] {
@@ -70,11 +70,12 @@ void FriendJostledMC::jostle(Callback onComplete)
     headline_->tween(JOSTLE_DURATION, {.scaleX = scaleX, .scaleY = 1, .ease = Ease::OutBack, .delay = MOVE_DURATION});
 
     const double end = MOVE_DURATION + JOSTLE_DURATION;
-    if (isTournament_)
-        return completeAfter(end, std::move(onComplete));
-    after(end, [this] { player_->showRank(RANK_DURATION); });
-    after(end + RANK_DURATION, [this] { friend_->showRank(RANK_DURATION); });
-    completeAfter(end + 2 * RANK_DURATION, std::move(onComplete));
+    if (!isTournament_) {
+        after(end, [this] { player_->showRank(RANK_DURATION); });
+        after(end + RANK_DURATION, [this] { friend_->showRank(RANK_DURATION); });
+    }
+    if (onComplete)
+        after(isTournament_ ? end : end + 2 * RANK_DURATION, std::move(onComplete));
 }
 
 void FriendJostledMC::prepareHeadline()
@@ -83,7 +84,7 @@ void FriendJostledMC::prepareHeadline()
     const double inner = clipWidth() - 2 * dp(PADDING);
     const double width = headline_->width();
     headline_->setPivot(width / 2, headline_->height() / 2);
-    headline_->setPosition(centre().x(), dp(HEADLINE_Y));
+    headline_->setPosition(center().x(), dp(HEADLINE_Y));
     headline_->setScale(width > inner ? inner / width : 1, 1);
 }
 
@@ -92,13 +93,13 @@ void FriendJostledMC::moveCrown()
     if (!crown_)
         return;
     crown_->tween(MOVE_DURATION,
-                  {.x = 1.5 * centre().x(),
+                  {.x = 1.5 * center().x(),
                    .y = clipHeight() / 3 - dp(CROWN_Y_OFFSET),
-                   .rotation = toRadians(CROWN_ROTATION),
+                   .rotation = radians(CROWN_ROTATION),
                    .ease = Ease::Out});
     crown_->tween(JOSTLE_DURATION,
-                  {.x = centre().x() - dp(CROWN_END_X_OFFSET),
-                   .rotation = toRadians(CROWN_END_ROTATION),
+                  {.x = center().x() - dp(CROWN_END_X_OFFSET),
+                   .rotation = radians(CROWN_END_ROTATION),
                    .ease = Ease::OutBack,
                    .delay = MOVE_DURATION});
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/controls/results/FriendJostledAvatar.h"
-#include "game/controls/results/ResultsClip.h"
+#include "game/controls/results/ResultsMC.h"
 
 namespace brivio {
 
 /// The player's figure overtaking a friend's, under a headline. In the friends ranking the two places slide out, and
 /// a top-three crown moves from the friend's head onto the player's.
-class FriendJostledMC : public ResultsClip {
+class FriendJostledMC : public ResultsMC {
 public:
     static constexpr double PADDING = 15;
     static constexpr double MOVE_DURATION = 0.4;
@@ -23,7 +23,7 @@ public:
                     bool isTournament, int playerRank = -1, int friendRank = -1);
 
     /// Once; calls back when the overtaking is over.
-    void jostle(Callback onComplete = {});
+    void jostle(std::function<void()> onComplete = {});
 
 private:
     void prepareHeadline();

@@ -4,7 +4,7 @@
 #include "game/assets/NativeArt.h"
 #include "game/assets/SoundManager.h"
 #include "game/controls/factory/ControlFactory.h"
-#include "game/controls/results/RetryResultsMC.h"
+#include "game/controls/results/ResultsDecorations.h"
 #include "game/localization/getLS.h"
 
 namespace brivio {
@@ -34,18 +34,18 @@ QString medalText(int medals)
 } // namespace
 
 MedalResultsMC::MedalResultsMC(double width, double height, int medalIndex, int medals)
-    : ResultsClip(width, height, "ResultsWonBG")
+    : ResultsMC(width, height, "ResultsWonBG")
     , flare_(addFlare(90, 0.7))
-    , drops_(addCentred(makeWonDrops(), centre() + QPointF(dp(DROPS_OFFSET_X), 0)))
-    , stars_(addCentred(makeWonStars(), centre()))
-    , medal_(addCentred(medalPicture(medalIndex), centre()))
+    , drops_(addCentered(make<ResultsWonDrops>(), fromCenter(DROPS_OFFSET_X, 0), 0))
+    , stars_(addCentered(make<ResultsWonStars>(), center(), 0))
+    , medal_(addCentered(medalPicture(medalIndex), center(), 0))
     , label_(addChild(ControlFactory::getLabel(medalText(medals), LabelsTheme::RESULTS_MEDAL_WON)))
 {
-    label_->setPosition(centre());
+    label_->setPosition(center());
     label_->setScale(0);
 }
 
-void MedalResultsMC::play(Callback onComplete)
+void MedalResultsMC::play(std::function<void()> onComplete)
 {
     label_->setScale(1);
     label_->validate();
@@ -58,9 +58,10 @@ void MedalResultsMC::play(Callback onComplete)
         piece->tween(DURATION, {.scale = 1, .ease = Ease::OutBack});
     label_->tween(
         DURATION,
-        {.x = centre().x() - labelWidth / 2, .y = centre().y() - dp(LABEL_RISE), .scale = 1, .ease = Ease::OutBack});
+        {.x = center().x() - labelWidth / 2, .y = center().y() - dp(LABEL_RISE), .scale = 1, .ease = Ease::OutBack});
     drops_->tween(DROPS_DURATION, {.scale = 1, .ease = Ease::Out});
-    completeAfter(DURATION, std::move(onComplete));
+    if (onComplete)
+        after(DURATION, std::move(onComplete));
 }
 
 } // namespace brivio

@@ -1,26 +1,22 @@
 #pragma once
 
-#include "game/controls/results/ResultsClip.h"
+#include "game/controls/results/ResultsDecorations.h"
+#include "game/controls/results/ResultsMC.h"
 
 namespace brivio {
 
 /// The retry text and stars bursting out of a flare: a step that may be played again for free.
-class RetryResultsMC : public ResultsClip {
+class RetryResultsMC : public ResultsMC {
 public:
     RetryResultsMC(double width, double height);
 
     /// Once; calls back when the burst is over.
-    void play(Callback onComplete = {});
+    void play(std::function<void()> onComplete = {});
 
 private:
     Ptr<display::Image> flare_;
     Ptr<display::Image> text_;
-    Ptr<display::Container> stars_;
+    Ptr<ResultsWonStars> stars_;
 };
-
-/// The stars that burst out of the won and medal animations.
-[[nodiscard]] Ptr<display::Container> makeWonStars();
-/// The drops that splash out of them.
-[[nodiscard]] Ptr<display::Container> makeWonDrops();
 
 } // namespace brivio
