@@ -12,6 +12,8 @@
 #include "game/screens/game/HeadsUpPlayScreen.h"
 #include "game/screens/game/TournamentPlayScreen.h"
 #include "game/screens/home/HomeScreen.h"
+#include "game/screens/results/ChallengeResultsScreens.h"
+#include "game/screens/results/HeadsUpResultsScreen.h"
 #include "game/screens/test/TestScreen.h"
 #include "game/screens/tutorial/TutorialHeadsUpResultsScreen.h"
 #include "game/screens/tutorial/TutorialHeadsUpScreen.h"
@@ -37,15 +39,15 @@ void Screens::registerScreens()
     navigator->addScreen<PendingScreen>(FIND_FB_FRIENDS_SCREEN);
     navigator->addScreen<PendingScreen>(HEADS_UP_THEME_PICKER_SCREEN);
     navigator->addScreen<HeadsUpPlayScreen>(HEADS_UP_PLAY_SCREEN);
-    navigator->addScreen<PendingScreen>(HEADS_UP_TURN_SUMMARY_SCREEN);
-    navigator->addScreen<PendingScreen>(HEADS_UP_RESULTS_SCREEN);
+    navigator->addScreen<HeadsUpTurnSummaryScreen>(HEADS_UP_TURN_SUMMARY_SCREEN);
+    navigator->addScreen<HeadsUpResultsScreen>(HEADS_UP_RESULTS_SCREEN);
     navigator->addScreen<PendingScreen>(CHALLENGE_THEME_PICKER_SCREEN);
     navigator->addScreen<PendingScreen>(CHALLENGE_STAKE_SELECT_SCREEN);
     navigator->addScreen<ChallengePlayScreen>(CHALLENGE_PLAY_SCREEN);
-    navigator->addScreen<PendingScreen>(CHALLENGE_TURN_SUMMARY_SCREEN);
-    navigator->addScreen<PendingScreen>(CHALLENGE_RESULTS_SCREEN);
-    navigator->addScreen<PendingScreen>(CHALLENGE_EXPIRED_RESULTS_SCREEN);
-    navigator->addScreen<PendingScreen>(CHALLENGE_NOT_PUBLISHED_RESULTS_SCREEN);
+    navigator->addScreen<ChallengeTurnSummaryScreen>(CHALLENGE_TURN_SUMMARY_SCREEN);
+    navigator->addScreen<ChallengeResultsScreen>(CHALLENGE_RESULTS_SCREEN);
+    navigator->addScreen<ChallengeExpiredResultsScreen>(CHALLENGE_EXPIRED_RESULTS_SCREEN);
+    navigator->addScreen<ChallengeNotPublishedResultsScreen>(CHALLENGE_NOT_PUBLISHED_RESULTS_SCREEN);
     navigator->addScreen<TournamentPlayScreen>(TOURNAMENT_PLAY_SCREEN);
     navigator->addScreen<PendingScreen>(TOURNAMENT_TURN_SUMMARY_SCREEN);
     navigator->addScreen<PendingScreen>(TOURNAMENT_MEDAL_WON_SCREEN);
