@@ -1,3 +1,4 @@
+#include "game/AppParams.h"
 #include "game/backend/Config.h"
 #include "game/cache/Cache.h"
 #include "game/controls/dialogs/AlertCustom.h"
@@ -7,14 +8,23 @@
 #include "game/controls/store/TicketsWindow.h"
 #include "game/controls/tutorial/HighlightOverlay.h"
 #include "game/localization/getLS.h"
+#include "game/model/TwoPlayersGame.h"
+#include "game/screens/ScreenInputs.h"
 #include "game/screens/home/HomeScreen.h"
+#include "game/screens/test/TestScreen.h"
 #include "game/screens/tutorial/OfferwallTutorial.h"
 #include "game/screens/tutorial/Tutorial.h"
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Journey.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/Device.h"
+#include "platform/ui/Navigator.h"
 #include "platform/ui/PopUps.h"
 #include "platform/ui/TextInput.h"
+
+#include <numbers>
+#include <set>
 
 namespace brivio {
 
@@ -184,6 +194,26 @@ TEST_F(TutorialRun, OnlyTheScriptedControlAnswers)
     EXPECT_EQ(GameData::player->coins, 100);
 }
 
+TEST_F(TutorialRun, TheTurnSummaryReplaysTheFinishedGame)
+{
+    launchAsIs();
+    playHeadsUp();
+    const Ref<Game> game = dynamic_cast<GameInputs&>(*App::instance().activeScreen()).game;
+    ASSERT_TRUE(game->isFinished());
+    EXPECT_TRUE(std::dynamic_pointer_cast<TwoPlayersGame>(game)->winner->equivalent(GameData::player));
+
+    // No flow shows it, so it is shown here as its registration allows.
+    App::instance().getScreen(Screens::TUTORIAL_HEADS_UP_TURN_SUMMARY_SCREEN).properties = [game](ui::Control& screen) {
+        dynamic_cast<GameInputs&>(screen).game = game;
+    };
+    App::instance().showScreen(Screens::TUTORIAL_HEADS_UP_TURN_SUMMARY_SCREEN);
+    pilot.wait(8);
+    shot("tutorial-turn-summary");
+    EXPECT_TRUE(pilot.sees(GameData::player->uniqueUsername));
+    pilot.tap("STD_OK");
+    pilot.until(Screens::TUTORIAL_HOME_SCREEN);
+}
+
 struct Replay {
     const char* prices;
     bool customAvatar;
@@ -322,6 +352,128 @@ TEST_F(OfferwallHint, ClosingTheShopWithoutItsFreeButtonTakesTheOverlayAway)
     pilot.wait(1);
     EXPECT_FALSE(seen());
     EXPECT_EQ(completions, 1);
+}
+
+class Highlights : public Journey {
+protected:
+    void launchRoutine(const QString& name)
+    {
+        AppParams::choosePreset("PRESET_TEST_SCREEN");
+        TestScreen::chooseRoutine(name);
+        launchAsIs();
+        pilot.until(Screens::TEST_SCREEN);
+        pilot.wait(1);
+    }
+
+    [[nodiscard]] static std::vector<Ptr<HighlightOverlay>> overlays()
+    {
+        std::vector<Ptr<HighlightOverlay>> shown;
+        for (const ui::ObjectPtr& popUp : ui::PopUps::all()) {
+            if (auto overlay = std::dynamic_pointer_cast<HighlightOverlay>(popUp))
+                shown.push_back(overlay);
+        }
+        return shown;
+    }
+
+    [[nodiscard]] static bool isDark(QPointF point)
+    {
+        // The dark strips are the overlays' own children.
+        const display::Object* hit = display::stage().hitTest(point);
+        return hit && dynamic_cast<const HighlightOverlay*>(hit->parent());
+    }
+};
+
+TEST_F(Highlights, AGroupTilesTheStageInBandsFromTheTopWhateverTheOrderGiven)
+{
+    launchRoutine("testHighlightGroupOverlay");
+    pilot.tap("add overlay");
+    pilot.wait(0.5);
+    shot("highlight-group");
+    const auto bands = overlays();
+    ASSERT_EQ(bands.size(), 3U);
+    double top = 0;
+    for (const auto& band : bands) {
+        EXPECT_EQ(band->y(), top);
+        top += band->height();
+        const QRectF window = band->highlightBounds().translated(band->position());
+        EXPECT_GE(window.top(), band->y());
+        if (band != bands.back()) {
+            EXPECT_EQ(std::trunc(window.bottom()) + 1, band->y() + band->height());
+        }
+    }
+    EXPECT_EQ(top, display::stage().height());
+
+    // The buttons show through their windows, and nothing else can be touched.
+    const auto add = pilot.find("add overlay");
+    ASSERT_TRUE(add);
+    EXPECT_TRUE(add->canBeTouched());
+    const QRectF firstWindow = bands.front()->highlightBounds();
+    EXPECT_FALSE(isDark(firstWindow.topLeft() + QPointF(2, 2))) << "a corner of the window";
+    EXPECT_TRUE(isDark({firstWindow.center().x(), firstWindow.bottom() + 5}));
+    EXPECT_TRUE(isDark({display::stage().width() / 2, display::stage().height() - 2}));
+
+    pilot.tap("remove overlay");
+    pilot.wait(0.5);
+    EXPECT_TRUE(overlays().empty());
+    Tutorial::removeHighlights();
+    Tutorial::removePointers();
+}
+
+TEST_F(Highlights, ATrackedWindowAndArrowFollowTheirButtonUntilRemoved)
+{
+    launchRoutine("testHighlightOverlay");
+    pilot.tap("Touch me!");
+    pilot.wait(0.3);
+    pilot.tap(pilot.find("Touch me!")->box.center());
+    ASSERT_EQ(overlays().size(), 1U);
+    const auto overlay = overlays().front();
+    const auto heights = [this, &overlay] {
+        std::set<double> seen;
+        for (int look = 0; look < 4; ++look) {
+            pilot.wait(0.35);
+            seen.insert(overlay->highlightBounds().height());
+        }
+        return seen;
+    };
+    const std::set<double> followed = heights();
+    EXPECT_EQ(followed.size(), 4U);
+    EXPECT_GT(*followed.rbegin(), 150);
+    shot("highlight-tracked");
+
+    pilot.tap("I'm highlighted!");
+    pilot.wait(0.3);
+    EXPECT_TRUE(overlays().empty());
+    EXPECT_TRUE(overlay->isDisposed());
+    EXPECT_EQ(heights().size(), 1U) << "the tracker has stopped";
+    pilot.tap("I'm highlighted!");
+    pilot.wait(0.3);
+    EXPECT_TRUE(overlays().empty());
+}
+
+TEST_F(Highlights, AnArrowPointsAtTheCentreOfItsTargetFromItsAngle)
+{
+    launchRoutine("testHighlightOverlay");
+    const auto target = display::stage().add<display::Quad>(100, 60);
+    target->setPosition(200, 300);
+    struct Case {
+        double angle;
+        QPointF anchor;
+    };
+    constexpr double quarter = std::numbers::pi / 2;
+    for (const auto& [angle, anchor] : {Case{0, {250, 360}}, Case{quarter, {200, 330}}, Case{2 * quarter, {250, 300}},
+                                        Case{3 * quarter, {300, 330}}}) {
+        const auto arrow = Tutorial::addPointer(target, angle, display::stage());
+        EXPECT_NEAR(arrow->x(), anchor.x(), 0.01) << angle;
+        EXPECT_NEAR(arrow->y(), anchor.y(), 0.01) << angle;
+        // The tip lies ARROW_DISTANCE beyond the anchor, away from the target.
+        const QPointF tip = arrow->localToGlobal({arrow->localBounds().center().x(), arrow->localBounds().top()});
+        const QPointF away(-std::sin(angle), std::cos(angle));
+        EXPECT_NEAR(QPointF::dotProduct(tip - anchor, away), dp(Tutorial::ARROW_DISTANCE), 0.01) << angle;
+    }
+    Tutorial::removePointers();
+    Tutorial::removePointers();
+    EXPECT_FALSE(target->isDisposed());
+    target->dispose();
 }
 
 } // namespace

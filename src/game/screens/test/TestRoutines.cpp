@@ -8,6 +8,7 @@ TestRoutines allTestRoutines()
         advertRoutines(),
         playerRoutines(),
         resultsRoutines(),
+        tutorialRoutines(),
     };
     TestRoutines all;
     for (const TestRoutines& area : areas)

@@ -20,6 +20,7 @@ using TestRoutines = std::vector<TestRoutine>;
 [[nodiscard]] TestRoutines advertRoutines();
 [[nodiscard]] TestRoutines playerRoutines();
 [[nodiscard]] TestRoutines resultsRoutines();
+[[nodiscard]] TestRoutines tutorialRoutines();
 
 [[nodiscard]] TestRoutines allTestRoutines();
 
