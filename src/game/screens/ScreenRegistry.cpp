@@ -73,7 +73,7 @@ void Screens::registerScreens()
     navigator->addScreen<TournamentWeekResultsMedalWonScreen>(TOURNAMENT_WEEK_RESULTS_MEDAL_WON_SCREEN);
 
     navigator->addScreen<TutorialHeadsUpScreen>(TUTORIAL_HEADS_UP_SCREEN);
-    navigator->addScreen<PendingScreen>(TUTORIAL_HEADS_UP_TURN_SUMMARY_SCREEN);
+    navigator->addScreen<TutorialHeadsUpTurnSummaryScreen>(TUTORIAL_HEADS_UP_TURN_SUMMARY_SCREEN);
     navigator->addScreen<TutorialHeadsUpResultsScreen>(TUTORIAL_HEADS_UP_RESULTS_SCREEN);
     navigator->addScreen<TutorialHomeScreen>(TUTORIAL_HOME_SCREEN);
 

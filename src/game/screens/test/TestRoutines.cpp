@@ -6,6 +6,7 @@ TestRoutines allTestRoutines()
 {
     const std::vector<TestRoutines> areas{
         advertRoutines(), playerRoutines(), resultsRoutines(), tournamentResultsRoutines(), serviceRoutines(),
+        advertRoutines(), playerRoutines(), resultsRoutines(), tutorialRoutines(),
     };
     TestRoutines all;
     for (const TestRoutines& area : areas)

@@ -22,6 +22,7 @@ using TestRoutines = std::vector<TestRoutine>;
 [[nodiscard]] TestRoutines resultsRoutines();
 [[nodiscard]] TestRoutines tournamentResultsRoutines();
 [[nodiscard]] TestRoutines serviceRoutines();
+[[nodiscard]] TestRoutines tutorialRoutines();
 
 [[nodiscard]] TestRoutines allTestRoutines();
 
