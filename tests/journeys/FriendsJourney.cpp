@@ -1,7 +1,9 @@
 #include "game/Design.h"
+#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/data/Chat.h"
 #include "game/data/Friends.h"
 #include "game/data/GlobalRankings.h"
+#include "game/localization/getLS.h"
 #include "game/model/ChallengeGame.h"
 #include "game/model/ChatMessage.h"
 #include "game/model/HeadsUpGame.h"
@@ -12,6 +14,8 @@
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Journey.h"
 #include "platform/display/Stage.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/TextInput.h"
 #include "server/Context.h"
 
 namespace brivio {
@@ -20,9 +24,9 @@ namespace {
 
 using testing::ElementsAreArray;
 
-class Friendship : public Journey {
+class SocialLife : public Journey {
 protected:
-    Friendship()
+    SocialLife()
     {
         local.configure("HOUSE_CHALLENGE_DELAY_SECONDS", "[900000, 900000]");
         local.configure("HOUSE_OPEN_CHALLENGES", "0");
@@ -65,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(Friendship, TwoPlayersBefriendEachOtherAndChat)
+TEST_F(SocialLife, TwoPlayersBefriendEachOtherAndChat)
 {
     const Caller ann = signUp();
     const Caller bob = local.newPlayer("Bob");
@@ -122,7 +126,7 @@ TEST_F(Friendship, TwoPlayersBefriendEachOtherAndChat)
     EXPECT_EQ(received.back()->content, "Très bien, <b>merci</b> !");
 }
 
-TEST_F(Friendship, FriendsSeeEachOthersProfiles)
+TEST_F(SocialLife, FriendsSeeEachOthersProfiles)
 {
     const Caller ann = signUp();
     const Caller bob = local.newPlayer("Bob");
@@ -190,7 +194,7 @@ TEST_F(Friendship, FriendsSeeEachOthersProfiles)
     EXPECT_EQ(ScreenManager::flow<HomeScreenManager>().rankingsTab, 0);
 }
 
-TEST_F(Friendship, SocialFriendsWhoPlayAreListedWithTheirNames)
+TEST_F(SocialLife, SocialFriendsWhoPlayAreListedWithTheirNames)
 {
     signUp();
     const Caller bruno = local.newPlayer("bruno");
@@ -219,6 +223,140 @@ TEST_F(Friendship, SocialFriendsWhoPlayAreListedWithTheirNames)
     const auto chloeRow = pilot.find("Chloé");
     ASSERT_TRUE(bob && chloeRow);
     EXPECT_LT(bob->box.top(), chloeRow->box.top());
+}
+
+TEST_F(SocialLife, TheChatOffersOlderPagesUntilNoneIsLeft)
+{
+    const Caller ann = signUp();
+    const Caller bob = local.newPlayer("Bob");
+    const auto say = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            bob.call("ChatService/sendMessage", {ann.id, QString("Message %1").arg(i), nullptr});
+            sandbox.advance(std::chrono::seconds(1));
+        }
+    };
+    say(3);
+    arrive();
+    open([&](HomeScreenManager& home) { home.onChat(bob.player()); });
+    pilot.wait(1);
+    EXPECT_TRUE(pilot.sees("Message 2"));
+    EXPECT_FALSE(pilot.sees("CHAT_LOAD_MORE_MESSAGES"));
+    back();
+
+    say(2);
+    open([&](HomeScreenManager& home) { home.onChat(bob.player()); });
+    pilot.wait(1);
+    pilot.tap("CHAT_LOAD_MORE_MESSAGES");
+    pilot.wait(1);
+    EXPECT_FALSE(pilot.sees("CHAT_LOAD_MORE_MESSAGES"));
+
+    pilot.tap("CHAT_MESSAGE_SENDER_PROMPT");
+    pilot.type("   ");
+    pilot.tap("CHAT_MESSAGE_SENDER_BTN");
+    pilot.until("CHAT_MESSAGE_EMPTY");
+    pilot.tap("STD_OK");
+    pilot.tap("CHAT_MESSAGE_SENDER_PROMPT");
+    pilot.type("  spaced out  ");
+    pilot.tap("CHAT_MESSAGE_SENDER_BTN");
+    pilot.wait(6);
+    EXPECT_FALSE(pilot.sees("CHAT_LOAD_MORE_MESSAGES"));
+    const auto received = bob.list<ChatMessage>("ChatService/loadNewMessages", {ann.id, nullptr});
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.back()->content, "  spaced out  ");
+}
+
+TEST_F(SocialLife, AChatAnswerAfterLeavingIsKeptWithoutTouchingTheScreen)
+{
+    const Caller ann = signUp();
+    const Caller bob = local.newPlayer("Bob");
+    bob.call("ChatService/sendMessage", {ann.id, "Hello", nullptr});
+    bob.call("ChatService/sendMessage", {ann.id, "Anyone there?", nullptr});
+    arrive();
+    pilot.holdCallsTo("ChatService/loadNewMessages");
+    open([&](HomeScreenManager& home) { home.onChat(bob.player()); });
+    EXPECT_TRUE(LoadingDialog::isShown());
+    const auto screen = App::instance().activeScreen();
+    back();
+    const auto rows = screen->children();
+    pilot.releaseHeldCalls();
+    pilot.wait(3);
+    EXPECT_EQ(Chat::getMessagesWith(bob.player()).size(), 2U);
+    EXPECT_FALSE(LoadingDialog::isShown());
+    EXPECT_EQ(screen->children(), rows);
+    EXPECT_EQ(pilot::activeScreenID(), Screens::HOME_SCREEN);
+}
+
+TEST_F(SocialLife, UsernamesAreCheckedAndAFriendIsListedOnce)
+{
+    const Caller ann = signUp();
+    const Caller bob = local.newPlayer("Bob");
+    const Caller zoe = local.newPlayer("Zoe");
+    ann.call("FriendService/addFriendWithUsername", {"Zoe"});
+    local.server->transact([&](server::Context& context) {
+        context.database.run("UPDATE players SET username = NULL, folded_username = NULL, display_name = ? "
+                             "WHERE id = ?",
+                             QString("<i>Zoé</i>"), zoe.id);
+    });
+    arrive();
+    open([](HomeScreenManager& home) { home.onFriendListModify(); });
+    EXPECT_TRUE(pilot.sees("<i>Zoé</i>"));
+    pilot.tap("FRIENDS_LIST_ADD_FRIEND");
+    pilot.wait(0.5);
+
+    // A refused name stays typed, and hides the prompt.
+    const auto clearInput = [] {
+        for (const pilot::Seen& seen : pilot::visibleControls()) {
+            for (display::Object* object = seen.control.get(); object; object = object->parent()) {
+                if (auto* input = dynamic_cast<ui::TextInput*>(object))
+                    input->setText({});
+            }
+        }
+    };
+    const auto add = [&](const QString& username) {
+        clearInput();
+        pilot.tap("FRIENDS_LIST_FIND_WITH_USERNAME");
+        pilot.type(username);
+        pilot.tap(ButtonsTheme::GREEN);
+        pilot.wait(1);
+    };
+    for (const auto& [typed, warning] :
+         {std::pair("   ", "FRIENDS_LIST_MISSING_USERNAME"), {" ANN ", "FRIENDS_LIST_CANNOT_ADD_YOURSELF"}}) {
+        add(typed);
+        EXPECT_TRUE(pilot.sees(warning)) << typed;
+        pilot.tap("STD_OK");
+        pilot.wait(1);
+    }
+    EXPECT_THAT(takeMethods(), testing::Not(testing::Contains("FriendService/addFriendWithUsername")));
+
+    add(" bob ");
+    pilot.until("FRIENDS_LIST_FRIEND_ADDED_TITLE");
+    pilot.tap("STD_OK");
+    pilot.tap("FRIENDS_LIST_ADD_FRIEND");
+    pilot.wait(0.5);
+    add("Bob");
+    EXPECT_TRUE(pilot.sees("FRIENDS_LIST_FRIEND_ALREADY_IN_LIST"));
+    pilot.tap("STD_OK");
+    // Another case passes the check, and the backend answers with the same player.
+    add("BOB");
+    pilot.until("FRIENDS_LIST_FRIEND_ADDED_TITLE");
+    pilot.tap("STD_OK");
+    pilot.wait(1);
+    EXPECT_EQ(Friends::getCount(), 2);
+    shot("friends-two");
+
+    // The other player's name stays text in the alert too.
+    const QPointF zoeRow = pilot.find("<i>Zoé</i>").value().box.center();
+    pilot.drag(zoeRow, zoeRow + QPointF(200_dp, 0));
+    pilot.wait(0.5);
+    pilot.tap("FRIENDS_DELETE");
+    pilot.until("FRIEND_REMOVE_HINT_TITLE");
+    shot("friends-removed");
+    EXPECT_TRUE(pilot.sees(getLS("FRIEND_REMOVE_HINT", "<i>Zoé</i>")));
+    pilot.tap("STD_OK");
+    pilot.wait(1);
+    EXPECT_FALSE(pilot.sees("<i>Zoé</i>"));
+    EXPECT_EQ(Friends::getCount(), 1);
+    EXPECT_TRUE(pilot.sees("Bob"));
 }
 
 } // namespace

@@ -26,24 +26,9 @@ QRgb colorOf(const Category& category)
     return isNumber ? color : STAT_COLOR_NEUTRAL;
 }
 
-/// An unset time reads as unknown, neutral.
-ui::ControlPtr timeStat(const char* name, double milliseconds, ProfileStats::Range range)
+ui::ControlPtr textStat(const char* name, const ProfileStats::Value& value)
 {
-    if (std::isnan(milliseconds))
-        return make<ProfileTextStatDisplayer>(getLS(name), QString(UNKNOWN) + SECONDS_SIGN);
-    const double seconds = roundedToTenth(milliseconds * 0.001);
-    return make<ProfileTextStatDisplayer>(getLS(name), ProfileStats::getTimeStat(seconds),
-                                          ProfileStats::getStatColor(seconds, range));
-}
-
-ui::ControlPtr timeOutStat(double percentage)
-{
-    const QString name = getLS("PROFILE_GROUP_TIME_TIME_OUT");
-    if (std::isnan(percentage))
-        return make<ProfileTextStatDisplayer>(name, QString(UNKNOWN) + "%");
-    const double tenth = roundedToTenth(percentage);
-    return make<ProfileTextStatDisplayer>(name, QString::number(static_cast<int>(std::floor(tenth))) + "%",
-                                          ProfileStats::getStatColor(tenth, ProfileStats::TIME_OUT_RANGES));
+    return make<ProfileTextStatDisplayer>(getLS(name), value.text, value.color);
 }
 
 ui::ControlPtr noCategoryGauge()
@@ -52,25 +37,19 @@ ui::ControlPtr noCategoryGauge()
                                       ProfileStats::NO_CATEGORY_COLOR);
 }
 
-/// A missing pair counts as nothing played.
 ui::ControlPtr categoryGauge(const Category& category, const std::vector<std::vector<int>>& stats, int position)
 {
-    const auto& pair = position < std::ssize(stats) ? stats[position] : std::vector<int>{};
-    const int won = pair.size() > 0 ? pair[0] : 0;
-    const int lost = pair.size() > 1 ? pair[1] : 0;
-    const double fraction = ProfileStats::getVictoryPercent(won, lost);
-    const int percent = won + lost == 0 ? 0 : won * 100 / (won + lost);
-    return make<ProfileStatDisplayer>(category.name, fraction, QString::number(percent), "%", colorOf(category),
-                                      colorOf(category));
+    const auto [won, lost] = ProfileStats::categoryPair(stats, position);
+    const QString percent = ProfileStats::victoryValue(won, lost, {}).text;
+    return make<ProfileStatDisplayer>(category.name, ProfileStats::getVictoryPercent(won, lost), percent, "%",
+                                      colorOf(category), colorOf(category));
 }
 
 ui::ControlPtr gamesGauge(const char* name, int won, int lost, ProfileStats::Range range)
 {
-    const int total = won + lost;
-    const double percent = total == 0 ? 0 : won * 100.0 / total;
-    return make<ProfileStatDisplayer>(getLS(name), ProfileStats::getVictoryPercent(won, lost),
-                                      QString::number(total == 0 ? 0 : won * 100 / total), "%",
-                                      ProfileStats::getStatColor(percent, range, false));
+    const ProfileStats::Value value = ProfileStats::victoryValue(won, lost, range);
+    return make<ProfileStatDisplayer>(getLS(name), ProfileStats::getVictoryPercent(won, lost), value.text, "%",
+                                      value.color);
 }
 
 template<class Make>
@@ -102,15 +81,47 @@ QString ProfileStats::getTimeStat(double seconds)
     return QString::number(seconds, 'f', 2).replace('.', ',') + SECONDS_SIGN;
 }
 
+ProfileStats::Value ProfileStats::timeValue(double milliseconds, Range range)
+{
+    if (std::isnan(milliseconds))
+        return {QString(UNKNOWN) + SECONDS_SIGN, STAT_COLOR_NEUTRAL};
+    const double seconds = roundedToTenth(milliseconds * 0.001);
+    return {getTimeStat(seconds), getStatColor(seconds, range)};
+}
+
+ProfileStats::Value ProfileStats::timeOutValue(double percentage)
+{
+    if (std::isnan(percentage))
+        return {QString(UNKNOWN) + "%", STAT_COLOR_NEUTRAL};
+    const double tenth = roundedToTenth(percentage);
+    return {QString::number(static_cast<int>(std::floor(tenth))) + "%", getStatColor(tenth, TIME_OUT_RANGES)};
+}
+
+ProfileStats::Value ProfileStats::victoryValue(int won, int lost, Range range)
+{
+    const int total = won + lost;
+    // In whole numbers, so that 60 won of 100 is exactly 60.
+    const double percent = total == 0 ? 0 : won * 100.0 / total;
+    return {QString::number(total == 0 ? 0 : won * 100 / total), getStatColor(percent, range, false)};
+}
+
+std::pair<int, int> ProfileStats::categoryPair(const std::vector<std::vector<int>>& stats, int position)
+{
+    if (position < 0 || position >= std::ssize(stats))
+        return {0, 0};
+    const auto& pair = stats[position];
+    return {pair.empty() ? 0 : pair[0], pair.size() < 2 ? 0 : pair[1]};
+}
+
 std::vector<ui::ControlPtr> ProfileStats::displayRealStats(const PlayerProfileResult& profile,
                                                            const RefList<Category>& categories)
 {
     std::vector<ui::ControlPtr> groups;
-    groups.push_back(
-        make<ProfileStatGroup>(getLS("PROFILE_GROUP_TIME_TITLE"),
-                               std::vector{timeStat("PROFILE_GROUP_TIME_BEST", profile.bestTime, BEST_TIME_RANGES),
-                                           timeStat("PROFILE_GROUP_TIME_AVERAGE", profile.averageTime, AVG_TIME_RANGES),
-                                           timeOutStat(profile.timeoutPercentage)}));
+    groups.push_back(make<ProfileStatGroup>(
+        getLS("PROFILE_GROUP_TIME_TITLE"),
+        std::vector{textStat("PROFILE_GROUP_TIME_BEST", timeValue(profile.bestTime, BEST_TIME_RANGES)),
+                    textStat("PROFILE_GROUP_TIME_AVERAGE", timeValue(profile.averageTime, AVG_TIME_RANGES)),
+                    textStat("PROFILE_GROUP_TIME_TIME_OUT", timeOutValue(profile.timeoutPercentage))}));
     groups.push_back(categoriesGroup(categories, [&](const Category& category, int position) {
         return categoryGauge(category, profile.categoriesStats, position);
     }));

@@ -33,6 +33,21 @@ public:
     /// Two decimals after a comma, whatever the language, then the seconds sign.
     [[nodiscard]] static QString getTimeStat(double seconds);
 
+    /// A statistic's text and the colour that judges it.
+    struct Value {
+        QString text;
+        QRgb color;
+
+        bool operator==(const Value&) const = default;
+    };
+    /// From milliseconds, to the nearest tenth of a second; unknown when unset.
+    [[nodiscard]] static Value timeValue(double milliseconds, Range range);
+    [[nodiscard]] static Value timeOutValue(double percentage);
+    /// The whole percent won, judged higher better.
+    [[nodiscard]] static Value victoryValue(int won, int lost, Range range);
+    /// Won and lost at a position; a missing pair counts as nothing played.
+    [[nodiscard]] static std::pair<int, int> categoryPair(const std::vector<std::vector<int>>& stats, int position);
+
     /// The four groups, over the category list taken when the profile was opened.
     [[nodiscard]] static std::vector<ui::ControlPtr> displayRealStats(const PlayerProfileResult& profile,
                                                                       const RefList<Category>& categories);

@@ -5,8 +5,9 @@ namespace brivio {
 TestRoutines allTestRoutines()
 {
     const std::vector<TestRoutines> areas{
-        advertRoutines(), playerRoutines(), resultsRoutines(), tournamentResultsRoutines(), serviceRoutines(),
-        advertRoutines(), playerRoutines(), resultsRoutines(), tutorialRoutines(),
+        advertRoutines(),   playerRoutines(), resultsRoutines(), tournamentResultsRoutines(),
+        serviceRoutines(),  advertRoutines(), playerRoutines(),  resultsRoutines(),
+        tutorialRoutines(), advertRoutines(), playerRoutines(),  profileRoutines(),
     };
     TestRoutines all;
     for (const TestRoutines& area : areas)

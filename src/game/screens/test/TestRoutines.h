@@ -23,6 +23,7 @@ using TestRoutines = std::vector<TestRoutine>;
 [[nodiscard]] TestRoutines tournamentResultsRoutines();
 [[nodiscard]] TestRoutines serviceRoutines();
 [[nodiscard]] TestRoutines tutorialRoutines();
+[[nodiscard]] TestRoutines profileRoutines();
 
 [[nodiscard]] TestRoutines allTestRoutines();
 
