@@ -8,10 +8,14 @@
 #include "game/screens/account/SubscribeScreen.h"
 #include "game/screens/account/UsernameScreen.h"
 #include "game/screens/account/WelcomeScreen.h"
+#include "game/screens/achievement/AchievementsScreen.h"
+#include "game/screens/avatar/CustomizeAvatarScreen.h"
 #include "game/screens/game/ChallengePlayScreen.h"
 #include "game/screens/game/HeadsUpPlayScreen.h"
 #include "game/screens/game/TournamentPlayScreen.h"
 #include "game/screens/home/HomeScreen.h"
+#include "game/screens/settings/LegalsScreen.h"
+#include "game/screens/settings/SettingsScreen.h"
 #include "game/screens/test/TestScreen.h"
 #include "platform/ui/Navigator.h"
 
@@ -59,13 +63,13 @@ void Screens::registerScreens()
     navigator->addScreen<PendingScreen>(CHAT_SCREEN);
     navigator->addScreen<PendingScreen>(ACHIEVEMENT_COMPLETED_SCREEN);
     navigator->addScreen<PendingScreen>(ACHIEVEMENT_COMPLETED_SCREEN + twin);
-    navigator->addScreen<PendingScreen>(ACHIEVEMENTS_SCREEN);
+    navigator->addScreen<AchievementsScreen>(ACHIEVEMENTS_SCREEN);
     navigator->addScreen<PendingScreen>(RANKINGS_SCREEN);
     navigator->addScreen<PendingScreen>(FRIENDS_RANKING_FRIEND_JOSTLED_SCREEN);
-    navigator->addScreen<PendingScreen>(SETTINGS_SCREEN);
+    navigator->addScreen<SettingsScreen>(SETTINGS_SCREEN);
     navigator->addScreen<SetPasswordScreen>(SET_PASSWORD_SCREEN);
-    navigator->addScreen<PendingScreen>(CUSTOMIZE_AVATAR_SCREEN);
-    navigator->addScreen<PendingScreen>(LEGALS_SCREEN);
+    navigator->addScreen<CustomizeAvatarScreen>(CUSTOMIZE_AVATAR_SCREEN);
+    navigator->addScreen<LegalsScreen>(LEGALS_SCREEN);
     navigator->addScreen<PendingScreen>(PROFILE_SCREEN);
     navigator->addScreen<PendingScreen>(PROFILE_SCREEN + twin);
     navigator->addScreen<PendingScreen>(FRIENDS_LIST_SCREEN);
