@@ -9,6 +9,8 @@
 #include "game/screens/account/UsernameScreen.h"
 #include "game/screens/account/WelcomeScreen.h"
 #include "game/screens/achievement/AchievementCompletedScreen.h"
+#include "game/screens/achievement/AchievementsScreen.h"
+#include "game/screens/avatar/CustomizeAvatarScreen.h"
 #include "game/screens/friends/ChatScreen.h"
 #include "game/screens/friends/FbFriendsListScreen.h"
 #include "game/screens/friends/FriendsListScreen.h"
@@ -23,6 +25,8 @@
 #include "game/screens/ranking/RankingsScreen.h"
 #include "game/screens/results/ChallengeResultsScreens.h"
 #include "game/screens/results/HeadsUpResultsScreen.h"
+#include "game/screens/settings/LegalsScreen.h"
+#include "game/screens/settings/SettingsScreen.h"
 #include "game/screens/test/TestScreen.h"
 #include "game/screens/tournament/FriendsRankingFriendJostledScreen.h"
 #include "game/screens/tournament/TournamentFriendJostledScreen.h"
@@ -80,13 +84,13 @@ void Screens::registerScreens()
     navigator->addScreen<ChatScreen>(CHAT_SCREEN);
     navigator->addScreen<AchievementCompletedScreen>(ACHIEVEMENT_COMPLETED_SCREEN);
     navigator->addScreen<AchievementCompletedScreen>(ACHIEVEMENT_COMPLETED_SCREEN + twin);
-    navigator->addScreen<PendingScreen>(ACHIEVEMENTS_SCREEN);
+    navigator->addScreen<AchievementsScreen>(ACHIEVEMENTS_SCREEN);
     navigator->addScreen<RankingsScreen>(RANKINGS_SCREEN);
     navigator->addScreen<FriendsRankingFriendJostledScreen>(FRIENDS_RANKING_FRIEND_JOSTLED_SCREEN);
-    navigator->addScreen<PendingScreen>(SETTINGS_SCREEN);
+    navigator->addScreen<SettingsScreen>(SETTINGS_SCREEN);
     navigator->addScreen<SetPasswordScreen>(SET_PASSWORD_SCREEN);
-    navigator->addScreen<PendingScreen>(CUSTOMIZE_AVATAR_SCREEN);
-    navigator->addScreen<PendingScreen>(LEGALS_SCREEN);
+    navigator->addScreen<CustomizeAvatarScreen>(CUSTOMIZE_AVATAR_SCREEN);
+    navigator->addScreen<LegalsScreen>(LEGALS_SCREEN);
     navigator->addScreen<ProfileScreen>(PROFILE_SCREEN);
     navigator->addScreen<ProfileScreen>(PROFILE_SCREEN + twin);
     navigator->addScreen<FriendsListScreen>(FRIENDS_LIST_SCREEN);

@@ -8,6 +8,7 @@ TestRoutines allTestRoutines()
         advertRoutines(),   playerRoutines(), resultsRoutines(), tournamentResultsRoutines(),
         serviceRoutines(),  advertRoutines(), playerRoutines(),  resultsRoutines(),
         tutorialRoutines(), advertRoutines(), playerRoutines(),  profileRoutines(),
+        advertRoutines(),   playerRoutines(), avatarRoutines(),
     };
     TestRoutines all;
     for (const TestRoutines& area : areas)

@@ -24,6 +24,7 @@ using TestRoutines = std::vector<TestRoutine>;
 [[nodiscard]] TestRoutines serviceRoutines();
 [[nodiscard]] TestRoutines tutorialRoutines();
 [[nodiscard]] TestRoutines profileRoutines();
+[[nodiscard]] TestRoutines avatarRoutines();
 
 [[nodiscard]] TestRoutines allTestRoutines();
 
