@@ -1,6 +1,7 @@
 #include "game/controls/theme/ThemePicker.h"
 #include "game/data/Challenges.h"
 #include "game/data/HeadsUps.h"
+#include "game/data/Themes.h"
 #include "game/model/ChallengeGame.h"
 #include "game/model/HeadsUpGame.h"
 #include "game/screens/game/ChallengeStakeSelectScreen.h"
@@ -167,6 +168,74 @@ TEST_F(Setup, AGameUnderWayIsFoundOnTheDeviceAndNotStartedTwice)
     searchFor("BOB");
     pilot.until(Screens::HEADS_UP_PLAY_SCREEN);
     EXPECT_THAT(takeMethods(), Not(Contains("HeadsUpService/getOpponentByUsername")));
+}
+
+TEST_F(Setup, AfterTheTicketsWindowTheGameIsCreatedOnceBehindTheLoadingDialog)
+{
+    signUp();
+    arrive();
+    findOpponent();
+    pilot.tap("FIND_OPPONENT_RANDOM");
+    pilot.until(Screens::HEADS_UP_THEME_PICKER_SCREEN);
+    pilot.wait(1);
+    shot("theme-picker-tickets");
+    GameData::consumeTickets(GameData::getAvailableTickets());
+    const QPointF row = pilot.find(ThemePicker::currentThemes().at(0)->name).value().box.center();
+    pilot.tap(row);
+    pilot.wait(1);
+    ASSERT_TRUE(pilot.sees(ButtonsTheme::CLOSE_ORANGE)) << "The tickets window";
+    GameData::addTickets(3);
+    pilot.tap(ButtonsTheme::CLOSE_ORANGE);
+    pilot.tap(row);
+    pilot.tap(row);
+    pilot.waitFor("the play screen", [] { return pilot::activeScreenID() == Screens::HEADS_UP_PLAY_SCREEN; });
+    EXPECT_EQ(takeMethods().count("HeadsUpService/createQuickGame"), 1);
+}
+
+TEST_F(Setup, AThemeWhoseCategoryIsNotStoredKeepsItsReferenceAndShowsNoCategory)
+{
+    local.configure("THEME_PICKER_BUYABLE_THEMES_AMOUNT", "9");
+    signUp();
+    arrive();
+    const auto stray = make<Theme>(make<Category>(), "Curiosities", 40, true, "Music");
+    stray->id = "curiosities";
+    stray->updatedAt = runtime::Clock::now();
+    stray->category->id = "nowhere";
+    stray->category->isKey = true;
+    Themes::update({stray});
+    pilot.tap(TabBarsTheme::HOME_MENU_CHALLENGES);
+    pilot.wait(1);
+    pilot.tap("HOME_CHALLENGES_CREATE_BTN");
+    pilot.until(Screens::CHALLENGE_THEME_PICKER_SCREEN);
+    pilot.wait(1);
+    shot("theme-picker-stray-category");
+    const auto row = pilot.find("Curiosities");
+    ASSERT_TRUE(row);
+    QStringList inRow;
+    for (const pilot::Seen& seen : pilot::visibleControls()) {
+        if (!seen.text().isEmpty() && std::abs(seen.box.center().y() - row->box.center().y()) < 40_dp)
+            inRow << seen.text();
+    }
+    EXPECT_THAT(inRow, testing::UnorderedElementsAre("Curiosities", "40"));
+    EXPECT_EQ(Themes::getThemeById("curiosities")->category->id, "nowhere");
+    EXPECT_TRUE(Themes::getThemeById("curiosities")->category->isKey);
+}
+
+TEST_F(Setup, AGameWithoutQuestionsIsAFailedFetchThatLeadsHome)
+{
+    const Caller ann = signUp();
+    const Caller bob = local.newPlayer("Bob");
+    bob.play(bob.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {ann.id, "music"}), 20);
+    arrive();
+    const Ref<HeadsUpGame> stored = HeadsUps::headsUps().at(0);
+    stored->questions.clear();
+    HeadsUps::cache(stored);
+    App::picQuality = -1; // the server then sends no questions at all
+    pilot.tap(ButtonsTheme::HOME_PLAY);
+    pilot.until("STD_OUPS");
+    shot("play-without-questions");
+    pilot.tap("STD_OK");
+    pilot.until(Screens::HOME_SCREEN);
 }
 
 TEST_F(Setup, ShakingRedrawsTheListAndABoughtThemeStartsTheGame)

@@ -19,6 +19,7 @@ using TestRoutines = std::vector<TestRoutine>;
 // allTestRoutines().
 [[nodiscard]] TestRoutines advertRoutines();
 [[nodiscard]] TestRoutines playerRoutines();
+[[nodiscard]] TestRoutines playRoutines();
 
 [[nodiscard]] TestRoutines allTestRoutines();
 
