@@ -5,12 +5,17 @@
 #include "game/model/ChallengeGame.h"
 #include "game/model/HeadsUpGame.h"
 #include "game/screens/game/ChallengeStakeSelectScreen.h"
+#include "game/social/Social.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/ControlThemes.h"
 #include "journeys/support/Journey.h"
 #include "journeys/support/Playing.h"
 #include "platform/display/Stage.h"
+#include "platform/kits/SocialKit.h"
+
 #include "platform/ui/TextInput.h"
+#include <QDir>
+#include <QFile>
 
 namespace brivio {
 
@@ -155,6 +160,39 @@ TEST_F(Setup, AnOpponentFoundByUsernameIsConfirmedWhenTheNameDiffers)
     pilot.waitFor("the play screen", [] { return pilot::activeScreenID() == Screens::HEADS_UP_PLAY_SCREEN; });
     EXPECT_THAT(takeMethods(), Contains("HeadsUpService/createGameWithOpponentId"));
     EXPECT_EQ(HeadsUps::headsUps().at(0)->getOpponent(GameData::player)->name(), "Bob");
+}
+
+TEST_F(Setup, FacebookFriendsAreFoundOnceSignedInToTheNetwork)
+{
+    signUp();
+    arrive();
+    findOpponent();
+    pilot.tap("FIND_OPPONENT_FB_FRIENDS");
+    pilot.tap("Alice Martin");
+    pilot.tap("Not now");
+    pilot.until(Screens::FIND_FB_FRIENDS_SCREEN);
+    EXPECT_TRUE(Social::hasFacebookSession());
+}
+
+TEST_F(Setup, TheUsernameSharedByMailIsTextAndNotMarkup)
+{
+    signUp();
+    arrive();
+    GameData::player->uniqueUsername = "Ann<b>&"; // as a display name might be
+    findOpponent();
+    pilot.tap("FIND_OPPONENT_SHARE_MY_USERNAME");
+    pilot.wait(0.5);
+    shot("find-opponent-share");
+    pilot.tap(ButtonsTheme::SOCIAL_EMAIL);
+    pilot.tap("Save to outbox");
+    pilot.wait(1);
+    const QDir outbox(kits::SocialKit::outboxFolder());
+    const QStringList mails = outbox.entryList({"*-mail.txt"});
+    ASSERT_EQ(mails.size(), 1);
+    QFile mail(outbox.filePath(mails.at(0)));
+    ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(mail.readAll());
+    EXPECT_TRUE(text.contains("Ann&lt;b&gt;&amp;")) << text.toStdString();
 }
 
 TEST_F(Setup, AGameUnderWayIsFoundOnTheDeviceAndNotStartedTwice)
