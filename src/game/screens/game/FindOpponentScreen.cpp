@@ -211,7 +211,7 @@ void FindOpponentScreen::findOpponentWithFacebook()
     logger.info("open facebook session ...");
     LoadingDialog::show();
     const auto showFriends = [] {
-        TicketRequestManager::init();
+        TicketRequestManager::init({}, {}, true);
         LoadingDialog::hide();
         if (auto* home = ScreenManager::currentAs<HomeScreenManager>())
             home->displayFacebookFriendScreen();
