@@ -1,10 +1,12 @@
 #include "game/App.h"
 #include "game/data/Challenges.h"
+#include "game/data/Friends.h"
 #include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
 #include "game/model/ChallengeGame.h"
 #include "game/model/HeadsUpGame.h"
 #include "game/screens/managers/ChallengeScreenManager.h"
+#include "game/screens/managers/HeadsUpGameManager.h"
 #include "game/screens/managers/HeadsUpScreenManager.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/service/ChallengeService.h"
@@ -203,6 +205,38 @@ TEST_F(DuelResults, AFirstPlayerWhoTimedOutStillSeesTheSummaryThenHome)
     EXPECT_EQ(coins(), before + DRAW);
     watchResult("hu-first-draw");
     reach(Screens::HEADS_UP_THEME_PICKER_SCREEN);
+}
+
+TEST_F(DuelResults, NamesEnterTheAlertsAsTheyAreWritten)
+{
+    launchSignedIn();
+    const Caller bob = local.newPlayer("Bob");
+    const auto game = startHeadsUpAsSecond(pilot, bob, 40);
+    const Ref<Player> opponent = game->getOpponent(GameData::player);
+    opponent->uniqueUsername = "<i>Bob</i>";
+    playTurn(pilot);
+    reach(Screens::HEADS_UP_TURN_SUMMARY_SCREEN);
+    pilot.tap(ButtonsTheme::ADD_AS_FRIEND);
+    EXPECT_TRUE(Friends::isFriend(opponent));
+    pilot.until("FRIENDS_LIST_FRIEND_ADDED_TITLE");
+    EXPECT_TRUE(pilot.sees("<i>Bob</i> is now your friend. Challenge them to a heads-up!"));
+    shot("hu-friend-added");
+    pilot.tap("STD_OK");
+    pilot.wait(1);
+    EXPECT_FALSE(pilot.sees(ButtonsTheme::ADD_AS_FRIEND));
+    EXPECT_TRUE(takeMethods().contains("FriendService/addFriend"));
+
+    const auto cheeky = make<Player>();
+    cheeky->id = "cheeky";
+    cheeky->uniqueUsername = "<b>Cheeky</b>";
+    const auto givenUp = make<HeadsUpGame>();
+    givenUp->id = "given-up";
+    givenUp->players = {GameData::player, cheeky};
+    givenUp->giveUpFor(cheeky);
+    HeadsUps::cache(givenUp);
+    HeadsUpGameManager::showPendingGivenUpGames();
+    pilot.until("HOME_HEADSUP_GIVENUP_POPUP_TITLE");
+    EXPECT_TRUE(pilot.sees("<b>Cheeky</b> has given up your match. You must be too good!"));
 }
 
 constexpr int STAKE = 20;
