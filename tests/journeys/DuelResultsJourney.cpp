@@ -3,6 +3,7 @@
 #include "game/data/Friends.h"
 #include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
+#include "game/data/ServerDate.h"
 #include "game/model/ChallengeGame.h"
 #include "game/model/HeadsUpGame.h"
 #include "game/screens/managers/ChallengeScreenManager.h"
@@ -21,6 +22,7 @@ namespace brivio {
 namespace {
 
 using std::chrono_literals::operator""min;
+using std::chrono_literals::operator""s;
 
 constexpr int WINNER = 20;
 constexpr int LOSER = 5;
@@ -316,6 +318,32 @@ TEST_F(ChallengeResults, ThePickerWasCreditedByThePlayScreen)
     EXPECT_EQ(coins(), start - STAKE);
     EXPECT_FALSE(takeMethods().contains("GameService/sawResults"));
     EXPECT_EQ(ann.player()->coins, start - STAKE);
+}
+
+TEST_F(ChallengeResults, APickerWhoseLockRanOutSeesItExpired)
+{
+    const Caller ann = signUp();
+    const Caller bob = local.newPlayer("Bob");
+    bob.play(bob.get<ChallengeGame>("ChallengeService/createChallenge", {"music", STAKE}), 8);
+    arrive();
+    const int start = coins();
+    pilot.tap(TabBarsTheme::HOME_MENU_CHALLENGES);
+    pilot.tap(QString::number(STAKE));
+    pilot.tap("STD_YES");
+    pilot.waitFor("the play screen", [] { return pilot::activeScreenID() == Screens::CHALLENGE_PLAY_SCREEN; });
+    // The lock runs out while the player is still playing.
+    ScreenManager::flow<ChallengeScreenManager>().challenge()->lockExpiresAt = ServerDate::get() + 5s;
+    playTurn(pilot);
+    reach(Screens::CHALLENGE_TURN_SUMMARY_SCREEN);
+    pilot.wait(20);
+    shot("ch-expired-summary");
+    pilot.tap(ButtonsTheme::FORWARD);
+    reach(Screens::CHALLENGE_EXPIRED_RESULTS_SCREEN);
+    watchResult("ch-expired");
+    reach(Screens::HOME_SCREEN);
+    // The play screen ended the game and marked it seen, so the expired result settles nothing more.
+    EXPECT_EQ(coins(), start - STAKE);
+    EXPECT_FALSE(takeMethods().contains("GameService/sawResults"));
 }
 
 TEST_F(ChallengeResults, ACreatorWhoFellShortPublishesNothing)
