@@ -241,6 +241,25 @@ TEST_F(DuelResults, NamesEnterTheAlertsAsTheyAreWritten)
     EXPECT_TRUE(pilot.sees("<b>Cheeky</b> has given up your match. You must be too good!"));
 }
 
+TEST_F(DuelResults, ThePilotAnswersRightOrWrong)
+{
+    const Caller ann = signUp();
+    const Caller bob = local.newPlayer("Bob");
+    const auto game = bob.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {ann.id, "music"});
+    bob.play(game, 50);
+    QStringList commands{"until Screens.HomeScreen", "wait 2", QString("tap ") + ButtonsTheme::HOME_PLAY,
+                         "answer wrong"};
+    for (int i = 0; i < 5; ++i)
+        commands << "answer right";
+    earlierLaunch(commands << "until Screens.HeadsUpTurnSummaryScreen");
+
+    const auto seen = bob.list<HeadsUpGame>("HeadsUpService/getUpdates", {amf::Value()});
+    const auto played = findFirst(seen, [&](const auto& each) { return each->id == game->id; });
+    ASSERT_TRUE(played && played->isFinished());
+    const Ref<Turn> turn = played->turns.at(1);
+    EXPECT_EQ(turn->answerTypes.mid(0, 6), (QStringList{"W", "C", "C", "C", "C", "C"}));
+}
+
 constexpr int STAKE = 20;
 
 /// A challenge between Ann and Bob, from either side.
