@@ -1,10 +1,12 @@
 #include "game/App.h"
 #include "game/ads/Ads.h"
 #include "game/data/Achievements.h"
+#include "game/data/FriendsRanking.h"
 #include "game/data/GameData.h"
 #include "game/data/ServerDate.h"
 #include "game/data/Tournaments.h"
 #include "game/localization/getLS.h"
+#include "game/model/FriendData.h"
 #include "game/model/PlayerTournamentWeek.h"
 #include "game/model/StatCriteria.h"
 #include "game/model/TournamentGame.h"
@@ -184,6 +186,13 @@ TEST_F(TournamentResults, TheCupsFinalWinsItsMedalPastAFriendAndTheWeeksEndCrown
     launch();
     arriveOnTournaments();
 
+    // A friend just ahead in the friends ranking, whom the round's rating takes the player past.
+    auto cleo = make<FriendData>();
+    cleo->playerId = "cleo";
+    cleo->uniqueUsername = "Cleo";
+    cleo->eloRating = GameData::player->eloRating + 1;
+    FriendsRanking::setFriendsProfiles({cleo});
+
     const QSizeF size = display::stage().size();
     pilot.drag({size.width() / 3, size.height() * 0.9}, {size.width() / 3, size.height() * 0.4});
     pilot.wait(1.5);
@@ -192,7 +201,8 @@ TEST_F(TournamentResults, TheCupsFinalWinsItsMedalPastAFriendAndTheWeeksEndCrown
     seen.removeAll(achievementScreen);
     EXPECT_EQ(seen,
               QStringList({Screens::TOURNAMENT_TURN_SUMMARY_SCREEN, Screens::TOURNAMENT_MEDAL_WON_SCREEN,
-                           Screens::TOURNAMENT_FRIEND_JOSTLED_SCREEN, Screens::TOURNAMENT_RESULTS_SCREEN}));
+                           Screens::TOURNAMENT_FRIEND_JOSTLED_SCREEN, Screens::FRIENDS_RANKING_FRIEND_JOSTLED_SCREEN,
+                           Screens::TOURNAMENT_RESULTS_SCREEN}));
     expectPaid(before, 250, true);
     EXPECT_EQ(Tournaments::currentPlayerWeek()->wonMedals, std::vector({1, 0, 0}));
     pilot.until("TOURNAMENT_WON_RESULTS_NEXT");
