@@ -1,165 +1,116 @@
-#include "game/assets/AppBackground.h"
-#include "game/controls/achievement/AchievementCompletedMC.h"
-#include "game/controls/results/FriendJostledMC.h"
-#include "game/controls/results/LostResultsMC.h"
-#include "game/controls/results/MedalResultsMC.h"
-#include "game/controls/results/RetryResultsMC.h"
-#include "game/controls/results/WonResultsMC.h"
-#include "game/controls/versus/TournamentVersusGroup.h"
-#include "game/data/Achievements.h"
-#include "game/data/FriendsRanking.h"
+#include "game/assets/Sounds.h"
+#include "game/controls/home/HeadsUpResultsPopUp.h"
+#include "game/controls/results/CoinsAssetIncrementer.h"
+#include "game/controls/results/HeadsUpScoreIncrementer.h"
+#include "game/controls/versus/TwoPlayersVersus.h"
 #include "game/data/GameData.h"
-#include "game/effect/StarPopEffect.h"
-#include "game/model/FriendData.h"
+#include "game/model/ChatMessage.h"
 #include "game/screens/test/TestData.h"
 #include "game/screens/test/TestRoutines.h"
 #include "game/screens/test/TestScreen.h"
-#include "game/screens/tournament/TournamentTurnSummary.h"
-#include "game/utils/RandomRange.h"
+#include "game/theme/ControlThemes.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Random.h"
 #include "platform/ui/PopUps.h"
-
-#include <numbers>
+#include "platform/vector/TextMarkup.h"
 
 namespace brivio {
 
 namespace {
 
-using std::numbers::pi;
-
-constexpr double PLAY_DELAY = 0.5;
-constexpr double RESULTS_SHOWN_AFTERWARDS = 3;
-constexpr double ACHIEVEMENT_SHOWN_AFTERWARDS = 2;
-constexpr double SUMMARY_SHOWN = 8;
-
-QSizeF stageSize()
+/// The three headers that "Reset" draws from: a win of each side, and a challenge that nobody has taken yet.
+Ptr<TwoPlayersVersus> drawVersus(const testdata::Cast& cast, const std::array<Ref<ChatMessage>, 2>& messages)
 {
-    return display::stage().size();
+    const Ref<Player>& player = cast[0];
+    const Ref<Player>& opponent = cast[1];
+    const double draw = runtime::Random::real();
+    if (draw < 1.0 / 3)
+        return make<TwoPlayersVersus>(VersusSide{opponent, messages[1], 12.9}, VersusSide{player, messages[0], 31.6},
+                                      opponent);
+    if (draw < 2.0 / 3)
+        return make<TwoPlayersVersus>(VersusSide{opponent, messages[1], 60}, VersusSide{player, messages[0], 12.9},
+                                      player);
+    return make<TwoPlayersVersus>(VersusSide{opponent, {}, 12.9}, VersusSide{});
 }
 
-/// Shows a full-stage animation, plays it a little later, and takes it away some time after it has ended.
-template<class Clip, class Play>
-void showClip(Ptr<Clip> clip, Play play, double shownAfterwards)
-{
-    ui::PopUps::add(clip, {.modal = false, .centered = false});
-    clip->after(PLAY_DELAY, [clip = clip.get(), play, shownAfterwards] {
-        play(*clip, [clip, shownAfterwards] {
-            clip->after(shownAfterwards, [clip] { ui::PopUps::remove(clip->template shared<Clip>(), true); });
-        });
-    });
-}
-
-template<class Clip, class... Args>
-void showResultsClip(Args... args)
-{
-    const QSizeF stage = stageSize();
-    showClip(
-        make<Clip>(stage.width(), stage.height(), args...),
-        [](Clip& clip, std::function<void()> onComplete) { clip.play(std::move(onComplete)); },
-        RESULTS_SHOWN_AFTERWARDS);
-}
-
-Ref<FriendData> friendDataOf(const Ref<Player>& player, int eloRating)
-{
-    auto data = make<FriendData>();
-    data->playerId = player->id;
-    data->uniqueUsername = player->uniqueUsername;
-    data->fbId = player->fbID;
-    data->eloRating = eloRating;
-    return data;
-}
-
-void testTournamentCountDown(TestScreen& screen)
+void testSummaryVersus(TestScreen& screen)
 {
     const auto cast = testdata::standardCast(testdata::Names::On);
     GameData::player = cast[0];
-    auto shown = std::make_shared<ui::ObjectPtr>();
-    screen.addButton(
-        "Generate",
-        [&screen, cast, shown] {
-            if (*shown)
-                (*shown)->dispose();
-            const auto versus = screen.add<TournamentVersusGroup>(testdata::genTournamentHeader(cast));
-            versus->setWidth(stageSize().width());
-            *shown = versus;
-        },
-        ButtonsTheme::GREEN);
+    const std::array messages{
+        make<ChatMessage>(cast[0], cast[1], "Beat that if you can!", runtime::Clock::now()),
+        make<ChatMessage>(cast[1], cast[0], "Rematch tonight?", runtime::Clock::now()),
+    };
+    const auto shown = std::make_shared<Ptr<TwoPlayersVersus>>();
+    const auto reset = [&screen, cast, messages, shown] {
+        if (*shown)
+            (*shown)->dispose();
+        *shown = screen.addChildAt(drawVersus(cast, messages), 0);
+        (*shown)->setWidth(display::stage().width() - 2 * 15_dp);
+        for (const Ref<Player>& player : cast)
+            (*shown)->displayTime(player);
+    };
+    screen.addButton("Reset", reset);
+    screen.addButton("Win", [shown] {
+        if (*shown)
+            (*shown)->win();
+    });
+    reset();
 }
 
-void testTournamentRanking(TestScreen& screen)
+void testScoreIncrementer(TestScreen& screen)
 {
-    const auto cast = testdata::standardCast(testdata::Names::On);
-    screen.addButton(
-        "Generate",
-        [cast] {
-            const auto round = testdata::genFourPlayersRound(cast);
-            GameData::player = cast.at(randRange(0, 3));
-            const auto summary = make<TournamentTurnSummary>(round);
-            summary->setSize(stageSize());
-            ui::PopUps::add(summary, {.overlayFactory = AppBackground::overlayFactory});
-            summary->after(SUMMARY_SHOWN, [summary = summary.get()] { ui::PopUps::remove(summary->shared(), true); });
-        },
-        ButtonsTheme::GREEN);
+    const double width = display::stage().width() - 2 * 15_dp;
+    const auto score = make<HeadsUpScoreIncrementer>(display::Animator::global(), 37, 37, 45, 1428, width);
+    score->setIncludeInLayout(false);
+    score->setPosition(15_dp, 100);
+    screen.addChild(score);
+    screen.after(2, [score = score.get()] { score->increment([] {}); });
 }
 
-void testResultsScreens(TestScreen& screen)
+void testCoinsIncrementer(TestScreen& screen)
 {
-    screen.addButton(
-        "Retry", [] { showResultsClip<RetryResultsMC>(); }, ButtonsTheme::GREEN);
-    screen.addButton(
-        "Medal", [] { showResultsClip<MedalResultsMC>(randRange(0, 2), 1); }, ButtonsTheme::GREEN);
-
-    const auto cast = testdata::standardCast(testdata::Names::On);
-    const Ref<Player> player = cast[0];
-    const Ref<Player> opponent = cast[1];
-    GameData::player = player;
-    FriendsRanking::setFriendsProfiles({friendDataOf(player, 1234), friendDataOf(opponent, 1000)});
-    screen.addButton(
-        "Friend Jostled",
-        [player, opponent] {
-            const QSizeF stage = stageSize();
-            showClip(
-                make<FriendJostledMC>(stage.width(), stage.height(), player, opponent, false, 2, 3),
-                [](FriendJostledMC& clip, std::function<void()> onComplete) { clip.jostle(std::move(onComplete)); },
-                RESULTS_SHOWN_AFTERWARDS);
-        },
-        ButtonsTheme::GREEN);
+    constexpr int ROWS = 4;
+    constexpr int COLUMNS = 5;
+    for (int row = 0; row < ROWS; ++row) {
+        const auto line = ControlFactory::getHGroup({}, {.horizontalAlign = Align::Justify}, Clip::Off);
+        for (int column = 0; column < COLUMNS; ++column) {
+            const int gain = COLUMNS * row + column + 1;
+            line->addChild(ControlFactory::getButton("C+" + QString::number(gain), {}, [gain] {
+                const auto countUp = display::stage().add<CoinsAssetIncrementer>(100, 100 + gain, CoinsIncrementSnd);
+                const QSizeF stage = display::stage().size();
+                countUp->setPosition((stage.width() - countUp->width()) / 2, stage.height() - 100 - countUp->height());
+                countUp->start([countUp = countUp.get()] { countUp->dispose(); });
+            }));
+        }
+        screen.addChild(line);
+    }
 }
 
-void testAchievementCompleted(TestScreen& screen)
+void testHeadsUpAlerts(TestScreen& screen)
 {
-    screen.addButton(
-        "Achievement complete",
-        [] {
-            const RefList<Achievement> all = Achievements::achievements();
-            if (all.empty())
-                return; // no definitions cached: nothing to draw from
-            const QSizeF stage = stageSize();
-            showClip(
-                make<AchievementCompletedMC>(stage.width(), stage.height(), *all.at(randRange(0, all.size() - 1))),
-                [](AchievementCompletedMC& clip, std::function<void()> onComplete) {
-                    clip.play(std::move(onComplete));
-                },
-                ACHIEVEMENT_SHOWN_AFTERWARDS);
-        },
-        ButtonsTheme::GREEN);
-}
-
-void testEffect(TestScreen& screen)
-{
-    screen.addButton(
-        "Test effect",
-        [&screen] {
-            StarPopEffect::add(screen, {200, 200, 100, 5},
-                               {.density = 0.1,
-                                .duration = 0.8,
-                                .angle = {0, -pi},
-                                .distance = {20_dp, 60_dp},
-                                .startScale = {0, 0.3},
-                                .endScale = {0.3, 1.1},
-                                .endRotation = {0, 2 * pi}});
-        },
-        ButtonsTheme::GREEN);
+    const auto opponent = testdata::madeUpPlayer("FakeOpponent", "Fake.Opponent");
+    const QString name = vec::escapeMarkup(opponent->name());
+    const auto addAlert = [&screen](const QString& label, const HeadsUpResultsPopUp::Content& content) {
+        screen.addButton(label, [content] { ui::PopUps::add(make<HeadsUpResultsPopUp>(content)); });
+    };
+    addAlert("Opponent expired",
+             {.message = name + " n'a pas joué dans les 48h imparties !",
+              .title = "Gagné",
+              .headerStyle = HeadersTheme::ALERT_ORANGE,
+              .eloRatingDiff = 8,
+              .coinsDiff = 15});
+    addAlert("Opponent gave up",
+             {.message = name + " a abandonné !",
+              .title = "Gagné",
+              .headerStyle = HeadersTheme::ALERT_ORANGE,
+              .eloRatingDiff = 8,
+              .coinsDiff = 15});
+    addAlert("Expired",
+             {.message = "Tu n'as pas joué contre " + name + " dans les 48h imparties !",
+              .title = "Expiré",
+              .headerStyle = HeadersTheme::ALERT_BLUE,
+              .eloRatingDiff = -14});
 }
 
 } // namespace
@@ -167,11 +118,10 @@ void testEffect(TestScreen& screen)
 TestRoutines resultsRoutines()
 {
     return {
-        {"testTournamentCountDown", testTournamentCountDown},
-        {"testTournamentRanking", testTournamentRanking},
-        {"testResultsScreens", testResultsScreens},
-        {"testAchievementCompleted", testAchievementCompleted},
-        {"testEffect", testEffect},
+        {"testSummaryVersus", testSummaryVersus},
+        {"testScoreIncrementer", testScoreIncrementer},
+        {"testCoinsIncrementer", testCoinsIncrementer},
+        {"testHeadsUpAlerts", testHeadsUpAlerts},
     };
 }
 
