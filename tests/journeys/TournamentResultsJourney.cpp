@@ -9,9 +9,12 @@
 #include "game/model/FriendData.h"
 #include "game/model/PlayerTournamentWeek.h"
 #include "game/model/StatCriteria.h"
+#include "game/model/TournamentCup.h"
 #include "game/model/TournamentGame.h"
 #include "game/model/Week.h"
+#include "game/screens/game/TournamentResultsController.h"
 #include "game/screens/managers/HomeScreenManager.h"
+#include "game/screens/managers/TournamentScreenManager.h"
 #include "game/screens/tournament/TournamentWeekResultsMedalWonScreen.h"
 #include "game/screens/tournament/TournamentWeekResultsScreen.h"
 #include "game/theme/ButtonsTheme.h"
@@ -116,6 +119,15 @@ protected:
 
     static constexpr auto achievementScreen = "Screen.AchievementCompletedScreen";
     static constexpr auto twinSuffix = "_NextInstance";
+
+    /// The week ends before the round that has been entered begins; the round is then played to its results.
+    void playAcrossTheWeeksEnd(const TurnPlan& plan = {})
+    {
+        pilot.background();
+        sandbox.advance(Week::getEnd(ServerDate::get()) + std::chrono::minutes(1) - ServerDate::get());
+        pilot.foreground();
+        playUpTo(Screens::TOURNAMENT_RESULTS_SCREEN, plan);
+    }
 
     /// Wins these steps on the server, as the player's device would have.
     static void climb(const Caller& player, std::initializer_list<std::array<int, 3>> steps)
@@ -226,6 +238,33 @@ TEST_F(TournamentResults, TheCupsFinalWinsItsMedalPastAFriendAndTheWeeksEndCrown
     pilot.until(Screens::HOME_SCREEN);
     EXPECT_EQ(Tournaments::currentPlayerWeek()->wonMedals, std::vector({0, 0, 0}));
     EXPECT_TRUE(Tournaments::getBestStep()->isDefault());
+}
+
+TEST_F(TournamentResults, ARoundWonAfterItsWeekHasEndedOnlyLeadsHome)
+{
+    launchSignedIn();
+    arriveOnTournaments();
+    enter(getLS("HOME_TOURNAMENT_START_BTN"));
+    playAcrossTheWeeksEnd();
+    EXPECT_TRUE(ScreenManager::flow<TournamentScreenManager>().controller()->reward()->isNextRound());
+    pilot.until("STD_OK");
+    EXPECT_FALSE(pilot.sees("TOURNAMENT_WON_RESULTS_NEXT"));
+    EXPECT_FALSE(pilot.sees(ButtonsTheme::HOME));
+    pilot.tap("STD_OK");
+    // Home, which then closes the week.
+    pilot.until(Screens::TOURNAMENT_WEEK_RESULTS_SCREEN);
+}
+
+TEST_F(TournamentResults, AFreeReplayFromAWeekThatHasEndedGoesHomeByItself)
+{
+    local.edit("tournament.txt", "NS\\+15 RF\\+5 N N", "NS+15 RF+5 RF+5 RF+5");
+    launchSignedIn();
+    arriveOnTournaments();
+    enter(getLS("HOME_TOURNAMENT_START_BTN"));
+    playAcrossTheWeeksEnd({.thinkingSeconds = 60});
+    EXPECT_FALSE(pilot.sees("STD_OK"));
+    // Nothing to tap: home, which then closes the week.
+    pilot.until(Screens::TOURNAMENT_WEEK_RESULTS_SCREEN);
 }
 
 TEST_F(TournamentResults, AnAdvertCancelledBeforeARoundLetsTheRoundStart)
