@@ -426,9 +426,14 @@ TEST_F(Highlights, AGroupTilesTheStageInBandsFromTheTopWhateverTheOrderGiven)
     EXPECT_TRUE(isDark({firstWindow.center().x(), firstWindow.bottom() + 5}));
     EXPECT_TRUE(isDark({display::stage().width() / 2, display::stage().height() - 2}));
 
+    // One that has left the pop-up layer some other way is still released with the others.
+    ui::PopUps::remove(bands[1]);
+    ASSERT_FALSE(bands[1]->isDisposed());
     pilot.tap("remove overlay");
     pilot.wait(0.5);
     EXPECT_TRUE(overlays().empty());
+    for (const auto& band : bands)
+        EXPECT_TRUE(band->isDisposed());
     Tutorial::removeHighlights();
     Tutorial::removePointers();
 }
