@@ -1,7 +1,10 @@
 #include "game/assets/SoundManager.h"
 #include "game/assets/SoundUnit.h"
 #include "game/controls/results/CoinsAssetIncrementer.h"
+#include "game/controls/results/HeadsUpScoreIncrementer.h"
+#include "game/controls/results/LostResultsMC.h"
 #include "game/controls/results/ResultsScreenContent.h"
+#include "game/controls/results/WonResultsMC.h"
 #include "game/model/Theme.h"
 #include "journeys/support/Journey.h"
 #include "platform/display/Stage.h"
@@ -86,6 +89,109 @@ TEST_F(ResultsControls, ACoinsCountUpWithNothingToAddEndsBeforeStartReturns)
     }
     EXPECT_TRUE(coinSounds.empty());
     EXPECT_FALSE(pilot.sees("+0"));
+}
+
+/// Which cells of each side roll, in reading order, and where the separator's centre stands.
+struct ScoreRow {
+    std::vector<bool> left;
+    std::vector<bool> right;
+    double separatorCenter = 0;
+    double cellWidth = 0;
+};
+
+ScoreRow rowOf(const HeadsUpScoreIncrementer& score)
+{
+    ScoreRow row;
+    bool beforeSeparator = true;
+    for (const auto& child : score.children()) {
+        if (const auto* cell = dynamic_cast<const HeadsUpScoreIncrementerDigit*>(child.get())) {
+            (beforeSeparator ? row.left : row.right).push_back(cell->rolls());
+            row.cellWidth = cell->width();
+        } else {
+            beforeSeparator = false;
+            row.separatorCenter = child->bounds().center().x();
+        }
+    }
+    return row;
+}
+
+TEST_F(ResultsControls, AMatchScoreRollsOnlyTheDigitsThatChange)
+{
+    struct Case {
+        std::array<int, 4> scores;
+        std::vector<bool> left;
+        std::vector<bool> right;
+    };
+    const Case cases[] = {
+        {{9, 10, 3, 3}, {true, true}, {false}},
+        {{3, 3, 9, 10}, {false}, {true, true}},
+        {{37, 37, 45, 46}, {false, false}, {false, true}},
+        {{1, 1, 19, 20}, {false}, {true, true}},
+    };
+    for (const Case& test : cases) {
+        const auto& [ls, le, rs, re] = test.scores;
+        SCOPED_TRACE(QString("%1-%2 %3-%4").arg(ls).arg(le).arg(rs).arg(re).toStdString());
+        const auto score = stage.add<HeadsUpScoreIncrementer>(display::Animator::global(), ls, le, rs, re, 600);
+        const ScoreRow row = rowOf(*score);
+        EXPECT_EQ(row.left, test.left);
+        EXPECT_EQ(row.right, test.right);
+        EXPECT_NEAR(row.separatorCenter, 300, 1);
+        EXPECT_NEAR(row.cellWidth, 90, 0.5);
+        bool done = false;
+        score->increment([&] { done = true; });
+        pilot.wait(0.3);
+        EXPECT_FALSE(done);
+        pilot.wait(0.1);
+        EXPECT_TRUE(done);
+        score->dispose();
+    }
+}
+
+TEST_F(ResultsControls, AMatchScoreTooWideShrinksAsOneAroundItsSeparator)
+{
+    const auto score = stage.add<HeadsUpScoreIncrementer>(display::Animator::global(), 45, 1428, 37, 37, 400);
+    const ScoreRow row = rowOf(*score);
+    EXPECT_EQ(row.left, (std::vector{true, true, true, true}));
+    EXPECT_EQ(row.right, (std::vector{false, false}));
+    EXPECT_NEAR(row.separatorCenter, 200, 1);
+    EXPECT_LT(row.cellWidth, 90 * 400 / 800.0);
+    EXPECT_EQ(score->width(), 400);
+    for (const auto& child : score->children())
+        EXPECT_GE(child->bounds().left(), -0.5);
+    shot("match-score-narrow");
+    score->dispose();
+}
+
+TEST_F(ResultsControls, TheResultClipsCallBackWhenTheyHavePlayedOut)
+{
+    struct Case {
+        std::function<void(std::function<void()>)> play;
+        double endsAt;
+    };
+    const auto won = stage.add<WonResultsMC>(640, 960);
+    const auto lost = stage.add<LostResultsMC>(640, 960, false);
+    const auto drawn = stage.add<LostResultsMC>(640, 960, true);
+    const Case cases[] = {
+        {[&](auto done) { won->play(std::move(done)); }, WonResultsMC::START_DELAY + WonResultsMC::DURATION},
+        {[&](auto done) { lost->play(std::move(done)); },
+         LostResultsMC::TEXT_DURATION + LostResultsMC::DROP_DELAY + LostResultsMC::DROP_DURATION},
+        {[&](auto done) { drawn->play(std::move(done)); }, 1.0},
+    };
+    for (const Case& test : cases) {
+        int calls = 0;
+        test.play([&] { ++calls; });
+        pilot.wait(test.endsAt - 0.03);
+        EXPECT_EQ(calls, 0);
+        pilot.wait(0.06);
+        EXPECT_EQ(calls, 1);
+        pilot.wait(1);
+        EXPECT_EQ(calls, 1);
+    }
+    // Each clip is cut to its own rectangle, whatever grows inside it.
+    EXPECT_EQ(won->clipRect(), QRectF(0, 0, 640, 960));
+    won->dispose();
+    lost->dispose();
+    drawn->dispose();
 }
 
 TEST_F(ResultsControls, AResultsContentNeedsAGameOrATurn)

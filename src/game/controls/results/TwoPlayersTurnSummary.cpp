@@ -141,9 +141,13 @@ void TwoPlayersTurnSummary::draw()
     const double inner = width() - 2 * dp(PADDING);
     if (chat_ && shareButton_)
         chat_->setWidth(inner - ui::footprint(*shareButton_).width() + dp(GAP));
-    footer_->setWidth(inner);
+    // A lone continue button keeps its own width, in the middle.
+    const bool lone = !chat_ && !shareButton_;
+    if (!lone)
+        footer_->setWidth(inner);
     footer_->validate();
-    footer_->setPosition(dp(PADDING), height() - dp(PADDING) - footer_->height());
+    const double footerX = lone ? (width() - footer_->width()) / 2 : dp(PADDING);
+    footer_->setPosition(footerX, height() - dp(PADDING) - footer_->height());
     versus_->setWidth(inner);
     raceBar_->setWidth(inner);
     if (matchScore_)

@@ -5,10 +5,8 @@ namespace brivio {
 TestRoutines allTestRoutines()
 {
     const std::vector<TestRoutines> areas{
-        advertRoutines(),
-        playerRoutines(),
-        resultsRoutines(),
-        tutorialRoutines(),
+        advertRoutines(),  playerRoutines(),   resultsRoutines(), tournamentResultsRoutines(),
+        serviceRoutines(), tutorialRoutines(), profileRoutines(), avatarRoutines(),
     };
     TestRoutines all;
     for (const TestRoutines& area : areas)

@@ -20,7 +20,11 @@ using TestRoutines = std::vector<TestRoutine>;
 [[nodiscard]] TestRoutines advertRoutines();
 [[nodiscard]] TestRoutines playerRoutines();
 [[nodiscard]] TestRoutines resultsRoutines();
+[[nodiscard]] TestRoutines tournamentResultsRoutines();
+[[nodiscard]] TestRoutines serviceRoutines();
 [[nodiscard]] TestRoutines tutorialRoutines();
+[[nodiscard]] TestRoutines profileRoutines();
+[[nodiscard]] TestRoutines avatarRoutines();
 
 [[nodiscard]] TestRoutines allTestRoutines();
 
