@@ -214,6 +214,20 @@ TEST_F(TutorialRun, TheTurnSummaryReplaysTheFinishedGame)
     pilot.until(Screens::TUTORIAL_HOME_SCREEN);
 }
 
+TEST_F(TutorialRun, NamesShowAsTheyAreWrittenInTheChallengeRow)
+{
+    local.edit("texts/tutorial.txt", "^TUTO_OPPONENT_NAME .*", "TUTO_OPPONENT_NAME | <b>Lu&cy</b> | <b>Lu&cy</b>");
+    local.edit("texts/tutorial.txt", "^TUTO_CHALLENGE_THEME .*",
+               "TUTO_CHALLENGE_THEME | Space & <i>Time</i> | Space & <i>Time</i>");
+    launchAsIs();
+    playHeadsUp();
+    playResults();
+    pilot.tap("STD_OK");
+    pilot.until("TUTO_HOME_HINT_2");
+    EXPECT_TRUE(pilot.sees("<b>Lu&cy</b>"));
+    EXPECT_TRUE(pilot.sees("Space & <i>Time</i>"));
+}
+
 struct Replay {
     const char* prices;
     bool customAvatar;
@@ -412,9 +426,14 @@ TEST_F(Highlights, AGroupTilesTheStageInBandsFromTheTopWhateverTheOrderGiven)
     EXPECT_TRUE(isDark({firstWindow.center().x(), firstWindow.bottom() + 5}));
     EXPECT_TRUE(isDark({display::stage().width() / 2, display::stage().height() - 2}));
 
+    // One that has left the pop-up layer some other way is still released with the others.
+    ui::PopUps::remove(bands[1]);
+    ASSERT_FALSE(bands[1]->isDisposed());
     pilot.tap("remove overlay");
     pilot.wait(0.5);
     EXPECT_TRUE(overlays().empty());
+    for (const auto& band : bands)
+        EXPECT_TRUE(band->isDisposed());
     Tutorial::removeHighlights();
     Tutorial::removePointers();
 }

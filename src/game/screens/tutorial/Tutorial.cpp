@@ -133,15 +133,17 @@ void Tutorial::prepareAnonymousPlayer()
 
 void Tutorial::end()
 {
-    if (hasDefaultAvatar && GameData::player) {
-        AvatarPicture::setAvatar(*GameData::player, {});
+    // An app update may have replaced the player's record during the run: what shows is the current one.
+    const Ref<Player> current = GameData::player && GameData::player->equivalent(player) ? GameData::player : player;
+    if (hasDefaultAvatar && current) {
+        AvatarPicture::setAvatar(*current, {});
         Avatar::updateAllAvatars();
     }
     if (isAnonymous) {
         anonymousTutorialFinished = true;
         GameData::player = nullptr;
     } else {
-        player->coins = coinsBeforeTutorial;
+        current->coins = coinsBeforeTutorial;
         if (AchievementsProgress::finishedTutorial())
             AppService::finishedTutorial();
     }

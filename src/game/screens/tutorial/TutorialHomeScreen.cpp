@@ -26,6 +26,7 @@ constexpr double pageTurnSeconds = 0.2;
 constexpr double challengeHintGap = 80;
 constexpr double cupHintGap = 65;
 constexpr double championsHintTop = 50;
+constexpr double POP_UP_TOP_MARGIN = 10;
 
 constexpr double degrees(double angle)
 {
@@ -113,6 +114,8 @@ void TutorialHomeScreen::popUpHint(const Ptr<ui::Alert>& hint)
     hint_ = hint;
     TweenPopUpManager::setNextPopUpProperties(TweenPopUpManager::INSTANT);
     ui::PopUps::add(hint, {.modal = false, .centered = true});
+    // Once styled: the message sits close under the title.
+    hint->setPaddingTop(dp(POP_UP_TOP_MARGIN));
 }
 
 /// A hint closes itself with its button; this is for one whose band goes first.
