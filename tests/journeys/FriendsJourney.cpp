@@ -14,6 +14,7 @@
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Journey.h"
 #include "platform/display/Stage.h"
+#include "platform/kits/KitControls.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TextInput.h"
 #include "server/Context.h"
@@ -91,6 +92,7 @@ TEST_F(SocialLife, TwoPlayersBefriendEachOtherAndChat)
     pilot.type("Bob");
     pilot.tap(ButtonsTheme::GREEN);
     pilot.until("FRIENDS_LIST_FRIEND_ADDED_TITLE");
+    pilot.wait(0.5);
     shot("friends-added");
     pilot.tap("STD_OK");
     pilot.wait(1);
@@ -138,7 +140,17 @@ TEST_F(SocialLife, FriendsSeeEachOthersProfiles)
     bob.play(game, 20);
     arrive();
 
+    open([&](HomeScreenManager& home) { home.onChat(bob.player()); });
+    shot("chat-empty");
+    EXPECT_FALSE(pilot.sees("CHAT_LOAD_MORE_MESSAGES"));
+    back();
+
+    // Nothing is known of Bob yet: the profile waits for the answer.
+    pilot.holdCallsTo("AppService/getPlayerProfile");
     open([&](HomeScreenManager& home) { home.onProfile(bob.player()); });
+    shot("profile-loading");
+    EXPECT_FALSE(pilot.sees("PROFILE_GROUP_TIME_TITLE"));
+    pilot.releaseHeldCalls();
     pilot.wait(1);
     shot("profile-veiled");
     scrollDown();
@@ -204,6 +216,17 @@ TEST_F(SocialLife, SocialFriendsWhoPlayAreListedWithTheirNames)
         context.database.run("UPDATE players SET social_id = ? WHERE id = ?", QString("1003"), chloe.id);
     });
     arrive();
+    // Alone, before the world's ranking has come.
+    pilot.holdCallsTo("AppService/getGlobalRankings");
+    open([](HomeScreenManager& home) { home.onRankingBtn(); });
+    shot("rankings-alone");
+    EXPECT_TRUE(pilot.sees("#1"));
+    pilot.tap("RANKINGS_TAB_GLOBAL");
+    pilot.wait(1);
+    shot("rankings-global-loading");
+    pilot.releaseHeldCalls();
+    back();
+
     open([](HomeScreenManager& home) { home.displayFacebookFriendScreen(); });
     shot("fb-friends-empty");
     EXPECT_TRUE(pilot.sees("INVITE_FRIENDS_BTN"));
@@ -211,7 +234,7 @@ TEST_F(SocialLife, SocialFriendsWhoPlayAreListedWithTheirNames)
 
     Social::openFacebookSession({}, {});
     pilot.tap("Alice Martin");
-    pilot.tap("Allow");
+    pilot.tap(kits::Phrase{"Allow", "Autoriser"});
     pilot.waitFor("the profile", [] { return Social::fbID() == "1001"; });
     pilot.wait(1);
     open([](HomeScreenManager& home) { home.displayFacebookFriendScreen(); });
@@ -350,6 +373,7 @@ TEST_F(SocialLife, UsernamesAreCheckedAndAFriendIsListedOnce)
     pilot.wait(0.5);
     pilot.tap("FRIENDS_DELETE");
     pilot.until("FRIEND_REMOVE_HINT_TITLE");
+    pilot.wait(0.5);
     shot("friends-removed");
     EXPECT_TRUE(pilot.sees(getLS("FRIEND_REMOVE_HINT", "<i>Zoé</i>")));
     pilot.tap("STD_OK");
