@@ -21,6 +21,11 @@ bool TicketRequestManager::canSendTicketDialogBeShown()
     return false;
 }
 
+bool TicketRequestManager::hasFriendsToSendTicketsTo()
+{
+    return true;
+}
+
 bool TicketRequestManager::canConfirmTicketDialogBeShown()
 {
     return false;
