@@ -2,6 +2,7 @@
 #include "game/controls/achievement/AchievementBigIcon.h"
 #include "game/controls/player/AvatarEditorDisplayer.h"
 #include "game/controls/profile/ProfileStatDisplayer.h"
+#include "game/model/Achievement.h"
 #include "game/model/SharedAssets.h"
 #include "game/screens/test/TestRoutines.h"
 #include "game/screens/test/TestScreen.h"
