@@ -383,6 +383,46 @@ TEST_F(SocialLife, UsernamesAreCheckedAndAFriendIsListedOnce)
     EXPECT_TRUE(pilot.sees("Bob"));
 }
 
+TEST_F(SocialLife, EachFriendRowOffersWhatTheirHeadsUpAllows)
+{
+    using namespace std::chrono_literals;
+    const Caller ann = signUp();
+    const Caller slowcoach = local.newPlayer("Slowcoach");
+    const Caller bob = local.newPlayer("Bob");
+    std::ignore = local.newPlayer("Cleo");
+    for (const char* name : {"Slowcoach", "Bob", "Cleo"})
+        ann.call("FriendService/addFriendWithUsername", {name});
+    ann.play(ann.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {slowcoach.id, "music"}), 20);
+    sandbox.advance(25h);
+    bob.play(bob.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {ann.id, "music"}), 20);
+    arrive();
+    open([](HomeScreenManager& home) { home.onFriendListModify(); });
+    shot("friends-states");
+    EXPECT_TRUE(pilot.sees(ButtonsTheme::HOME_PLAY));
+    EXPECT_TRUE(pilot.sees("FRIENDS_DEFY"));
+
+    pilot.tap(ButtonsTheme::HOME_NUDGE);
+    pilot.wait(1);
+    EXPECT_THAT(takeMethods(), testing::Contains("HeadsUpService/nudge"));
+    EXPECT_FALSE(pilot.sees(ButtonsTheme::HOME_NUDGE));
+
+    // A swipe offers to remove a friend, and a second one takes the offer back.
+    const auto swipe = [&](const QString& name) {
+        const QPointF row = pilot.find(name).value().box.center();
+        pilot.drag(row, row + QPointF(200_dp, 0));
+        pilot.wait(0.5);
+    };
+    swipe("Cleo");
+    EXPECT_TRUE(pilot.sees("FRIENDS_DELETE"));
+    EXPECT_FALSE(pilot.sees("FRIENDS_DEFY"));
+    swipe("Cleo");
+    EXPECT_FALSE(pilot.sees("FRIENDS_DELETE"));
+    EXPECT_TRUE(pilot.sees("FRIENDS_DEFY"));
+
+    pilot.tap(ButtonsTheme::HOME_PLAY);
+    pilot.waitFor("the heads-up", [] { return pilot::activeScreenID() == Screens::HEADS_UP_PLAY_SCREEN; });
+}
+
 } // namespace
 
 } // namespace brivio
