@@ -33,6 +33,8 @@ display::TexturePtr ProfileStatDisplayer::drawRing() const
         vec::Node* half = ring->find(part);
         half->tint = QColor::fromRgb(stat_.color);
         half->rotation += 360 * turn;
+        // Unturned, a half would still leave a sliver of itself along the edge of its mask.
+        half->visible = turn > 0;
     }
     return getTextureFromNativeArt(*ring, App::scale);
 }
