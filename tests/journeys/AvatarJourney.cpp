@@ -131,7 +131,14 @@ TEST_F(CustomizingAvatars, AFreePlayerWatchesAVideoAndSpendsTheFreeAvatar)
     pilot.until("FREE_AVATAR_POPUP_TITLE");
     pilot.wait(0.5);
     shot("free-avatar-popup");
+    pilot.tap(ButtonsTheme::CLOSE_BLUE);
+    pilot.wait(1);
     EXPECT_THAT(avatarSent(), IsEmpty());
+    EXPECT_EQ(GameData::player->freeAvatarToken, 1);
+    EXPECT_FALSE(LoadingDialog::isShown());
+
+    pilot.tap("CREATE_AVATAR_SAVE_BTN");
+    pilot.until("FREE_AVATAR_POPUP_TITLE");
 
     pilot.tap(ButtonsTheme::BLUE_SMALL_VIDEO);
     pilot.wait(1);
