@@ -51,6 +51,9 @@ QPointF spritePosition(int sprite, int frame)
 
 void frameOfTheStage(benchmark::State& state)
 {
+    // The game that other measurements play waits off the stage meanwhile.
+    const Container::Children game = stage().children();
+    stage().removeChildren();
     const auto atlas = Texture::fromImage(atlasImage());
     stage().add<Image>(Texture::fromImage(backgroundImage()));
     const auto sprites = stage().add<Container>();
@@ -86,6 +89,7 @@ void frameOfTheStage(benchmark::State& state)
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["draw calls"] = Batcher::lastDrawCallCount();
     stage().disposeAllChildren();
+    stage().addChildren(game);
 }
 
 // The least that GL needs for the same picture: no tree, no transforms, no clipping, a context of its own.

@@ -154,6 +154,8 @@ void Batcher::flush()
     applyState();
     glBufferData(GL_ARRAY_BUFFER, std::ssize(quads_) * sizeof(Corners), quads_.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_.size() * 6), GL_UNSIGNED_SHORT, nullptr);
+    if (recording_)
+        recording_->push_back({target_, {state_, quads_}});
     quads_.clear();
     ++drawCalls_;
 }

@@ -1,6 +1,7 @@
 #include "game/controls/achievement/AchievementBigIcon.h"
 
 #include "game/art/Art.h"
+#include "game/model/Achievement.h"
 #include "game/model/SharedAssets.h"
 #include "platform/runtime/Logger.h"
 
@@ -15,17 +16,15 @@ const runtime::Logger logger{"AchievementBigIcon"};
 AchievementBigIcon::AchievementBigIcon(const Achievement& achievement)
 {
     addChild(art::symbols().create("AchievementWonCrown"));
-    addLayer(achievement.background, achievement, {vec::Filter::dropShadow(3, 45, 0x000000, 0.5, 2, 1, 3)});
-    addLayer(achievement.picto, achievement);
+    addLayer(achievement, achievement.background, {vec::Filter::dropShadow(3, 45, 0x000000, 0.5, 2, 1, 3)});
+    addLayer(achievement, achievement.picto);
 }
 
-void AchievementBigIcon::addLayer(const QString& name, const Achievement& achievement, vec::Filters filters)
+void AchievementBigIcon::addLayer(const Achievement& achievement, const QString& name, vec::Filters filters)
 {
     const OptionalText symbol = AchievementsSharedAssets::getAssetClass(name, true);
-    if (!symbol) {
-        logger.error("Unknown art {1} for the achievement {0}", achievement, name);
-        return;
-    }
+    if (!symbol || !art::symbols().contains(*symbol))
+        return logger.error("Achievement {0} names an unknown picture : {1}", achievement.id, name);
     const auto layer = art::symbols().create(*symbol);
     layer->setPosition({OFFSET_X, OFFSET_Y});
     layer->filters = std::move(filters);

@@ -1,22 +1,24 @@
 #pragma once
 
-#include "game/model/Achievement.h"
+#include "game/model/Types.h"
 #include "platform/vector/Container.h"
 
 namespace brivio {
 
-/// The large badge of an achievement, as vector art: a crown with the level's background and the picture over it.
-/// It is drawn into a texture of its own where it is shown.
+class Achievement;
+
+/// An achievement's badge and pictogram, large, on the winner's crown. A drawing, to be rendered once.
 class AchievementBigIcon : public vec::Container {
 public:
-    // Design pixels from the crown's origin.
+    /// Where the badge stands on the crown, in design pixels.
     static constexpr double OFFSET_X = 86;
     static constexpr double OFFSET_Y = 73;
 
+    /// An unknown badge or pictogram is left out, and logged.
     explicit AchievementBigIcon(const Achievement& achievement);
 
 private:
-    void addLayer(const QString& name, const Achievement& achievement, vec::Filters filters = {});
+    void addLayer(const Achievement& achievement, const QString& name, vec::Filters filters = {});
 };
 
 } // namespace brivio

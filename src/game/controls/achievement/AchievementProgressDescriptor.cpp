@@ -37,12 +37,8 @@ AchievementProgressDescriptor::AchievementProgressDescriptor(const Ref<Achieveme
         return;
     }
     const int percent = progressPercent(*achievement, Achievements::getProgressForAchievement(achievement));
-    icon = make<ProfileStatDisplayer>(ProfileStatValue{
-        .fraction = percent / 100.0,
-        .valueText = QString::number(percent),
-        .unitText = "%",
-        .color = static_cast<QRgb>(AchievementsSharedAssets::getColor(achievement->background)),
-    });
+    icon = make<ProfileStatDisplayer>(QString(), percent / 100.0, QString::number(percent), "%",
+                                      static_cast<QRgb>(AchievementsSharedAssets::getColor(achievement->background)));
 }
 
 int AchievementProgressDescriptor::progressPercent(const Achievement& achievement,

@@ -2,6 +2,7 @@
 #include "game/controls/achievement/AchievementBigIcon.h"
 #include "game/controls/player/AvatarEditorDisplayer.h"
 #include "game/controls/profile/ProfileStatDisplayer.h"
+#include "game/model/Achievement.h"
 #include "game/model/SharedAssets.h"
 #include "game/screens/test/TestRoutines.h"
 #include "game/screens/test/TestScreen.h"
@@ -38,12 +39,8 @@ Ptr<HGroup> gaugeRow()
 {
     ui::Objects gauges;
     for (const QString& background : AchievementsSharedAssets::BG_CLASSNAMES) {
-        gauges.push_back(make<ProfileStatDisplayer>(ProfileStatValue{
-            .fraction = 0.75,
-            .valueText = "75",
-            .unitText = "%",
-            .color = static_cast<QRgb>(AchievementsSharedAssets::getColor(background)),
-        }));
+        gauges.push_back(make<ProfileStatDisplayer>(QString(), 0.75, "75", "%",
+                                                    static_cast<QRgb>(AchievementsSharedAssets::getColor(background))));
     }
     return ControlFactory::getHGroup(gauges, {.gap = dp(GAP), .horizontalAlign = Align::Center}, Clip::Off);
 }

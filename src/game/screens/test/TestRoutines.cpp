@@ -5,9 +5,8 @@ namespace brivio {
 TestRoutines allTestRoutines()
 {
     const std::vector<TestRoutines> areas{
-        advertRoutines(),
-        playerRoutines(),
-        avatarRoutines(),
+        advertRoutines(),  playerRoutines(),   resultsRoutines(), tournamentResultsRoutines(),
+        serviceRoutines(), tutorialRoutines(), profileRoutines(), avatarRoutines(),
     };
     TestRoutines all;
     for (const TestRoutines& area : areas)
