@@ -113,6 +113,16 @@ TEST_F(SettingsScreens, TheTicketRowsFollowTheConfigurationAndTheVersionIsShown)
     EXPECT_TRUE(pilot.sees("4.0.18"));
 }
 
+TEST_F(SettingsScreens, TheTutorialIsReplayedFromTheSettings)
+{
+    launchSignedIn();
+    openSettings();
+    scrollDown();
+    pilot.tap("SETTINGS_TUTORIAL");
+    pilot.until(Screens::TUTORIAL_HEADS_UP_SCREEN);
+    EXPECT_TRUE(GameData::player);
+}
+
 TEST_F(SettingsScreens, APlayerSignsOutAndInAgainFromTheSettings)
 {
     launchSignedIn("Ann");
