@@ -1,10 +1,12 @@
 #include "Figure.h"
+#include "Launch.h"
 #include "support/Sandbox.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -27,7 +29,8 @@ std::vector<Figure>& Figure::all()
 
 namespace {
 
-/// Prints the usual rows, then each figure beside its reference. Of several repetitions the fastest counts.
+/// Prints the usual rows, then each figure beside its reference. Of several repetitions the median counts: the
+/// machine is shared, and a lucky run says as little as an unlucky one.
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
     FigureReporter()
@@ -41,14 +44,20 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
-            const double millis = run.real_accumulated_time * 1000 / static_cast<double>(run.iterations);
-            double& fastest = millis_.try_emplace(run.run_name.function_name, millis).first->second;
-            fastest = std::min(fastest, millis);
+            const std::string& name = run.run_name.function_name;
+            samples_[name].push_back(run.real_accumulated_time * 1000 / static_cast<double>(run.iterations));
+            for (const auto& [counter, value] : run.counters)
+                samples_[name + '/' + counter].push_back(value);
         }
     }
 
     void Finalize() override
     {
+        for (auto& [name, samples] : samples_) {
+            std::ranges::sort(samples);
+            const std::size_t middle = samples.size() / 2;
+            millis_[name] = samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
+        }
         std::printf("\n%-52s %12s %12s %7s %7s\n", "Figure", "measured", "reference", "ratio", "limit");
         for (const Figure& figure : Figure::all()) {
             if (millis_.contains(figure.measured) && millis_.contains(figure.reference))
@@ -66,6 +75,7 @@ private:
                     figure.limit, ratio <= figure.limit ? "met" : "MISSED");
     }
 
+    std::map<std::string, std::vector<double>> samples_;
     std::map<std::string, double> millis_{{"", 1}};
 };
 
@@ -76,6 +86,17 @@ private:
 int main(int argc, char** argv)
 {
     test::useHeadlessPlatform();
+    if (argc == 2 && std::string_view(argv[1]) == bench::CHILD_WINDOW)
+        return bench::showEmptyWindow(argc, argv);
+    // Repetitions interleaved at random, so that a burst of load elsewhere falls on both sides of a figure.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    if (std::ranges::none_of(arguments,
+                             [](std::string_view argument) { return argument.starts_with("--benchmark_repetitions"); }))
+        arguments.insert(arguments.begin() + 1, {repetitions.data(), interleaving.data()});
+    argc = static_cast<int>(arguments.size());
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     const QGuiApplication application(argc, argv);
     bench::FigureReporter reporter;

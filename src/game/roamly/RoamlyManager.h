@@ -18,7 +18,6 @@ public:
     static void updateAcquaintances();
     [[nodiscard]] static bool isAcquaintance(const Ref<Player>& player);
     static void openUserProfile(const Ref<Player>& player);
-
     /// The person last picked, until a game against them has been reported.
     [[nodiscard]] static const QString& currentAcquaintanceId();
 };

@@ -154,6 +154,8 @@ void Batcher::flush()
     applyState();
     glBufferData(GL_ARRAY_BUFFER, std::ssize(quads_) * sizeof(Corners), quads_.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_.size() * 6), GL_UNSIGNED_SHORT, nullptr);
+    if (recording_)
+        recording_->push_back({target_, {state_, quads_}});
     quads_.clear();
     ++drawCalls_;
 }
@@ -162,10 +164,15 @@ void Batcher::applyState()
 {
     state_.page->bind(*this, state_.trilinear);
 
+    // A software rasteriser tests every pixel against a scissor box, so one that clips nothing is left out.
     const QRect& box = state_.scissor;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.x(), target_.page ? box.y() : target_.size.height() - box.y() - box.height(), box.width(),
-              box.height());
+    if (box.contains(QRect({}, target_.size))) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x(), target_.page ? box.y() : target_.size.height() - box.y() - box.height(), box.width(),
+                  box.height());
+    }
 
     if (state_.blend == Blend::Replace)
         glDisable(GL_BLEND);

@@ -38,6 +38,12 @@ public:
         QSize size;
     };
 
+    /// The quads of one draw call, as they were sent.
+    struct Batch {
+        State state;
+        std::vector<Corners> quads;
+    };
+
     /// Throws when the system offers no OpenGL.
     [[nodiscard]] static Batcher& instance();
 
@@ -51,6 +57,9 @@ public:
     void flush();
     void finish();
     [[nodiscard]] QImage readPixels();
+
+    /// Until given null, copies every draw call there, with the target that it was drawn in; for measurements.
+    void record(std::vector<std::pair<Target, Batch>>* batches) { recording_ = batches; }
 
     [[nodiscard]] TexturePage& whitePage() { return whitePage_; }
     /// Of the last picture that was finished.
@@ -76,6 +85,7 @@ private:
     GLuint indexBuffer_ = 0;
     int projection_ = 0;
     int drawCalls_ = 0;
+    std::vector<std::pair<Target, Batch>>* recording_ = nullptr;
     static inline int lastDrawCalls_ = 0;
 };
 

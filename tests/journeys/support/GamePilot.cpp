@@ -61,16 +61,27 @@ public:
     void send(const runtime::HttpRequest& request, runtime::HttpCallback done) override
     {
         sent.push_back(request);
-        if (isOnline && (lostPath.isEmpty() || !request.url.contains(lostPath)))
+        if (!heldPath.isEmpty() && request.url.contains(heldPath))
+            held.emplace_back(request, std::move(done));
+        else if (isOnline && (lostPath.isEmpty() || !request.url.contains(lostPath)))
             transport->send(request, std::move(done));
         else
             done({.error = "The network is down"});
+    }
+
+    void release()
+    {
+        heldPath.clear();
+        for (auto& [request, done] : std::exchange(held, {}))
+            send(request, std::move(done));
     }
 
     std::shared_ptr<runtime::HttpTransport> transport;
     std::vector<runtime::HttpRequest> sent;
     bool isOnline = true;
     QString lostPath;
+    QString heldPath;
+    std::vector<std::pair<runtime::HttpRequest, runtime::HttpCallback>> held;
 };
 
 GamePilot::GamePilot(std::shared_ptr<runtime::HttpTransport> transport)
@@ -91,6 +102,16 @@ std::vector<GamePilot::Call> GamePilot::takeCalls()
     for (const runtime::HttpRequest& request : std::exchange(line_->sent, {}))
         calls.push_back({QUrl(request.url).path(), argumentsOf(request)});
     return calls;
+}
+
+void GamePilot::holdCallsTo(const QString& path)
+{
+    line_->heldPath = path;
+}
+
+void GamePilot::releaseHeldCalls()
+{
+    line_->release();
 }
 
 void GamePilot::setOnline(bool isOnline)

@@ -131,6 +131,11 @@ bool TicketRequestManager::canSendTicketDialogBeShown()
     return isActive() && sendTicketHelper.canSendTicketDialogBeShown();
 }
 
+bool TicketRequestManager::hasFriendsToSendTicketsTo()
+{
+    return SendTicketHelper::hasFriendsToSendTicketsTo();
+}
+
 bool TicketRequestManager::canConfirmTicketDialogBeShown()
 {
     return isActive() && confirmTicket.canConfirmTicketDialogBeShown();

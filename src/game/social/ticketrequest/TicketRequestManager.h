@@ -31,6 +31,8 @@ public:
     [[nodiscard]] static QStringList getPlayersIdsOfSendingUsers();
     [[nodiscard]] static bool waitedEnoughTimeToDisplaySendTicketsDialog();
     [[nodiscard]] static bool canSendTicketDialogBeShown();
+    /// Some Facebook friend may be given a ticket now.
+    [[nodiscard]] static bool hasFriendsToSendTicketsTo();
     [[nodiscard]] static bool canConfirmTicketDialogBeShown();
     static void loadTicketRequestAndDisplayReceivedTicketPopup(Callback onComplete);
     static void loadTicketRequestAndDisplaySendTicketPopup(Callback onComplete);

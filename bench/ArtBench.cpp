@@ -1,0 +1,53 @@
+#include "Clocks.h"
+#include "Figure.h"
+#include "GameWorld.h"
+#include "Launch.h"
+#include "game/assets/Asset.h"
+#include "game/assets/Assets.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace brivio;
+using namespace bench;
+
+constexpr std::array GROUPS{ArtGroup::App, ArtGroup::Secondary, ArtGroup::PlayScreen, ArtGroup::Results};
+
+/// What the start-up draws before the home screen can show: every art group, at the scale of a 640 x 960 screen.
+void buildArt()
+{
+    for (const ArtGroup group : GROUPS) {
+        AssetsManager manager(listAssets(group));
+        bool isBuilt = false;
+        manager.init(1, false, [&isBuilt] { isBuilt = true; });
+        if (!isBuilt)
+            throw std::runtime_error("An art group was not built at once");
+    }
+}
+
+void artBuild(benchmark::State& state)
+{
+    // The launch has chosen the locale, which localised art needs, and drawn each group once already.
+    std::ignore = bench::GameWorld::instance();
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        const double start = processSeconds();
+        buildArt();
+        cpuSeconds += processSeconds() - start;
+    }
+    state.counters["CPU ms"] = cpuSeconds * 1000 / static_cast<double>(state.iterations());
+}
+
+void emptyWindow(benchmark::State& state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(bench::launchEmptyWindow().untilReady.count());
+}
+
+BENCHMARK(artBuild)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(emptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+const bench::Figure figure{"The four art groups at scale 1 / an empty GL window's first frame", "artBuild",
+                           "emptyWindow", 1};
+
+} // namespace

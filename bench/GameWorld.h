@@ -1,0 +1,36 @@
+#pragma once
+
+#include "journeys/support/GamePilot.h"
+#include "platform/display/Batcher.h"
+#include "server/support/LocalServer.h"
+#include "support/Sandbox.h"
+
+namespace bench {
+
+/// The real game, signed in against the local server in this process, on the manual clock and without a display.
+/// There is one per process, since the game's state is global: it is made on first use and kept.
+class GameWorld {
+public:
+    static constexpr int HEADS_UPS = 60;
+
+    /// Launched, with that many heads-ups on its home screen, half of them waiting for the player.
+    [[nodiscard]] static GameWorld& instance();
+
+    /// Moves the clock on by one frame, which runs the game's frame: timers, answers, animations, layout.
+    void advanceFrame();
+    /// Paints the stage as a window of the screen's size would, and waits for GL to finish.
+    void drawFrame();
+    /// Paints it once more, and gives the draw calls that it took.
+    [[nodiscard]] std::vector<std::pair<display::Batcher::Target, display::Batcher::Batch>> recordFrame();
+
+    test::Sandbox sandbox;
+    brivio::server::test::LocalServer local;
+    brivio::GamePilot pilot;
+
+private:
+    GameWorld();
+
+    std::unique_ptr<display::TexturePage> screen_;
+};
+
+} // namespace bench
