@@ -195,9 +195,13 @@ TEST_P(Gifts, AFirstRandomGameBringsTheSharePromptOnce)
     pilot.until("SHARE_FIRST_GAME_ALERT_TITLE");
     pilot.wait(1);
     shot("share-first-game");
-    pilot.tap(ButtonsTheme::CLOSE_BLUE);
+    EXPECT_TRUE(HomeScreenPopUp::isPopupDisplayed());
+    pilot.tap("SHARE_DEFAULT_BTN");
+    pilot.tap(ButtonsTheme::SOCIAL_WHATSAPP);
     pilot.wait(1);
     EXPECT_FALSE(pilot.sees("SHARE_FIRST_GAME_ALERT_TITLE"));
+    EXPECT_FALSE(HomeScreenPopUp::isPopupDisplayed()) << "The share ended the prompt";
+    EXPECT_EQ(sandbox.openedUrls.size(), 1U);
     EXPECT_FALSE(ShareFirstGamePopup::canShowPopUp());
 }
 
