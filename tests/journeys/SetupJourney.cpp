@@ -259,6 +259,30 @@ TEST_F(Setup, AThemeWhoseCategoryIsNotStoredKeepsItsReferenceAndShowsNoCategory)
     EXPECT_TRUE(Themes::getThemeById("curiosities")->category->isKey);
 }
 
+TEST_F(Setup, TheSeriesGoesOnWithTheSameOpponentAfterTheResults)
+{
+    launchSignedIn();
+    const Caller bob = local.newPlayer("Bob");
+    startHeadsUpAsSecond(pilot, bob, 40);
+    playTurn(pilot);
+    // Past the summary, the achievements and the results.
+    for (int i = 0; i < 12 && pilot::activeScreenID() != Screens::HEADS_UP_THEME_PICKER_SCREEN; ++i) {
+        pilot.wait(4);
+        for (const char* onward : {ButtonsTheme::FORWARD, "STD_OK"}) {
+            if (pilot.sees(onward))
+                pilot.tap(onward);
+        }
+    }
+    pilot.until(Screens::HEADS_UP_THEME_PICKER_SCREEN);
+    pilot.wait(1);
+    shot("theme-picker-next-game");
+    std::ignore = takeMethods();
+    pickTheme();
+    pilot.waitFor("the play screen", [] { return pilot::activeScreenID() == Screens::HEADS_UP_PLAY_SCREEN; });
+    EXPECT_THAT(takeMethods(), Contains("HeadsUpService/createGameWithOpponentId"));
+    EXPECT_TRUE(HeadsUps::getWithOpponent(HeadsUps::Criterion::Id, bob.id)->prevGame) << "The same series";
+}
+
 TEST_F(Setup, AGameWithoutQuestionsIsAFailedFetchThatLeadsHome)
 {
     const Caller ann = signUp();
