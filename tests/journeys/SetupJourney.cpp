@@ -5,6 +5,7 @@
 #include "game/model/ChallengeGame.h"
 #include "game/model/HeadsUpGame.h"
 #include "game/screens/game/ChallengeStakeSelectScreen.h"
+#include "game/screens/managers/ScreenManager.h"
 #include "game/social/Social.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/ControlThemes.h"
@@ -351,6 +352,7 @@ TEST_F(Setup, AChallengeIsCreatedWithTheStakeChosenAndPlayedAtOnce)
     pilot.until(Screens::CHALLENGE_STAKE_SELECT_SCREEN);
     pilot.wait(1);
     shot("stake-select");
+    EXPECT_EQ(ScreenManager::current()->getPrintableScreenChain().count("ChallengeStakeSelectScreen"), 1);
 
     EXPECT_EQ(stakeSelector().stake(), 20);
     pilot.tap("STD_OK");
