@@ -204,7 +204,9 @@ TEST_F(Setup, AGameUnderWayIsFoundOnTheDeviceAndNotStartedTwice)
     bob.play(game, 20);
     arrive();
     findOpponent();
-    searchFor("BOB");
+    pilot.tap("FIND_OPPONENT_WITH_USERNAME");
+    typeUsername("BOB ");
+    pilot.key(display::Key::Enter);
     pilot.until(Screens::HEADS_UP_PLAY_SCREEN);
     EXPECT_THAT(takeMethods(), Not(Contains("HeadsUpService/getOpponentByUsername")));
 }
