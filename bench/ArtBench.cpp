@@ -1,3 +1,4 @@
+#include "Clocks.h"
 #include "Figure.h"
 #include "GameWorld.h"
 #include "Launch.h"
@@ -6,20 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 namespace {
 
 using namespace brivio;
+using namespace bench;
 
 constexpr std::array GROUPS{ArtGroup::App, ArtGroup::Secondary, ArtGroup::PlayScreen, ArtGroup::Results};
-
-double processSeconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
 
 /// What the start-up draws before the home screen can show: every art group, at the scale of a 640 x 960 screen.
 void buildArt()

@@ -56,8 +56,17 @@ BareReplay::BareReplay(QSize size)
         glEnableVertexAttribArray(attribute);
 }
 
+bool BareReplay::canDraw(const Recording& recording) const
+{
+    return std::ranges::all_of(recording, [&](const auto& drawn) {
+        return drawn.first.page == recording.front().first.page && drawn.first.size == screen_->size();
+    });
+}
+
 void BareReplay::draw(const Recording& recording)
 {
+    if (!canDraw(recording))
+        throw std::runtime_error("Some quads were drawn off the screen");
     context_.makeCurrent(&surface_);
     glViewport(0, 0, screen_->width(), screen_->height());
     glDisable(GL_SCISSOR_TEST);
@@ -65,8 +74,6 @@ void BareReplay::draw(const Recording& recording)
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     for (const auto& [target, batch] : recording) {
-        if (target.page != recording.front().first.page || target.size != screen_->size())
-            throw std::runtime_error("Some quads were drawn off the screen");
         const Batcher::State& state = batch.state;
         state.page->bind(*this, state.trilinear);
         glScissor(state.scissor.x(), state.scissor.y(), state.scissor.width(), state.scissor.height());

@@ -18,7 +18,10 @@ class BareReplay : private QOpenGLFunctions {
 public:
     explicit BareReplay(QSize size);
 
-    /// Throws when the quads were drawn elsewhere than on the screen, as a masked object's are.
+    /// False when some were drawn elsewhere than on the screen, as a masked object's are: the pages that they went
+    /// to are gone.
+    [[nodiscard]] bool canDraw(const Recording& recording) const;
+    /// Throws unless it can.
     void draw(const Recording& recording);
 
 private:

@@ -1,4 +1,5 @@
 #include "Allocations.h"
+#include "Clocks.h"
 #include "Figure.h"
 #include "platform/display/Batcher.h"
 #include "platform/display/Image.h"
@@ -49,48 +50,51 @@ QPointF spritePosition(int sprite, int frame)
                   (sprite * 101 + frame) % (SCREEN.height() - SPRITE_SIDE));
 }
 
-void frameOfTheStage(benchmark::State& state)
-{
-    // The game that other measurements play waits off the stage meanwhile.
-    const Container::Children game = stage().children();
-    stage().removeChildren();
-    const auto atlas = Texture::fromImage(atlasImage());
-    stage().add<Image>(Texture::fromImage(backgroundImage()));
-    const auto sprites = stage().add<Container>();
-    for (int sprite = 0; sprite < SPRITES; ++sprite)
-        sprites->add<Image>(atlas->subTexture(spriteRegion(sprite)));
-    stage().add<Quad>(SCREEN.width(), SCREEN.height(), 0x1A1816, 0.75);
-    sprites->everyFrame([&sprites = *sprites, frame = make<int>(0)] {
-        ++*frame;
+/// A background, the sprites and an overlay on the stage, the game that other measurements play waiting off it.
+class StageScene {
+public:
+    StageScene()
+        : game_(stage().children())
+    {
+        stage().removeChildren();
+        const auto atlas = Texture::fromImage(atlasImage());
+        stage().add<Image>(Texture::fromImage(backgroundImage()));
+        const auto sprites = stage().add<Container>();
         for (int sprite = 0; sprite < SPRITES; ++sprite)
-            sprites.children()[sprite]->setPosition(spritePosition(sprite, *frame));
-    });
+            sprites->add<Image>(atlas->subTexture(spriteRegion(sprite)));
+        stage().add<Quad>(SCREEN.width(), SCREEN.height(), 0x1A1816, 0.75);
+        sprites->everyFrame([&sprites = *sprites, frame = make<int>(0)] {
+            ++*frame;
+            for (int sprite = 0; sprite < SPRITES; ++sprite)
+                sprites.children()[sprite]->setPosition(spritePosition(sprite, *frame));
+        });
+    }
 
-    Batcher& batcher = Batcher::instance();
-    batcher.makeCurrent();
-    TexturePage screen(SCREEN);
-    const auto drawFrame = [&] {
+    ~StageScene()
+    {
+        stage().disposeAllChildren();
+        stage().addChildren(game_);
+    }
+
+    StageScene(const StageScene&) = delete;
+    StageScene& operator=(const StageScene&) = delete;
+
+    void drawFrame()
+    {
+        Batcher& batcher = Batcher::instance();
+        batcher.makeCurrent();
         stage().advanceFrame(1.0 / 60);
-        batcher.setTarget({&screen, SCREEN});
+        batcher.setTarget({&screen_, SCREEN});
         batcher.clear(1);
         stage().paint(Painter(batcher, {}, {{}, SCREEN}));
         batcher.finish();
         QOpenGLContext::currentContext()->functions()->glFinish();
-    };
-    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame)
-        drawFrame();
-
-    std::size_t allocations = 0;
-    while (state.KeepRunning()) {
-        const std::size_t before = bench::allocationCount();
-        drawFrame();
-        allocations += bench::allocationCount() - before;
     }
-    state.counters["allocations"] = static_cast<double>(allocations);
-    state.counters["draw calls"] = Batcher::lastDrawCallCount();
-    stage().disposeAllChildren();
-    stage().addChildren(game);
-}
+
+private:
+    Container::Children game_;
+    TexturePage screen_{SCREEN};
+};
 
 // The least that GL needs for the same picture: no tree, no transforms, no clipping, a context of its own.
 class BareRenderer : private QOpenGLFunctions {
@@ -158,23 +162,61 @@ private:
     std::vector<QVector4D> corners_;
 };
 
-void frameOfBareGl(benchmark::State& state)
+/// The same frame through the bare renderer, in a context of its own.
+class BareScene {
+public:
+    BareScene()
+    {
+        surface_.create();
+        if (!context_.create() || !context_.makeCurrent(&surface_))
+            throw std::runtime_error("OpenGL is not available");
+        renderer_ = std::make_unique<BareRenderer>();
+    }
+
+    void drawFrame()
+    {
+        context_.makeCurrent(&surface_);
+        renderer_->drawFrame(++frame_);
+    }
+
+private:
+    QOffscreenSurface surface_;
+    QOpenGLContext context_;
+    std::unique_ptr<BareRenderer> renderer_;
+    int frame_ = 0;
+};
+
+// The two draw in turns, so that the load of a shared machine falls on both alike; each frame is timed alone.
+void movingFrame(benchmark::State& state)
 {
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext context;
-    if (!context.create() || !context.makeCurrent(&surface))
-        return state.SkipWithError("OpenGL is not available");
-    BareRenderer renderer;
-    int frame = 0;
-    while (frame < WARM_UP_FRAMES)
-        renderer.drawFrame(++frame);
-    while (state.KeepRunning())
-        renderer.drawFrame(++frame);
+    StageScene scene;
+    BareScene bare;
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
+        scene.drawFrame();
+        bare.drawFrame();
+    }
+    double stageSeconds = 0;
+    double bareSeconds = 0;
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = bench::allocationCount();
+        const double start = bench::wallSeconds();
+        scene.drawFrame();
+        const double between = bench::wallSeconds();
+        allocations += bench::allocationCount() - before;
+        bare.drawFrame();
+        stageSeconds += between - start;
+        bareSeconds += bench::wallSeconds() - between;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["stage ms"] = stageSeconds * 1000 / frames;
+    state.counters["bare ms"] = bareSeconds * 1000 / frames;
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["draw calls"] = Batcher::lastDrawCallCount();
 }
 
-BENCHMARK(frameOfTheStage)->UseRealTime();
-BENCHMARK(frameOfBareGl)->UseRealTime();
-const bench::Figure figure{"A moving frame of 300 sprites / bare GL", "frameOfTheStage", "frameOfBareGl", 1.15};
+BENCHMARK(movingFrame)->UseRealTime();
+const bench::Figure figure{"A moving frame of 300 sprites / bare GL", "movingFrame/stage ms", "movingFrame/bare ms",
+                           1.15};
 
 } // namespace

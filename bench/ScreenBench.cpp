@@ -1,4 +1,5 @@
 #include "BareReplay.h"
+#include "Clocks.h"
 #include "Figure.h"
 #include "GameWorld.h"
 #include "game/data/HeadsUps.h"
@@ -9,25 +10,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 namespace {
 
 using namespace brivio;
+using namespace bench;
 using bench::GameWorld;
 using display::stage;
-
-double threadSeconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
-double wallSeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 bool isOn(const QString& screen)
 {
@@ -118,72 +106,76 @@ void goHome(GameWorld& world)
     world.pilot.wait(2);
 }
 
-enum class Part { Game, Drawn, Bare };
-
-/// Times one part of each frame: the game's CPU before drawing, the game's frame with its drawing, or a bare
-/// replay of the same quads.
+/// Runs the game frame by frame, and times in each frame the game's CPU before drawing, then its drawing, then a bare
+/// replay of the same quads: one after the other, so that the load of a shared machine falls on all three alike.
 template<class Script>
-void measureFrames(benchmark::State& state, Part part, const std::function<void(GameWorld&, Script&)>& step)
+void measureFrames(benchmark::State& state, const std::function<void(GameWorld&, Script&)>& step)
 {
     GameWorld& world = GameWorld::instance();
     static Script script;
     static bench::BareReplay replay(stage().size().toSize());
+    double gameCpu = 0;
+    double drawn = 0;
+    double bare = 0;
     double quads = 0;
+    int replayed = 0;
     for (auto _ : state) {
         step(world, script);
-        if (part == Part::Game) {
-            const double start = threadSeconds();
-            world.advanceFrame();
-            state.SetIterationTime(threadSeconds() - start);
-        } else if (part == Part::Drawn) {
-            const double start = wallSeconds();
-            world.advanceFrame();
-            world.drawFrame();
-            state.SetIterationTime(wallSeconds() - start);
-        } else {
-            world.advanceFrame();
-            const bench::Recording recording = world.recordFrame();
-            const double start = wallSeconds();
-            replay.draw(recording);
-            state.SetIterationTime(wallSeconds() - start);
-            for (const auto& [target, batch] : recording)
-                quads += static_cast<double>(batch.quads.size());
-        }
+        const double wallStart = wallSeconds();
+        const double cpuStart = threadSeconds();
+        world.advanceFrame();
+        gameCpu += threadSeconds() - cpuStart;
+        world.drawFrame();
+        const double drawing = wallSeconds() - wallStart;
+
+        // A frame that draws into pages of its own, as masks do, cannot be replayed, and is left out of both.
+        const bench::Recording recording = world.recordFrame();
+        if (!replay.canDraw(recording))
+            continue;
+        const double replayStart = wallSeconds();
+        replay.draw(recording);
+        bare += wallSeconds() - replayStart;
+        drawn += drawing;
+        ++replayed;
+        for (const auto& [target, batch] : recording)
+            quads += static_cast<double>(batch.quads.size());
     }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["game CPU ms"] = gameCpu * 1000 / frames;
+    state.counters["drawn ms"] = drawn * 1000 / std::max(replayed, 1);
+    state.counters["bare ms"] = bare * 1000 / std::max(replayed, 1);
+    state.counters["quads"] = quads / std::max(replayed, 1);
+    state.counters["frames left out"] = frames - replayed;
     state.counters["draw calls"] = display::Batcher::lastDrawCallCount();
-    if (part == Part::Bare)
-        state.counters["quads"] = quads / static_cast<double>(state.iterations());
 }
 
-void homeScrolling(benchmark::State& state, Part part)
+void homeScrolling(benchmark::State& state)
 {
-    measureFrames<Scroller>(state, part, [](GameWorld& world, Scroller& scroller) {
+    measureFrames<Scroller>(state, [](GameWorld& world, Scroller& scroller) {
         goHome(world);
         scroller.step();
     });
 }
 
-void playScreen(benchmark::State& state, Part part)
+void playScreen(benchmark::State& state)
 {
-    measureFrames<Player>(state, part, [](GameWorld& world, Player& player) { player.step(world); });
+    measureFrames<Player>(state, [](GameWorld& world, Player& player) { player.step(world); });
 }
 
 // A sweep of the list one way; ten seconds of a turn, countdown and questions.
 constexpr int HOME_FRAMES = Scroller::STROKE_FRAMES * Scroller::STROKES_EACH_WAY;
 constexpr int PLAY_FRAMES = 600;
 
-BENCHMARK_CAPTURE(homeScrolling, game, Part::Game)->Name("homeScrollGame")->UseManualTime()->Iterations(HOME_FRAMES);
-BENCHMARK_CAPTURE(homeScrolling, drawn, Part::Drawn)->Name("homeScrollDrawn")->UseManualTime()->Iterations(HOME_FRAMES);
-BENCHMARK_CAPTURE(homeScrolling, bare, Part::Bare)->Name("homeScrollBare")->UseManualTime()->Iterations(HOME_FRAMES);
-BENCHMARK_CAPTURE(playScreen, game, Part::Game)->Name("playTurnGame")->UseManualTime()->Iterations(PLAY_FRAMES);
-BENCHMARK_CAPTURE(playScreen, drawn, Part::Drawn)->Name("playTurnDrawn")->UseManualTime()->Iterations(PLAY_FRAMES);
-BENCHMARK_CAPTURE(playScreen, bare, Part::Bare)->Name("playTurnBare")->UseManualTime()->Iterations(PLAY_FRAMES);
+BENCHMARK(homeScrolling)->Iterations(HOME_FRAMES);
+BENCHMARK(playScreen)->Iterations(PLAY_FRAMES);
 
-const bench::Figure homeCpu{"Scrolling 60 home games: the game's CPU a frame, before drawing", "homeScrollGame", "", 1};
-const bench::Figure homeDrawn{"Scrolling 60 home games, drawn / bare GL of the same quads", "homeScrollDrawn",
-                              "homeScrollBare", 1.25};
-const bench::Figure playCpu{"The play screen in a turn: the game's CPU a frame, before drawing", "playTurnGame", "", 1};
-const bench::Figure playDrawn{"The play screen in a turn, drawn / bare GL of the same quads", "playTurnDrawn",
-                              "playTurnBare", 1.25};
+const bench::Figure homeCpu{"Scrolling 60 home games: the game's CPU a frame, before drawing",
+                            "homeScrolling/game CPU ms", "", 1};
+const bench::Figure homeDrawn{"Scrolling 60 home games, with drawing / bare GL of the same quads",
+                              "homeScrolling/drawn ms", "homeScrolling/bare ms", 1.25};
+const bench::Figure playCpu{"The play screen in a turn: the game's CPU a frame, before drawing",
+                            "playScreen/game CPU ms", "", 1};
+const bench::Figure playDrawn{"The play screen in a turn, with drawing / bare GL of the same quads",
+                              "playScreen/drawn ms", "playScreen/bare ms", 1.25};
 
 } // namespace

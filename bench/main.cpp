@@ -42,9 +42,12 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                samples_[run.run_name.function_name].push_back(run.real_accumulated_time * 1000
-                                                               / static_cast<double>(run.iterations));
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const std::string& name = run.run_name.function_name;
+            samples_[name].push_back(run.real_accumulated_time * 1000 / static_cast<double>(run.iterations));
+            for (const auto& [counter, value] : run.counters)
+                samples_[name + '/' + counter].push_back(value);
         }
     }
 

@@ -6,6 +6,7 @@
 #include "game/screens/home/HomeActions.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "journeys/support/Journey.h"
+#include "platform/display/Stage.h"
 
 namespace brivio {
 
@@ -111,6 +112,11 @@ TEST_F(AchievementsList, ListsEveryDefinitionByRankWithBadgesAndProgress)
     EXPECT_FALSE(after(speedy).endsWith('%'));
     EXPECT_LT(texts.indexOf(busy), texts.indexOf(quick));
     EXPECT_LT(texts.indexOf(quick), texts.indexOf(speedy));
+
+    const QSizeF stage = display::stage().size();
+    pilot.drag({stage.width() / 2, stage.height() * 0.8}, {stage.width() / 2, stage.height() * 0.3});
+    pilot.wait(1);
+    shot("achievements-scrolled");
 
     EXPECT_TRUE(dynamic_cast<AchievementIcon*>(AchievementProgressDescriptor(won).icon.get()));
     EXPECT_TRUE(dynamic_cast<ProfileStatDisplayer*>(AchievementProgressDescriptor(fast).icon.get()));

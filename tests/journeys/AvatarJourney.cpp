@@ -131,7 +131,14 @@ TEST_F(CustomizingAvatars, AFreePlayerWatchesAVideoAndSpendsTheFreeAvatar)
     pilot.until("FREE_AVATAR_POPUP_TITLE");
     pilot.wait(0.5);
     shot("free-avatar-popup");
+    pilot.tap(ButtonsTheme::CLOSE_BLUE);
+    pilot.wait(1);
     EXPECT_THAT(avatarSent(), IsEmpty());
+    EXPECT_EQ(GameData::player->freeAvatarToken, 1);
+    EXPECT_FALSE(LoadingDialog::isShown());
+
+    pilot.tap("CREATE_AVATAR_SAVE_BTN");
+    pilot.until("FREE_AVATAR_POPUP_TITLE");
 
     pilot.tap(ButtonsTheme::BLUE_SMALL_VIDEO);
     pilot.wait(1);
@@ -170,6 +177,14 @@ TEST_F(CustomizingAvatars, WithoutPremiumOrAFreeAvatarSavingDoesNothingAndBackUn
     const Caller ann = launchSignedIn("Ann");
     AvatarPicture::setAvatar(*GameData::player, {});
     openEditor();
+    // The preview shows the hair and the mouth that the editor has given a record without them.
+    for (const pilot::Seen& seen : pilot::visibleControls()) {
+        if (const auto preview = std::dynamic_pointer_cast<AvatarEditorDisplayer>(seen.control)) {
+            EXPECT_EQ(preview->layer(AvatarParts::TYPE_HAIR)->texture(),
+                      AvatarParts::get(AvatarParts::TYPE_HAIR, 1)->texture());
+            EXPECT_EQ(preview->mouth(), 1);
+        }
+    }
     tapNextOn(1);
     tapNextOn(3);
     pilot.tap("CREATE_AVATAR_SAVE_BTN");

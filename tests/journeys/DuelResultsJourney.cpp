@@ -1,10 +1,13 @@
 #include "game/App.h"
 #include "game/data/Challenges.h"
+#include "game/data/Friends.h"
 #include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
+#include "game/data/ServerDate.h"
 #include "game/model/ChallengeGame.h"
 #include "game/model/HeadsUpGame.h"
 #include "game/screens/managers/ChallengeScreenManager.h"
+#include "game/screens/managers/HeadsUpGameManager.h"
 #include "game/screens/managers/HeadsUpScreenManager.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/service/ChallengeService.h"
@@ -19,6 +22,7 @@ namespace brivio {
 namespace {
 
 using std::chrono_literals::operator""min;
+using std::chrono_literals::operator""s;
 
 constexpr int WINNER = 20;
 constexpr int LOSER = 5;
@@ -205,6 +209,57 @@ TEST_F(DuelResults, AFirstPlayerWhoTimedOutStillSeesTheSummaryThenHome)
     reach(Screens::HEADS_UP_THEME_PICKER_SCREEN);
 }
 
+TEST_F(DuelResults, NamesEnterTheAlertsAsTheyAreWritten)
+{
+    launchSignedIn();
+    const Caller bob = local.newPlayer("Bob");
+    const auto game = startHeadsUpAsSecond(pilot, bob, 40);
+    const Ref<Player> opponent = game->getOpponent(GameData::player);
+    opponent->uniqueUsername = "<i>Bob</i>";
+    playTurn(pilot);
+    reach(Screens::HEADS_UP_TURN_SUMMARY_SCREEN);
+    pilot.tap(ButtonsTheme::ADD_AS_FRIEND);
+    EXPECT_TRUE(Friends::isFriend(opponent));
+    pilot.until("FRIENDS_LIST_FRIEND_ADDED_TITLE");
+    EXPECT_TRUE(pilot.sees("<i>Bob</i> is now your friend. Challenge them to a heads-up!"));
+    shot("hu-friend-added");
+    pilot.tap("STD_OK");
+    pilot.wait(1);
+    EXPECT_FALSE(pilot.sees(ButtonsTheme::ADD_AS_FRIEND));
+    EXPECT_TRUE(takeMethods().contains("FriendService/addFriend"));
+
+    const auto cheeky = make<Player>();
+    cheeky->id = "cheeky";
+    cheeky->uniqueUsername = "<b>Cheeky</b>";
+    const auto givenUp = make<HeadsUpGame>();
+    givenUp->id = "given-up";
+    givenUp->players = {GameData::player, cheeky};
+    givenUp->giveUpFor(cheeky);
+    HeadsUps::cache(givenUp);
+    HeadsUpGameManager::showPendingGivenUpGames();
+    pilot.until("HOME_HEADSUP_GIVENUP_POPUP_TITLE");
+    EXPECT_TRUE(pilot.sees("<b>Cheeky</b> has given up your match. You must be too good!"));
+}
+
+TEST_F(DuelResults, ThePilotAnswersRightOrWrong)
+{
+    const Caller ann = signUp();
+    const Caller bob = local.newPlayer("Bob");
+    const auto game = bob.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {ann.id, "music"});
+    bob.play(game, 50);
+    QStringList commands{"until Screens.HomeScreen", "wait 2", QString("tap ") + ButtonsTheme::HOME_PLAY,
+                         "answer wrong"};
+    for (int i = 0; i < 5; ++i)
+        commands << "answer right";
+    earlierLaunch(commands << "until Screens.HeadsUpTurnSummaryScreen");
+
+    const auto seen = bob.list<HeadsUpGame>("HeadsUpService/getUpdates", {amf::Value()});
+    const auto played = findFirst(seen, [&](const auto& each) { return each->id == game->id; });
+    ASSERT_TRUE(played && played->isFinished());
+    const Ref<Turn> turn = played->turns.at(1);
+    EXPECT_EQ(turn->answerTypes.mid(0, 6), (QStringList{"W", "C", "C", "C", "C", "C"}));
+}
+
 constexpr int STAKE = 20;
 
 /// A challenge between Ann and Bob, from either side.
@@ -282,6 +337,32 @@ TEST_F(ChallengeResults, ThePickerWasCreditedByThePlayScreen)
     EXPECT_EQ(coins(), start - STAKE);
     EXPECT_FALSE(takeMethods().contains("GameService/sawResults"));
     EXPECT_EQ(ann.player()->coins, start - STAKE);
+}
+
+TEST_F(ChallengeResults, APickerWhoseLockRanOutSeesItExpired)
+{
+    const Caller ann = signUp();
+    const Caller bob = local.newPlayer("Bob");
+    bob.play(bob.get<ChallengeGame>("ChallengeService/createChallenge", {"music", STAKE}), 8);
+    arrive();
+    const int start = coins();
+    pilot.tap(TabBarsTheme::HOME_MENU_CHALLENGES);
+    pilot.tap(QString::number(STAKE));
+    pilot.tap("STD_YES");
+    pilot.waitFor("the play screen", [] { return pilot::activeScreenID() == Screens::CHALLENGE_PLAY_SCREEN; });
+    // The lock runs out while the player is still playing.
+    ScreenManager::flow<ChallengeScreenManager>().challenge()->lockExpiresAt = ServerDate::get() + 5s;
+    playTurn(pilot);
+    reach(Screens::CHALLENGE_TURN_SUMMARY_SCREEN);
+    pilot.wait(20);
+    shot("ch-expired-summary");
+    pilot.tap(ButtonsTheme::FORWARD);
+    reach(Screens::CHALLENGE_EXPIRED_RESULTS_SCREEN);
+    watchResult("ch-expired");
+    reach(Screens::HOME_SCREEN);
+    // The play screen ended the game and marked it seen, so the expired result settles nothing more.
+    EXPECT_EQ(coins(), start - STAKE);
+    EXPECT_FALSE(takeMethods().contains("GameService/sawResults"));
 }
 
 TEST_F(ChallengeResults, ACreatorWhoFellShortPublishesNothing)

@@ -14,6 +14,7 @@
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Journey.h"
 #include "platform/display/Stage.h"
+#include "platform/kits/KitControls.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TextInput.h"
 #include "server/Context.h"
@@ -91,6 +92,7 @@ TEST_F(SocialLife, TwoPlayersBefriendEachOtherAndChat)
     pilot.type("Bob");
     pilot.tap(ButtonsTheme::GREEN);
     pilot.until("FRIENDS_LIST_FRIEND_ADDED_TITLE");
+    pilot.wait(0.5);
     shot("friends-added");
     pilot.tap("STD_OK");
     pilot.wait(1);
@@ -138,7 +140,17 @@ TEST_F(SocialLife, FriendsSeeEachOthersProfiles)
     bob.play(game, 20);
     arrive();
 
+    open([&](HomeScreenManager& home) { home.onChat(bob.player()); });
+    shot("chat-empty");
+    EXPECT_FALSE(pilot.sees("CHAT_LOAD_MORE_MESSAGES"));
+    back();
+
+    // Nothing is known of Bob yet: the profile waits for the answer.
+    pilot.holdCallsTo("AppService/getPlayerProfile");
     open([&](HomeScreenManager& home) { home.onProfile(bob.player()); });
+    shot("profile-loading");
+    EXPECT_FALSE(pilot.sees("PROFILE_GROUP_TIME_TITLE"));
+    pilot.releaseHeldCalls();
     pilot.wait(1);
     shot("profile-veiled");
     scrollDown();
@@ -204,6 +216,17 @@ TEST_F(SocialLife, SocialFriendsWhoPlayAreListedWithTheirNames)
         context.database.run("UPDATE players SET social_id = ? WHERE id = ?", QString("1003"), chloe.id);
     });
     arrive();
+    // Alone, before the world's ranking has come.
+    pilot.holdCallsTo("AppService/getGlobalRankings");
+    open([](HomeScreenManager& home) { home.onRankingBtn(); });
+    shot("rankings-alone");
+    EXPECT_TRUE(pilot.sees("#1"));
+    pilot.tap("RANKINGS_TAB_GLOBAL");
+    pilot.wait(1);
+    shot("rankings-global-loading");
+    pilot.releaseHeldCalls();
+    back();
+
     open([](HomeScreenManager& home) { home.displayFacebookFriendScreen(); });
     shot("fb-friends-empty");
     EXPECT_TRUE(pilot.sees("INVITE_FRIENDS_BTN"));
@@ -211,7 +234,7 @@ TEST_F(SocialLife, SocialFriendsWhoPlayAreListedWithTheirNames)
 
     Social::openFacebookSession({}, {});
     pilot.tap("Alice Martin");
-    pilot.tap("Allow");
+    pilot.tap(kits::Phrase{"Allow", "Autoriser"});
     pilot.waitFor("the profile", [] { return Social::fbID() == "1001"; });
     pilot.wait(1);
     open([](HomeScreenManager& home) { home.displayFacebookFriendScreen(); });
@@ -350,6 +373,7 @@ TEST_F(SocialLife, UsernamesAreCheckedAndAFriendIsListedOnce)
     pilot.wait(0.5);
     pilot.tap("FRIENDS_DELETE");
     pilot.until("FRIEND_REMOVE_HINT_TITLE");
+    pilot.wait(0.5);
     shot("friends-removed");
     EXPECT_TRUE(pilot.sees(getLS("FRIEND_REMOVE_HINT", "<i>Zoé</i>")));
     pilot.tap("STD_OK");
@@ -357,6 +381,46 @@ TEST_F(SocialLife, UsernamesAreCheckedAndAFriendIsListedOnce)
     EXPECT_FALSE(pilot.sees("<i>Zoé</i>"));
     EXPECT_EQ(Friends::getCount(), 1);
     EXPECT_TRUE(pilot.sees("Bob"));
+}
+
+TEST_F(SocialLife, EachFriendRowOffersWhatTheirHeadsUpAllows)
+{
+    using namespace std::chrono_literals;
+    const Caller ann = signUp();
+    const Caller slowcoach = local.newPlayer("Slowcoach");
+    const Caller bob = local.newPlayer("Bob");
+    std::ignore = local.newPlayer("Cleo");
+    for (const char* name : {"Slowcoach", "Bob", "Cleo"})
+        ann.call("FriendService/addFriendWithUsername", {name});
+    ann.play(ann.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {slowcoach.id, "music"}), 20);
+    sandbox.advance(25h);
+    bob.play(bob.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {ann.id, "music"}), 20);
+    arrive();
+    open([](HomeScreenManager& home) { home.onFriendListModify(); });
+    shot("friends-states");
+    EXPECT_TRUE(pilot.sees(ButtonsTheme::HOME_PLAY));
+    EXPECT_TRUE(pilot.sees("FRIENDS_DEFY"));
+
+    pilot.tap(ButtonsTheme::HOME_NUDGE);
+    pilot.wait(1);
+    EXPECT_THAT(takeMethods(), testing::Contains("HeadsUpService/nudge"));
+    EXPECT_FALSE(pilot.sees(ButtonsTheme::HOME_NUDGE));
+
+    // A swipe offers to remove a friend, and a second one takes the offer back.
+    const auto swipe = [&](const QString& name) {
+        const QPointF row = pilot.find(name).value().box.center();
+        pilot.drag(row, row + QPointF(200_dp, 0));
+        pilot.wait(0.5);
+    };
+    swipe("Cleo");
+    EXPECT_TRUE(pilot.sees("FRIENDS_DELETE"));
+    EXPECT_FALSE(pilot.sees("FRIENDS_DEFY"));
+    swipe("Cleo");
+    EXPECT_FALSE(pilot.sees("FRIENDS_DELETE"));
+    EXPECT_TRUE(pilot.sees("FRIENDS_DEFY"));
+
+    pilot.tap(ButtonsTheme::HOME_PLAY);
+    pilot.waitFor("the heads-up", [] { return pilot::activeScreenID() == Screens::HEADS_UP_PLAY_SCREEN; });
 }
 
 } // namespace

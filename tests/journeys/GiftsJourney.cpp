@@ -1,12 +1,22 @@
 #include "game/backend/Config.h"
 #include "game/cache/Cache.h"
+#include "game/controls/dialogs/HomeScreenPopUp.h"
 #include "game/controls/store/TicketsWindow.h"
 #include "game/data/Friends.h"
 #include "game/data/GameData.h"
+#include "game/data/HeadsUps.h"
 #include "game/data/Tickets.h"
+#include "game/roamly/RoamlyManager.h"
+#include "game/screens/managers/HeadsUpScreenManager.h"
+#include "game/screens/managers/HomeScreenManager.h"
+#include "game/service/HeadsUpService.h"
+#include "game/social/FBPeriodicRequestsHandler.h"
+#include "game/social/ShareFirstGamePopup.h"
 #include "game/social/Social.h"
 #include "game/social/ticketrequest/TicketRequestManager.h"
+#include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Journey.h"
+#include "journeys/support/Playing.h"
 #include "platform/kits/KitControls.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/Storage.h"
@@ -132,6 +142,102 @@ TEST_P(Gifts, AFriendGivesTheTicketAskedForAndItOutlivesTheUpdate)
 
     awaitAppUpdate();
     EXPECT_EQ(GameData::getAvailableTickets(), tickets + 1);
+}
+
+TEST_P(Gifts, FriendsInvitedLongAgoAreInvitedAgainForCoins)
+{
+    local.configure("FB_PERIODIC_REQUESTS_INTERVAL_SECS", "3600");
+    const Caller ann = settleAtHome();
+    Social::openFacebookSession({}, {});
+    signInAsAlice();
+    Social::sendFacebookInviteRequest({});
+    pilot.tap("Bruno Keita");
+    pilot.tap(SEND);
+    pilot.wait(1);
+    EXPECT_FALSE(FBPeriodicRequestsHandler::canShowPeriodicRequestsAlert()) << "Bruno was invited just now";
+    awaitAppUpdate();
+
+    sandbox.advance(std::chrono::hours(2));
+    const int coins = GameData::player->coins;
+    EXPECT_THAT(FBPeriodicRequestsHandler::targets(), ElementsAre("1002"));
+    EXPECT_TRUE(FBPeriodicRequestsHandler::canShowPeriodicRequestsAlert());
+    bool isDone = false;
+    HomeScreenPopUp::gamePlayedBefore = true;
+    HomeScreenPopUp::displayNext([&] { isDone = true; });
+    pilot.until("FB_PERIODIC_REQUEST_TITLE");
+    pilot.wait(1);
+    shot("periodic-requests");
+    pilot.tap("+" + QString::number(Config::getInt("FB_PERIODIC_REQUEST_COINS_REWARD")));
+    pilot.waitFor("the request", [&] { return isDone; });
+    EXPECT_EQ(inboxOf("1002").size(), 2U);
+
+    awaitAppUpdate();
+    EXPECT_EQ(GameData::player->coins, coins + Config::getInt("FB_PERIODIC_REQUEST_COINS_REWARD"));
+    EXPECT_FALSE(FBPeriodicRequestsHandler::canShowPeriodicRequestsAlert()) << "It waits for the interval again";
+    (void)ann;
+}
+
+TEST_P(Gifts, AFirstRandomGameBringsTheSharePromptOnce)
+{
+    settleAtHome();
+    bool isCreated = false;
+    HeadsUpService::createQuickGame(freeTheme(),
+                                    [&](const Ref<HeadsUpGame>& game) {
+                                        isCreated = true;
+                                        ScreenManager::switchTo<HeadsUpScreenManager>(game);
+                                    },
+                                    {});
+    pilot.waitFor("the game", [&] { return isCreated; });
+    playTurn(pilot);
+    ScreenManager::switchTo<HomeScreenManager>();
+    pilot.until("SHARE_FIRST_GAME_ALERT_TITLE");
+    pilot.wait(1);
+    shot("share-first-game");
+    pilot.tap(ButtonsTheme::CLOSE_BLUE);
+    pilot.wait(1);
+    EXPECT_FALSE(pilot.sees("SHARE_FIRST_GAME_ALERT_TITLE"));
+    EXPECT_FALSE(ShareFirstGamePopup::canShowPopUp());
+}
+
+TEST_P(Gifts, ANearbyPlayerBecomesAnOpponentAndAnAcquaintance)
+{
+    local.configure("ENABLE_ROAMLY_IOS", "\"true\"");
+    local.configure("ENABLE_ROAMLY_ANDROID", "\"true\"");
+    settleAtHome();
+    const Caller bob = local.newPlayer("Bob");
+    const Caller cat = local.newPlayer("Cat");
+    startHeadsUpAsFirst(pilot, cat);
+    pilot.wait(3);
+    ScreenManager::switchTo<HomeScreenManager>();
+    pilot.until(Screens::HOME_SCREEN);
+    ASSERT_TRUE(RoamlyManager::roamlyIsUsable());
+
+    RoamlyManager::openOverlay([](const QString& opponentId) {
+        HeadsUpService::createGame(opponentId, freeTheme(),
+                                   [](const Ref<HeadsUpGame>& game) {
+                                       HeadsUps::cache(game);
+                                       ScreenManager::switchTo<HeadsUpScreenManager>(game);
+                                   },
+                                   {});
+    });
+    pilot.until("Bob");
+    shot("nearby-overlay");
+    QStringList vetted;
+    for (const GamePilot::Call& call : pilot.takeCalls()) {
+        if (call.path.section('/', 2, 3) == "AppService/getPlayersWithIds") {
+            for (const amf::Value& id : call.args.asList().at(2).asList())
+                vetted << id.toString();
+        }
+    }
+    EXPECT_THAT(vetted, ElementsAre(bob.id)) << "Ann already plays with Cat";
+    pilot.tap("Bob");
+    playTurn(pilot);
+    EXPECT_TRUE(RoamlyManager::currentAcquaintanceId().isEmpty()) << "The game was reported";
+    ScreenManager::switchTo<HomeScreenManager>();
+    pilot.until(Screens::HOME_SCREEN);
+    pilot.wait(2);
+    EXPECT_TRUE(RoamlyManager::isAcquaintance(bob.player()));
+    EXPECT_FALSE(RoamlyManager::isAcquaintance(cat.player()));
 }
 
 } // namespace

@@ -127,6 +127,8 @@ TEST_F(ResultsControls, AMatchScoreRollsOnlyTheDigitsThatChange)
         {{3, 3, 9, 10}, {false}, {true, true}},
         {{37, 37, 45, 46}, {false, false}, {false, true}},
         {{1, 1, 19, 20}, {false}, {true, true}},
+        // A score that the server got wrong shows its digits alone.
+        {{-3, 2, 0, 0}, {true}, {false}},
     };
     for (const Case& test : cases) {
         const auto& [ls, le, rs, re] = test.scores;

@@ -101,6 +101,28 @@ TEST_F(SettingsScreens, TheSwitchesOutliveARelaunch)
     EXPECT_FALSE(Settings::notificationsEnabled());
 }
 
+TEST_F(SettingsScreens, TheTicketRowsFollowTheConfigurationAndTheVersionIsShown)
+{
+    local.configure("ACTIVATE_SOCIAL_TICKET", "\"false\"");
+    launchSignedIn();
+    openSettings();
+    scrollDown();
+    EXPECT_FALSE(pilot.sees("SETTINGS_TICKETREQUEST_ASKFOR"));
+    EXPECT_FALSE(pilot.sees("SETTINGS_TICKETREQUEST_SEND"));
+    EXPECT_TRUE(pilot.sees("SETTINGS_SCREEN_ABOUT"));
+    EXPECT_TRUE(pilot.sees("4.0.18"));
+}
+
+TEST_F(SettingsScreens, TheTutorialIsReplayedFromTheSettings)
+{
+    launchSignedIn();
+    openSettings();
+    scrollDown();
+    pilot.tap("SETTINGS_TUTORIAL");
+    pilot.until(Screens::TUTORIAL_HEADS_UP_SCREEN);
+    EXPECT_TRUE(GameData::player);
+}
+
 TEST_F(SettingsScreens, APlayerSignsOutAndInAgainFromTheSettings)
 {
     launchSignedIn("Ann");

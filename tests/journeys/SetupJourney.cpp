@@ -1,15 +1,21 @@
 #include "game/controls/theme/ThemePicker.h"
 #include "game/data/Challenges.h"
 #include "game/data/HeadsUps.h"
+#include "game/data/Themes.h"
 #include "game/model/ChallengeGame.h"
 #include "game/model/HeadsUpGame.h"
 #include "game/screens/game/ChallengeStakeSelectScreen.h"
+#include "game/social/Social.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/ControlThemes.h"
 #include "journeys/support/Journey.h"
 #include "journeys/support/Playing.h"
 #include "platform/display/Stage.h"
+#include "platform/kits/SocialKit.h"
+
 #include "platform/ui/TextInput.h"
+#include <QDir>
+#include <QFile>
 
 namespace brivio {
 
@@ -156,6 +162,39 @@ TEST_F(Setup, AnOpponentFoundByUsernameIsConfirmedWhenTheNameDiffers)
     EXPECT_EQ(HeadsUps::headsUps().at(0)->getOpponent(GameData::player)->name(), "Bob");
 }
 
+TEST_F(Setup, FacebookFriendsAreFoundOnceSignedInToTheNetwork)
+{
+    signUp();
+    arrive();
+    findOpponent();
+    pilot.tap("FIND_OPPONENT_FB_FRIENDS");
+    pilot.tap("Alice Martin");
+    pilot.tap("Not now");
+    pilot.until(Screens::FIND_FB_FRIENDS_SCREEN);
+    EXPECT_TRUE(Social::hasFacebookSession());
+}
+
+TEST_F(Setup, TheUsernameSharedByMailIsTextAndNotMarkup)
+{
+    signUp();
+    arrive();
+    GameData::player->uniqueUsername = "Ann<b>&"; // as a display name might be
+    findOpponent();
+    pilot.tap("FIND_OPPONENT_SHARE_MY_USERNAME");
+    pilot.wait(0.5);
+    shot("find-opponent-share");
+    pilot.tap(ButtonsTheme::SOCIAL_EMAIL);
+    pilot.tap("Save to outbox");
+    pilot.wait(1);
+    const QDir outbox(kits::SocialKit::outboxFolder());
+    const QStringList mails = outbox.entryList({"*-mail.txt"});
+    ASSERT_EQ(mails.size(), 1);
+    QFile mail(outbox.filePath(mails.at(0)));
+    ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(mail.readAll());
+    EXPECT_TRUE(text.contains("Ann&lt;b&gt;&amp;")) << text.toStdString();
+}
+
 TEST_F(Setup, AGameUnderWayIsFoundOnTheDeviceAndNotStartedTwice)
 {
     const Caller ann = signUp("Ann");
@@ -167,6 +206,74 @@ TEST_F(Setup, AGameUnderWayIsFoundOnTheDeviceAndNotStartedTwice)
     searchFor("BOB");
     pilot.until(Screens::HEADS_UP_PLAY_SCREEN);
     EXPECT_THAT(takeMethods(), Not(Contains("HeadsUpService/getOpponentByUsername")));
+}
+
+TEST_F(Setup, AfterTheTicketsWindowTheGameIsCreatedOnceBehindTheLoadingDialog)
+{
+    signUp();
+    arrive();
+    findOpponent();
+    pilot.tap("FIND_OPPONENT_RANDOM");
+    pilot.until(Screens::HEADS_UP_THEME_PICKER_SCREEN);
+    pilot.wait(1);
+    shot("theme-picker-tickets");
+    GameData::consumeTickets(GameData::getAvailableTickets());
+    const QPointF row = pilot.find(ThemePicker::currentThemes().at(0)->name).value().box.center();
+    pilot.tap(row);
+    pilot.wait(1);
+    ASSERT_TRUE(pilot.sees(ButtonsTheme::CLOSE_ORANGE)) << "The tickets window";
+    GameData::addTickets(3);
+    pilot.tap(ButtonsTheme::CLOSE_ORANGE);
+    pilot.tap(row);
+    pilot.tap(row);
+    pilot.waitFor("the play screen", [] { return pilot::activeScreenID() == Screens::HEADS_UP_PLAY_SCREEN; });
+    EXPECT_EQ(takeMethods().count("HeadsUpService/createQuickGame"), 1);
+}
+
+TEST_F(Setup, AThemeWhoseCategoryIsNotStoredKeepsItsReferenceAndShowsNoCategory)
+{
+    local.configure("THEME_PICKER_BUYABLE_THEMES_AMOUNT", "9");
+    signUp();
+    arrive();
+    const auto stray = make<Theme>(make<Category>(), "Curiosities", 40, true, "Music");
+    stray->id = "curiosities";
+    stray->updatedAt = runtime::Clock::now();
+    stray->category->id = "nowhere";
+    stray->category->isKey = true;
+    Themes::update({stray});
+    pilot.tap(TabBarsTheme::HOME_MENU_CHALLENGES);
+    pilot.wait(1);
+    pilot.tap("HOME_CHALLENGES_CREATE_BTN");
+    pilot.until(Screens::CHALLENGE_THEME_PICKER_SCREEN);
+    pilot.wait(1);
+    shot("theme-picker-stray-category");
+    const auto row = pilot.find("Curiosities");
+    ASSERT_TRUE(row);
+    QStringList inRow;
+    for (const pilot::Seen& seen : pilot::visibleControls()) {
+        if (!seen.text().isEmpty() && std::abs(seen.box.center().y() - row->box.center().y()) < 40_dp)
+            inRow << seen.text();
+    }
+    EXPECT_THAT(inRow, testing::UnorderedElementsAre("Curiosities", "40"));
+    EXPECT_EQ(Themes::getThemeById("curiosities")->category->id, "nowhere");
+    EXPECT_TRUE(Themes::getThemeById("curiosities")->category->isKey);
+}
+
+TEST_F(Setup, AGameWithoutQuestionsIsAFailedFetchThatLeadsHome)
+{
+    const Caller ann = signUp();
+    const Caller bob = local.newPlayer("Bob");
+    bob.play(bob.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {ann.id, "music"}), 20);
+    arrive();
+    const Ref<HeadsUpGame> stored = HeadsUps::headsUps().at(0);
+    stored->questions.clear();
+    HeadsUps::cache(stored);
+    App::picQuality = -1; // the server then sends no questions at all
+    pilot.tap(ButtonsTheme::HOME_PLAY);
+    pilot.until("STD_OUPS");
+    shot("play-without-questions");
+    pilot.tap("STD_OK");
+    pilot.until(Screens::HOME_SCREEN);
 }
 
 TEST_F(Setup, ShakingRedrawsTheListAndABoughtThemeStartsTheGame)

@@ -1,12 +1,27 @@
+#include "game/App.h"
+#include "game/ads/Ads.h"
+#include "game/data/Achievements.h"
+#include "game/data/FriendsRanking.h"
 #include "game/data/GameData.h"
+#include "game/data/ServerDate.h"
 #include "game/data/Tournaments.h"
 #include "game/localization/getLS.h"
+#include "game/model/FriendData.h"
 #include "game/model/PlayerTournamentWeek.h"
+#include "game/model/StatCriteria.h"
+#include "game/model/TournamentCup.h"
 #include "game/model/TournamentGame.h"
+#include "game/model/Week.h"
+#include "game/screens/game/TournamentResultsController.h"
+#include "game/screens/managers/HomeScreenManager.h"
+#include "game/screens/managers/TournamentScreenManager.h"
+#include "game/screens/tournament/TournamentWeekResultsMedalWonScreen.h"
+#include "game/screens/tournament/TournamentWeekResultsScreen.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/ControlThemes.h"
 #include "journeys/support/Journey.h"
 #include "journeys/support/Playing.h"
+#include "platform/display/Stage.h"
 
 namespace brivio {
 
@@ -48,18 +63,18 @@ protected:
     {
         playTurn(pilot, plan);
         QStringList seen;
+        QString left = Screens::TOURNAMENT_PLAY_SCREEN;
         for (;;) {
-            pilot.waitFor("a results screen", [&] {
-                const QString id = pilot::activeScreenID();
-                return id != Screens::TOURNAMENT_PLAY_SCREEN && pilot.sees(ButtonsTheme::FORWARD);
-            });
+            pilot.waitFor("the next screen", [&] { return pilot::activeScreenID() != left; });
             const QString id = pilot::activeScreenID();
+            pilot.wait(Screens::transitionDuration());
             seen << QString(id).remove(twinSuffix);
-            lookAt(seen.back());
             if (id == screen)
                 return seen;
+            pilot.until(ButtonsTheme::FORWARD);
+            lookAt(seen.back());
             pilot.tap(ButtonsTheme::FORWARD);
-            pilot.waitFor("the next screen", [&] { return pilot::activeScreenID() != id || !pilot.sees(id); });
+            left = id;
         }
     }
 
@@ -68,8 +83,6 @@ protected:
     {
         if (screen == Screens::TOURNAMENT_TURN_SUMMARY_SCREEN)
             pilot.wait(45);
-        else if (screen != Screens::TOURNAMENT_RESULTS_SCREEN)
-            pilot.wait(1);
         if (!looked.contains(screen)) {
             looked << screen;
             shot(QString(screen).section('.', 1));
@@ -106,6 +119,24 @@ protected:
 
     static constexpr auto achievementScreen = "Screen.AchievementCompletedScreen";
     static constexpr auto twinSuffix = "_NextInstance";
+
+    /// The week ends before the round that has been entered begins; the round is then played to its results.
+    void playAcrossTheWeeksEnd(const TurnPlan& plan = {})
+    {
+        pilot.background();
+        sandbox.advance(Week::getEnd(ServerDate::get()) + std::chrono::minutes(1) - ServerDate::get());
+        pilot.foreground();
+        playUpTo(Screens::TOURNAMENT_RESULTS_SCREEN, plan);
+    }
+
+    /// Wins these steps on the server, as the player's device would have.
+    static void climb(const Caller& player, std::initializer_list<std::array<int, 3>> steps)
+    {
+        for (const auto& [cup, championship, round] : steps) {
+            const auto step = make<TournamentStep>(cup, championship, round);
+            player.play(player.get<TournamentGame>("TournamentService/enterStep", {step, runtime::Clock::now()}), 2);
+        }
+    }
 
     int fee = 0;
     QStringList looked;
@@ -153,6 +184,149 @@ TEST_F(TournamentResults, EachRewardLeadsOnAndPaysItsCoins)
     EXPECT_EQ(Tournaments::getNextStep()->round, 0);
     pilot.tap(ButtonsTheme::HOME);
     pilot.until(S::HOME_SCREEN);
+}
+
+TEST_F(TournamentResults, TheCupsFinalWinsItsMedalPastAFriendAndTheWeeksEndCrownsItsChampion)
+{
+    const Caller ann = signUp();
+    const Caller bob = local.newPlayer("Bob");
+    ann.succeed("FriendService/addFriend", {bob.id});
+    // A friend still in the bronze finals, with a heads-up to show the overtaking to.
+    climb(bob, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}});
+    bob.play(bob.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {ann.id, "music"}), 20);
+    climb(ann, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 2, 1}});
+    launch();
+    arriveOnTournaments();
+
+    // A friend just ahead in the friends ranking, whom the round's rating takes the player past.
+    auto cleo = make<FriendData>();
+    cleo->playerId = "cleo";
+    cleo->uniqueUsername = "Cleo";
+    cleo->eloRating = GameData::player->eloRating + 1;
+    FriendsRanking::setFriendsProfiles({cleo});
+
+    const QSizeF size = display::stage().size();
+    pilot.drag({size.width() / 3, size.height() * 0.9}, {size.width() / 3, size.height() * 0.4});
+    pilot.wait(1.5);
+    const Wallet before = enter(getLS("HOME_TOURNAMENT_ROUND_BTN", 3));
+    QStringList seen = playUpTo(Screens::TOURNAMENT_RESULTS_SCREEN);
+    seen.removeAll(achievementScreen);
+    EXPECT_EQ(seen,
+              QStringList({Screens::TOURNAMENT_TURN_SUMMARY_SCREEN, Screens::TOURNAMENT_MEDAL_WON_SCREEN,
+                           Screens::TOURNAMENT_FRIEND_JOSTLED_SCREEN, Screens::FRIENDS_RANKING_FRIEND_JOSTLED_SCREEN,
+                           Screens::TOURNAMENT_RESULTS_SCREEN}));
+    expectPaid(before, 250, true);
+    EXPECT_EQ(Tournaments::currentPlayerWeek()->wonMedals, std::vector({1, 0, 0}));
+    pilot.until("TOURNAMENT_WON_RESULTS_NEXT");
+    pilot.tap(ButtonsTheme::HOME);
+    pilot.until(Screens::HOME_SCREEN);
+
+    // The week ends while the player is away.
+    pilot.background();
+    sandbox.advance(Week::getEnd(ServerDate::get()) + std::chrono::minutes(1) - ServerDate::get());
+    pilot.foreground();
+    pilot.until(Screens::TOURNAMENT_WEEK_RESULTS_SCREEN);
+    pilot.until("TOURNAMENT_WEEK_RESULTS_TITLE");
+    pilot.wait(1);
+    shot("TournamentWeekResults");
+    pilot.tap("STD_OK");
+    pilot.until(Screens::TOURNAMENT_WEEK_RESULTS_MEDAL_WON_SCREEN);
+    pilot.until(ButtonsTheme::FORWARD);
+    shot("TournamentWeekResultsMedalWon");
+    EXPECT_TRUE(pilot.sees(getLS("MEDAL_RESULTS_SINGLE")));
+    pilot.tap(ButtonsTheme::FORWARD);
+    pilot.until(Screens::HOME_SCREEN);
+    EXPECT_EQ(Tournaments::currentPlayerWeek()->wonMedals, std::vector({0, 0, 0}));
+    EXPECT_TRUE(Tournaments::getBestStep()->isDefault());
+}
+
+TEST_F(TournamentResults, ARoundWonAfterItsWeekHasEndedOnlyLeadsHome)
+{
+    launchSignedIn();
+    arriveOnTournaments();
+    enter(getLS("HOME_TOURNAMENT_START_BTN"));
+    playAcrossTheWeeksEnd();
+    EXPECT_TRUE(ScreenManager::flow<TournamentScreenManager>().controller()->reward()->isNextRound());
+    pilot.until("STD_OK");
+    EXPECT_FALSE(pilot.sees("TOURNAMENT_WON_RESULTS_NEXT"));
+    EXPECT_FALSE(pilot.sees(ButtonsTheme::HOME));
+    pilot.tap("STD_OK");
+    // Home, which then closes the week.
+    pilot.until(Screens::TOURNAMENT_WEEK_RESULTS_SCREEN);
+}
+
+TEST_F(TournamentResults, AFreeReplayFromAWeekThatHasEndedGoesHomeByItself)
+{
+    local.edit("tournament.txt", "NS\\+15 RF\\+5 N N", "NS+15 RF+5 RF+5 RF+5");
+    launchSignedIn();
+    arriveOnTournaments();
+    enter(getLS("HOME_TOURNAMENT_START_BTN"));
+    playAcrossTheWeeksEnd({.thinkingSeconds = 60});
+    EXPECT_FALSE(pilot.sees("STD_OK"));
+    // Nothing to tap: home, which then closes the week.
+    pilot.until(Screens::TOURNAMENT_WEEK_RESULTS_SCREEN);
+}
+
+TEST_F(TournamentResults, AnAdvertCancelledBeforeARoundLetsTheRoundStart)
+{
+    useDevice(runtime::DeviceKind::Android);
+    launchSignedIn();
+    pilot.tap("Close"); // the launch's own advert
+    arriveOnTournaments();
+    Achievements::cacheProgress(make<PlayerStatCriteriaProgress>(StatCriteria::PLAY_TURNS, "", 10));
+    bool fetched = false;
+    Ads::fetchNextGameInterstitial([&] { fetched = true; });
+    pilot.waitFor("an advert", [&] { return fetched; });
+    Ads::showGameInterstitial([] {});
+    pilot.wait(1);
+    ASSERT_TRUE(Ads::isGameInterstitialDisplayed());
+
+    // As a results screen does once its advert is on screen.
+    Tournaments::tryToEnterNextStep();
+    pilot.until(Screens::TOURNAMENT_PLAY_SCREEN);
+    pilot.wait(3);
+    EXPECT_FALSE(pilot.canAnswer());
+    App::dispatchEventWith(AppEvent::INTERSTITIAL_CANCELLED);
+    EXPECT_EQ(playUpTo(Screens::TOURNAMENT_TURN_SUMMARY_SCREEN).first(), Screens::TOURNAMENT_TURN_SUMMARY_SCREEN);
+}
+
+TEST_F(TournamentResults, TheWeeksChampionsAreCountedByTheHighestCupTheyCompleted)
+{
+    launchSignedIn();
+    const auto week = Tournaments::currentWeek();
+    const auto ann = GameData::player;
+    const auto bob = make<Player>();
+    const auto step = [](int cup, int championship, int round) {
+        return make<TournamentStep>(cup, championship, round);
+    };
+    struct Case {
+        Ref<TournamentStep> playersBest;
+        Ref<TournamentStep> friendsBest;
+        std::vector<RefList<Player>> champions;
+    };
+    const std::vector<Case> cases{
+        {TournamentStep::getDefault(), step(0, 1, 0), {{}, {}, {}}},
+        {step(1, 0, 0), step(0, 2, 2), {{bob, ann}, {}, {}}},
+        {step(2, 2, 2), step(1, 2, 1), {{bob}, {}, {ann}}},
+        // A step that the ladder does not have, from a server that knows better, crowns nobody.
+        {step(7, 0, 0), step(0, -1, 3), {{}, {}, {}}},
+    };
+    for (const Case& test : cases) {
+        PlayerTournamentWeek played;
+        played.bestStep = test.playersBest;
+        played.rankings = {make<FriendTournamentRankingResult>(bob, test.friendsBest)};
+        EXPECT_EQ(TournamentWeekResultsScreen::championsOf(*week, played), test.champions);
+    }
+
+    using Best = TournamentWeekResultsMedalWonScreen::BestMedal;
+    const auto best = [](const std::vector<int>& won) {
+        const Best medal = TournamentWeekResultsMedalWonScreen::bestMedal(won);
+        return std::pair(medal.index, medal.count);
+    };
+    EXPECT_EQ(best({0, 2, 0}), std::pair(1, 2));
+    EXPECT_EQ(best({1, 0, 1}), std::pair(2, 1));
+    EXPECT_EQ(best({0, 0, 0}), std::pair(0, 0));
+    EXPECT_EQ(best({}), std::pair(0, 0));
 }
 
 } // namespace

@@ -39,10 +39,10 @@ constexpr int MIN_TURNS = 1;
 bool shouldGiveRewardAfterShare = false;
 std::weak_ptr<ui::Callout> callout;
 
-QString siteUrl(const char* path)
-{
-    return QString(BASE_APP_URL) + path;
-}
+const QString SHARE_ACHIEVEMENT_URL = QString(BASE_APP_URL) + "/1rV";
+const QString SHARE_TOURNAMENT_OVERTAKE_URL = QString(BASE_APP_URL) + "/ZQc";
+const QString SHARE_RANKING_OVERTAKE_URL = QString(BASE_APP_URL) + "/1qx";
+const QString SHARE_MEDAL_URL = QString(BASE_APP_URL) + "/1sZ";
 
 QString appUrl()
 {
@@ -145,7 +145,7 @@ Share::ButtonPtr Share::getShareAchievementButton(const Ref<Achievement>& achiev
                         .caption = achievement->name,
                         .description = achievement->description,
                         .systemFlowMessage = getLS("SHARE_ACHIEVEMENT_FB_SYSTEM_FLOW")};
-    const auto text = [achievement] { return getLS("SHARE_ACHIEVEMENT_TW", achievement->name, siteUrl("/1rV")); };
+    const auto text = [achievement] { return getLS("SHARE_ACHIEVEMENT_TW", achievement->name, SHARE_ACHIEVEMENT_URL); };
     return button({.onShareWithFacebook = facebook(post, "Achievement", options.onSuccess),
                    .onShareWithTwitter = tweetWithScreenshot(text, "Achievement", options.onSuccess)},
                   options);
@@ -154,7 +154,7 @@ Share::ButtonPtr Share::getShareAchievementButton(const Ref<Achievement>& achiev
 Share::ButtonPtr Share::getShareFriendJostledButton(const Ref<Player>& overtaken, Overtaking type,
                                                     const ShareButtonOptions& options)
 {
-    const QString link = siteUrl(type == Overtaking::Tournament ? "/ZQc" : "/1qx");
+    const QString link = type == Overtaking::Tournament ? SHARE_TOURNAMENT_OVERTAKE_URL : SHARE_RANKING_OVERTAKE_URL;
     const QString sharedInfo = QString(type == Overtaking::Tournament ? "Tournament" : "Ranking") + " friend overtake";
     const QString name = overtaken->name();
     const FeedPost post{.link = link,
@@ -174,7 +174,7 @@ Share::ButtonPtr Share::getShareMedalButton(int medalIndex, const ShareButtonOpt
                         .name = getLS("SHARE_MEDAL_FB_NAME"),
                         .description = medalName(medalIndex),
                         .systemFlowMessage = getLS("SHARE_MEDAL_FB_SYSTEM_FLOW")};
-    const auto text = [medalIndex] { return getLS("SHARE_MEDAL_TW", medalName(medalIndex), siteUrl("/1sZ")); };
+    const auto text = [medalIndex] { return getLS("SHARE_MEDAL_TW", medalName(medalIndex), SHARE_MEDAL_URL); };
     return button({.onShareWithFacebook = facebook(post, "Medal", options.onSuccess),
                    .onShareWithTwitter = tweetWithScreenshot(text, "Medal", options.onSuccess)},
                   options);
@@ -187,11 +187,12 @@ Share::ButtonPtr Share::getShareResultButton(const Ref<Game>& game, const ShareB
     if (const auto tournament = std::dynamic_pointer_cast<TournamentGame>(game)) {
         content =
             std::make_shared<TournamentShareResultContent>(tournament, Tournaments::currentWeek(), GameData::player);
-    } else {
-        const auto duel = std::make_shared<TwoPlayersShareResultContent>(
-            std::dynamic_pointer_cast<TwoPlayersGame>(game), GameData::player);
+    } else if (const auto twoPlayers = std::dynamic_pointer_cast<TwoPlayersGame>(game)) {
+        const auto duel = std::make_shared<TwoPlayersShareResultContent>(twoPlayers, GameData::player);
         duel->loadOpponentFBProfileIfAny();
         content = duel;
+    } else {
+        content = std::make_shared<ShareResultContent>(GameData::player);
     }
     const auto shareOnFacebook = [game, onSuccess = options.onSuccess] {
         const QString link = OpenGraph::getObjectUrl(resultObjectType(*game), game->id)

@@ -164,10 +164,15 @@ void Batcher::applyState()
 {
     state_.page->bind(*this, state_.trilinear);
 
+    // A software rasteriser tests every pixel against a scissor box, so one that clips nothing is left out.
     const QRect& box = state_.scissor;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.x(), target_.page ? box.y() : target_.size.height() - box.y() - box.height(), box.width(),
-              box.height());
+    if (box.contains(QRect({}, target_.size))) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x(), target_.page ? box.y() : target_.size.height() - box.y() - box.height(), box.width(),
+                  box.height());
+    }
 
     if (state_.blend == Blend::Replace)
         glDisable(GL_BLEND);

@@ -9,6 +9,7 @@
 #include "game/social/ticketrequest/popups/FbTicketSelectors.h"
 #include "game/support/GameFixture.h"
 #include "game/support/Outside.h"
+#include "game/theme/ButtonsTheme.h"
 #include "platform/amf/Json.h"
 #include "platform/display/Container.h"
 #include "platform/kits/SocialKit.h"
@@ -109,24 +110,46 @@ protected:
         return nullptr;
     }
 
-    /// Triggers the first button with that label under the object.
+    /// The first button with that label under the object.
+    static display::Ptr<ui::Button> findButton(const display::Ptr<display::Object>& root, const QString& label)
+    {
+        if (const auto button = std::dynamic_pointer_cast<ui::Button>(root); button && button->label() == label)
+            return button;
+        if (const auto panel = std::dynamic_pointer_cast<ui::Panel>(root); panel && panel->footer()) {
+            if (auto found = findButton(panel->footer(), label))
+                return found;
+        }
+        const auto* container = dynamic_cast<const display::Container*>(root.get());
+        for (const auto& child : container ? container->children() : display::Container::Children()) {
+            if (auto found = findButton(child, label))
+                return found;
+        }
+        return nullptr;
+    }
+
     static bool press(const display::Ptr<display::Object>& root, const QString& label)
     {
-        if (const auto button = std::dynamic_pointer_cast<ui::Button>(root); button && button->label() == label) {
+        const auto button = findButton(root, label);
+        if (button)
             button->trigger();
-            return true;
+        return button != nullptr;
+    }
+
+    /// The buttons of that style under the object, in order.
+    static std::vector<display::Ptr<ui::ToggleButton>> toggles(const display::Ptr<display::Object>& root,
+                                                               const QString& style)
+    {
+        std::vector<display::Ptr<ui::ToggleButton>> found;
+        if (const auto toggle = std::dynamic_pointer_cast<ui::ToggleButton>(root);
+            toggle && toggle->styleNames().contains(style))
+            found.push_back(toggle);
+        if (const auto panel = std::dynamic_pointer_cast<ui::Panel>(root); panel && panel->footer())
+            std::ranges::copy(toggles(panel->footer(), style), back_inserter(found));
+        if (const auto* container = dynamic_cast<const display::Container*>(root.get())) {
+            for (const auto& child : display::Container::Children(container->children()))
+                std::ranges::copy(toggles(child, style), back_inserter(found));
         }
-        if (const auto panel = std::dynamic_pointer_cast<ui::Panel>(root);
-            panel && panel->footer() && press(panel->footer(), label))
-            return true;
-        const auto* container = dynamic_cast<const display::Container*>(root.get());
-        if (!container)
-            return false;
-        for (const auto& child : display::Container::Children(container->children())) {
-            if (press(child, label))
-                return true;
-        }
-        return false;
+        return found;
     }
 
     SocialKit& kit = SocialKit::instance();
@@ -173,6 +196,51 @@ TEST_F(TicketGifts, OnlyTheSenderBehindARequestIsCreditedAsReferrer)
     Cache::fbReceiveTicketAppRequests.put({request("g1", "f-cat", "ticket-send-cat")});
     EXPECT_THAT(TicketRequestManager::getPlayersIdsOfAskingUsers(), ElementsAre("bob"));
     EXPECT_THAT(TicketRequestManager::getPlayersIdsOfSendingUsers(), ElementsAre("cat"));
+}
+
+TEST_F(TicketGifts, TheSwitchTurnsEverythingOff)
+{
+    configure("ACTIVATE_SOCIAL_TICKET", " False");
+    const int sent = backend.count();
+    TicketRequestManager::init(onSuccess(), onFailure());
+    TicketRequestManager::loadTicketRequestAndDisplayReceivedOrSendTicketPopup([this] { outcomes << "complete"; });
+    EXPECT_THAT(outcomes, ElementsAre("success", "complete"));
+    EXPECT_EQ(backend.count(), sent);
+    EXPECT_FALSE(TicketRequestManager::canConfirmTicketDialogBeShown());
+    EXPECT_THAT(TicketRequestManager::getPlayersIdsOfAskingUsers(), IsEmpty());
+}
+
+TEST_F(TicketGifts, TheSelectorReportsTheTickedFriendsInOrder)
+{
+    QStringList validated;
+    FbAskTicketPopup::show({"f-cat", "f-unknown", "f-bob", "f-dan"}, [&](const QStringList& ids) { validated = ids; },
+                           {});
+    const auto popUp = findPopUp<FbAskTicketPopup>();
+    EXPECT_THAT(popUp->fbFriendsIds(), ElementsAre("f-cat", "f-bob", "f-dan")) << "Nothing is known of the unknown";
+    const auto boxes = toggles(popUp, ButtonsTheme::CHECKBOX);
+    const auto all = toggles(popUp, ButtonsTheme::CHECK_ALL).at(0);
+    ASSERT_EQ(boxes.size(), 3U);
+    const auto validate = [&] { return press(popUp, "ASK_TICKETS_BTNVALIDATE_LABEL"); };
+
+    boxes[1]->trigger();
+    EXPECT_FALSE(all->isSelected());
+    validate();
+    EXPECT_THAT(validated, ElementsAre("f-cat", "f-dan"));
+    boxes[0]->trigger();
+    boxes[2]->trigger();
+    EXPECT_FALSE(findButton(popUp, "ASK_TICKETS_BTNVALIDATE_LABEL")->isEnabled());
+
+    all->trigger();
+    EXPECT_TRUE(all->isSelected());
+    all->trigger();
+    all->trigger();
+    EXPECT_TRUE(std::ranges::all_of(boxes, &ui::ToggleButton::isSelected));
+    EXPECT_TRUE(findButton(popUp, "ASK_TICKETS_BTNVALIDATE_LABEL")->isEnabled());
+    validate();
+    EXPECT_THAT(validated, ElementsAre("f-cat", "f-bob", "f-dan"));
+    EXPECT_TRUE(FbAskTicketPopup::isShown()) << "The flow hides it";
+    FbAskTicketPopup::hide();
+    EXPECT_FALSE(FbAskTicketPopup::isShown());
 }
 
 TEST_F(TicketGifts, GiftsGoFirstToAskersInBatchesAndOncePerHour)

@@ -38,8 +38,9 @@ void AvatarEditorDisplayer::initialize()
     flare_ = add<AvatarEditorFlare>();
     flare_->setPosition(width() / 2, height() / 2);
     layers_ = add<display::Container>();
+    // Parts may have been set before set-up.
     for (int type = AvatarParts::TYPE_BG_HAIR; type <= AvatarParts::TYPE_ACCESSORY; ++type)
-        showPart(static_cast<AvatarParts::Type>(type), 0);
+        showPart(static_cast<AvatarParts::Type>(type), parts_[type].number);
 }
 
 void AvatarEditorDisplayer::setHair(int number)

@@ -18,6 +18,8 @@ void turn(vec::Container& art, const char* part, QRgb color, double degrees)
     if (vec::Node* half = art.find(part)) {
         half->tint = QColor(color);
         half->rotation += degrees;
+        // Unturned, a half would still leave a sliver of itself along the edge of its mask.
+        half->visible = degrees > 0;
     }
 }
 

@@ -41,7 +41,7 @@ HeadsUpScoreIncrementerTextures::HeadsUpScoreIncrementerTextures(int leftStart, 
     QList<int> digits;
     for (const int value : {leftStart, leftEnd, rightStart, rightEnd})
         for (const QChar character : QString::number(value))
-            if (!digits.contains(character.digitValue()))
+            if (character.isDigit() && !digits.contains(character.digitValue()))
                 digits << character.digitValue();
 
     std::vector<QImage> bitmaps;

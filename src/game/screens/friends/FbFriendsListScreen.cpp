@@ -58,7 +58,10 @@ void FbFriendsListScreen::buildList()
         auto row = ListFriendData::toListFriendData(data);
         row->defyCallback = &FbFriendsListScreen::defy;
         row->nudgeCallback = nudgeFriend;
-        row->playCallback = playWithFriend;
+        row->playCallback = [](const Ref<ListFriendData>& friendRow) {
+            logger.info("Player wants play with its Facebook friend : {0}", friendRow->playerId);
+            playWithFriend(friendRow);
+        };
         rows.push_back(row);
     }
     logger.info("Displayed {0} playing Facebook friends.", rows.size());

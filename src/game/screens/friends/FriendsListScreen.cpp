@@ -65,7 +65,10 @@ Ref<ListFriendData> FriendsListScreen::rowFor(const Ref<FriendData>& data)
     auto row = ListFriendData::toListFriendData(data);
     row->defyCallback = &FriendsListScreen::defy;
     row->nudgeCallback = nudgeFriend;
-    row->playCallback = playWithFriend;
+    row->playCallback = [](const Ref<ListFriendData>& friendRow) {
+        logger.info("Playing game ...");
+        playWithFriend(friendRow);
+    };
     row->deleteCallback = bind(&FriendsListScreen::deleteFriend);
     return row;
 }

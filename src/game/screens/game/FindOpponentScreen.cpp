@@ -33,6 +33,7 @@ namespace {
 const runtime::Logger logger{"FindOpponentScreen"};
 
 constexpr double BUTTONS_GAP = 40;
+constexpr double SEARCH_BUTTON_MIN_WIDTH = 260;
 
 void showProblem(const char* key)
 {
@@ -44,7 +45,8 @@ void createGame(const QString& opponentId = {})
 {
     logger.info("Opponent picked up, moving to the ThemePickerScreen ...");
     LoadingDialog::hide();
-    ScreenManager::flow<HomeScreenManager>().goThemePicker({.opponentId = opponentId});
+    if (auto* home = ScreenManager::currentAs<HomeScreenManager>())
+        home->goThemePicker({.opponentId = opponentId});
 }
 
 bool sameIgnoringCase(const QString& one, const QString& other)
@@ -111,6 +113,7 @@ ui::ControlPtr FindOpponentScreen::makeUsernamePanel()
                                                    .allowedChars = Player::UNIQUE_USERNAME_RESTRICT});
     const auto search = ControlFactory::getButton(getLS("FIND_OPPONENT_WITH_USERNAME_BTN"), ButtonsTheme::GREEN,
                                                   bind(&FindOpponentScreen::searchByUsername));
+    search->setMinWidth(dp(SEARCH_BUTTON_MIN_WIDTH));
     const auto content = ControlFactory::getVGroup(
         {usernameInput_, search}, {.gap = dp(40), .padding = dp(40), .horizontalAlign = Align::Center}, Clip::Off);
     usernameInput_->setPercentSize({.width = 100});
@@ -208,7 +211,7 @@ void FindOpponentScreen::findOpponentWithFacebook()
     logger.info("open facebook session ...");
     LoadingDialog::show();
     const auto showFriends = [] {
-        TicketRequestManager::init();
+        TicketRequestManager::init({}, {}, true);
         LoadingDialog::hide();
         if (auto* home = ScreenManager::currentAs<HomeScreenManager>())
             home->displayFacebookFriendScreen();

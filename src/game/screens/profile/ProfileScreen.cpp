@@ -244,17 +244,17 @@ std::function<void()> ProfileScreen::getPlayChallengeHandler(const Ref<Challenge
 void ProfileScreen::pickUp(const Ref<ChallengeGame>& challenge)
 {
     LoadingDialog::show();
-    ChallengeService::pickUpChallenge(
-        challenge,
-        [](const Ref<ChallengeGame>& pickedUp) {
-            LoadingDialog::hide();
-            Challenges::removeFromCache(pickedUp);
-            Challenges::cache(pickedUp);
-            GameData::spendCoins(pickedUp->stake);
-            OpenGraph::pickup(pickedUp);
-            inHomeFlow([&](HomeScreenManager& home) { home.goPlayChallenge(pickedUp); });
-        },
-        AppError::getHandler());
+    ChallengeService::pickUpChallenge(challenge, &ProfileScreen::challengePickedUp, AppError::getHandler());
+}
+
+void ProfileScreen::challengePickedUp(const Ref<ChallengeGame>& pickedUp)
+{
+    LoadingDialog::hide();
+    Challenges::removeFromCache(pickedUp);
+    Challenges::cache(pickedUp);
+    GameData::spendCoins(pickedUp->stake);
+    OpenGraph::pickup(pickedUp);
+    inHomeFlow([&](HomeScreenManager& home) { home.goPlayChallenge(pickedUp); });
 }
 
 } // namespace brivio

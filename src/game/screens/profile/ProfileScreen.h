@@ -33,6 +33,8 @@ private:
     [[nodiscard]] HomeRowDescriptor getChallengeDescriptor(const Ref<ChallengeGame>& challenge);
     [[nodiscard]] std::function<void()> getPlayChallengeHandler(const Ref<ChallengeGame>& challenge);
     void pickUp(const Ref<ChallengeGame>& challenge);
+    /// Whether or not the screen is still there.
+    static void challengePickedUp(const Ref<ChallengeGame>& pickedUp);
 
     bool isOwnProfile_ = false;
     Ref<PlayerProfileResult> profile_;

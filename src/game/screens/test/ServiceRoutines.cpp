@@ -232,7 +232,7 @@ void testSendTicketsPopup(TestScreen& screen)
 
     auto pictureFriend = make<Player>();
     pictureFriend->fbID = testdata::standardCast().front()->fbID;
-    screen.add<AvatarFacebookPicture>(pictureFriend, QString(), PICTURE_SIZE);
+    screen.addChild(ControlFactory::getHGroup({make<AvatarFacebookPicture>(pictureFriend, QString(), PICTURE_SIZE)}));
     for (const auto& [label, style] :
          {std::pair("Tous", ButtonsTheme::CHECK_ALL), std::pair("", ButtonsTheme::CHECKBOX)})
         screen.addChild(ControlFactory::getToggleButton(label, style))->setToggle(true);

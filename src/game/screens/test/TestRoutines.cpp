@@ -7,6 +7,7 @@ TestRoutines allTestRoutines()
     const std::vector<TestRoutines> areas{
         advertRoutines(),  playerRoutines(),   resultsRoutines(), tournamentResultsRoutines(),
         serviceRoutines(), tutorialRoutines(), profileRoutines(), avatarRoutines(),
+        playRoutines(),
     };
     TestRoutines all;
     for (const TestRoutines& area : areas)

@@ -25,6 +25,7 @@ using TestRoutines = std::vector<TestRoutine>;
 [[nodiscard]] TestRoutines tutorialRoutines();
 [[nodiscard]] TestRoutines profileRoutines();
 [[nodiscard]] TestRoutines avatarRoutines();
+[[nodiscard]] TestRoutines playRoutines();
 
 [[nodiscard]] TestRoutines allTestRoutines();
 
