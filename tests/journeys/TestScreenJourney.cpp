@@ -1,3 +1,4 @@
+#include "game/App.h"
 #include "game/AppParams.h"
 #include "game/ads/Ads.h"
 #include "game/backend/Config.h"
@@ -5,6 +6,10 @@
 #include "game/screens/test/TestRoutines.h"
 #include "game/screens/test/TestScreen.h"
 #include "journeys/support/Journey.h"
+#include "platform/display/Container.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/PopUps.h"
 
 namespace brivio {
 
@@ -31,12 +36,46 @@ std::vector<std::string> routineNames()
     return names;
 }
 
+/// The buttons of the screen itself, in order, without those that only end the process.
+std::vector<ui::Ptr<ui::Button>> routineButtons(const display::Object& object)
+{
+    static const QStringList fatal{"Crash", "Native crash"};
+    std::vector<ui::Ptr<ui::Button>> buttons;
+    const auto* container = dynamic_cast<const display::Container*>(&object);
+    for (const auto& child : container ? container->children() : display::Container::Children()) {
+        const auto button = std::dynamic_pointer_cast<ui::Button>(child);
+        if (button && !fatal.contains(button->label()))
+            buttons.push_back(button);
+        else if (!button)
+            std::ranges::copy(routineButtons(*child), back_inserter(buttons));
+    }
+    return buttons;
+}
+
 TEST_P(EveryRoutine, RunsWithoutAnError)
 {
     const QString name = QString::fromStdString(GetParam());
     launchRoutine(name);
     pilot.wait(1);
     shot(name);
+
+    // Each button once, in order, also those that an earlier one adds; what they open is closed again.
+    int raised = 0;
+    for (std::size_t index = 0;; ++index) {
+        const auto buttons = routineButtons(*App::instance().activeScreen());
+        if (index >= buttons.size())
+            break;
+        // That one raises an error on purpose, which only a touch lets through to the uncaught-error handling.
+        if (buttons[index]->label() == "Crash the runtime") {
+            test::expectUncaughtErrors(++raised);
+            pilot.tap("Crash the runtime");
+        } else {
+            buttons[index]->trigger();
+        }
+        pilot.wait(0.5);
+        for (const auto& popUp : ui::PopUps::all())
+            ui::PopUps::remove(popUp, true);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TestScreens, EveryRoutine, testing::ValuesIn(routineNames()),

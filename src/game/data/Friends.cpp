@@ -37,6 +37,9 @@ void Friends::updateGameFriends(const RefList<FriendData>& friends)
 
 void Friends::addFriendOnLocal(const Ref<Player>& player)
 {
+    // A second tap after a failure, or a name typed in another case, must not list the same friend twice.
+    if (isFriend(player))
+        return;
     Cache::gameFriends.edit([&](auto& list) { list.push_back(player->toFriendData()); });
 }
 

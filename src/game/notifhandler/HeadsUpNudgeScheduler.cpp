@@ -22,9 +22,10 @@ void insertName(QString& text, const QString& name)
 
 } // namespace
 
-HeadsUpNudgeScheduler::HeadsUpNudgeScheduler(RefList<Player> waitingOpponents)
+HeadsUpNudgeScheduler::HeadsUpNudgeScheduler(RefList<Player> waitingOpponents, std::optional<std::vector<int>> planning)
     : opponents_(std::move(waitingOpponents))
     , opponentText_(AppNotifications::getNotificationById(NOTIF_HEADS_UP_NUDGE_ID))
+    , planning_(std::move(planning))
 {
     for (const int id : NOTIFS_HEADS_UP_NUDGE_FILLERS_IDS) {
         if (auto filler = AppNotifications::getNotificationById(id))
@@ -43,7 +44,7 @@ void HeadsUpNudgeScheduler::scheduleAll() const
 {
     if (!opponentText_)
         return;
-    for (const int delay : Config::getInts(PLANNING)) {
+    for (const int delay : planning_ ? *planning_ : Config::getInts(PLANNING)) {
         const auto notification = nudge(plannedIds.size());
         if (!notification)
             return;

@@ -15,7 +15,8 @@ public:
     static constexpr int NOTIF_HEADS_UP_NUDGE_ID = 101;
     static constexpr std::array NOTIFS_HEADS_UP_NUDGE_FILLERS_IDS{102, 103, 104, 105};
 
-    explicit HeadsUpNudgeScheduler(RefList<Player> waitingOpponents);
+    /// The delays in seconds are the configured ones unless others are given.
+    explicit HeadsUpNudgeScheduler(RefList<Player> waitingOpponents, std::optional<std::vector<int>> planning = {});
 
     /// Cancels what any scheduler has planned.
     static void cancelAll();
@@ -28,6 +29,7 @@ private:
     RefList<Player> opponents_;
     Ref<AppNotification> opponentText_;
     RefList<AppNotification> fillers_;
+    std::optional<std::vector<int>> planning_;
 };
 
 } // namespace brivio

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] static bool canShowCallout();
     /// Promises coins for sharing, over a result's button, unless that was done too recently.
     static void shareResultScreenCallout(const ButtonPtr& button);
+    /// Pays what the callout promised, once; the result buttons call it after a share on Facebook or Twitter.
+    static void onShare();
     /// The promise stands.
     static void closeShareResultScreenCallout();
 };

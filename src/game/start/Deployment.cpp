@@ -94,6 +94,11 @@ Deployment Deployment::fromEnvironment()
         .attributionKey = text("BRIVIO_ATTRIBUTION_KEY", defaults.attributionKey),
         .adUnitIds = readNamedValues("BRIVIO_AD_UNITS"),
         .offerWallKeys = readNamedValues("BRIVIO_OFFERWALL_KEYS"),
+        .roamlyKey = text("BRIVIO_ROAMLY_KEY", defaults.roamlyKey),
+        .ticketObjectId = text("BRIVIO_TICKET_OBJECT_ID", defaults.ticketObjectId),
+        .testLogin = text("BRIVIO_TEST_LOGIN"),
+        .testPassword = text("BRIVIO_TEST_PASSWORD"),
+        .testOfferWallKey = text("BRIVIO_TEST_OFFERWALL_KEY"),
     };
 }
 

@@ -38,6 +38,15 @@ struct Deployment {
     /// for the names.
     QHash<QString, QString> adUnitIds;
     QHash<QString, QString> offerWallKeys;
+    /// BRIVIO_ROAMLY_KEY: the game's key with the nearby-players service. BRIVIO_TICKET_OBJECT_ID: the social
+    /// network's object that ticket requests carry.
+    QString roamlyKey = "local0nearby0players00";
+    QString ticketObjectId = "local-ticket";
+    /// BRIVIO_TEST_LOGIN, BRIVIO_TEST_PASSWORD and BRIVIO_TEST_OFFERWALL_KEY: the test screen's account and offer-wall
+    /// project, a developer's own. None by default.
+    QString testLogin;
+    QString testPassword;
+    QString testOfferWallKey;
 
     /// Throws runtime::Error, with one line that names the variable, for a bad value.
     [[nodiscard]] static Deployment fromEnvironment();

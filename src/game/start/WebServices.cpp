@@ -47,4 +47,14 @@ QString WebServices::facebookPage()
     return page.isEmpty() ? Backend::origin() + "/pages/social/brivio" : page;
 }
 
+QString WebServices::site()
+{
+    return Backend::origin();
+}
+
+QString WebServices::supportMailbox()
+{
+    return "support@brivio.example";
+}
+
 } // namespace brivio

@@ -14,6 +14,9 @@ public:
     [[nodiscard]] static QString nearbyPlayers();
     [[nodiscard]] static QString appStore();
     [[nodiscard]] static QString facebookPage();
+    /// The game's web site, as scheme and host, without a slash at the end: the local server serves its pages.
+    [[nodiscard]] static QString site();
+    [[nodiscard]] static QString supportMailbox();
 };
 
 } // namespace brivio

@@ -4,6 +4,9 @@
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Text.h"
 
+#include <cstdlib>
+#include <map>
+
 namespace kits {
 
 namespace {
@@ -13,6 +16,25 @@ constexpr qsizetype maxFileSize = 64 * 1024;
 
 bool isStarted = false;
 CrashReporter::Log logOutput;
+/// The person and the values, as they go into each report.
+std::map<QString, QString> context;
+
+QString contextText()
+{
+    QStringList fields;
+    for (const auto& [name, value] : context)
+        fields << name + '=' + value;
+    return fields.join(' ');
+}
+
+void write(const QString& line)
+{
+    QByteArray reports = runtime::Storage::read(CrashReporter::path()).value_or(QByteArray());
+    reports += runtime::format("{0} {1}\n", runtime::Clock::now(), line).toUtf8();
+    const bool isWritten = runtime::Storage::write(CrashReporter::path(), reports.right(maxFileSize));
+    if (logOutput)
+        logOutput((isWritten ? "Reported an error in " : "Cannot write ") + CrashReporter::path());
+}
 
 } // namespace
 
@@ -26,11 +48,24 @@ void CrashReporter::report(const std::exception& error)
 {
     if (!isStarted)
         return;
-    QByteArray reports = runtime::Storage::read(path()).value_or(QByteArray());
-    reports += runtime::format("{0} {1}\n", runtime::Clock::now(), error).toUtf8();
-    const bool isWritten = runtime::Storage::write(path(), reports.right(maxFileSize));
-    if (logOutput)
-        logOutput((isWritten ? "Reported an error in " : "Cannot write ") + path());
+    const QString text = runtime::toText(error);
+    write(context.empty() ? text : text + " [" + contextText() + ']');
+}
+
+void CrashReporter::setUserIdentifier(const QString& id)
+{
+    context["user"] = id;
+}
+
+void CrashReporter::setCustomValue(const QString& name, const QString& value)
+{
+    context[name] = value;
+}
+
+void CrashReporter::crash()
+{
+    write("Native crash [" + contextText() + ']');
+    std::abort();
 }
 
 QString CrashReporter::path()

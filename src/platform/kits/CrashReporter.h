@@ -14,6 +14,11 @@ public:
     /// Errors are ignored until then.
     static void start(Log log = {});
     static void report(const std::exception& error);
+    /// Written with the reports that follow.
+    static void setUserIdentifier(const QString& id);
+    static void setCustomValue(const QString& name, const QString& value);
+    /// Ends the process at once, as a crash of native code would, after writing a report.
+    [[noreturn]] static void crash();
     [[nodiscard]] static QString path();
 };
 

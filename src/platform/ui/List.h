@@ -46,7 +46,8 @@ private:
     std::vector<ControlPtr> spareRows_;
 };
 
-/// A Row is a control with `setData(const Item&)`, which is called again whenever it is to show another item.
+/// A Row is a control with `setData(const Item&)`, which is called again whenever it is to show another item. A row
+/// with `setIndex(int index, int count)` is told where it stands before each `setData`, and again when that changes.
 template<class Item = RowData, class Row = ListRow>
 class List : public ListView {
 public:
@@ -76,6 +77,7 @@ public:
     {
         items_.insert(items_.begin() + index, std::move(item));
         itemInserted(index);
+        renumberRows();
     }
 
     void replaceItem(int index, Item item)
@@ -88,6 +90,7 @@ public:
     {
         items_.erase(items_.begin() + index);
         itemRemoved(index);
+        renumberRows();
     }
 
     /// None for a row that is out of view.
@@ -95,7 +98,23 @@ public:
 
 private:
     [[nodiscard]] ControlPtr makeRow() override { return factory_(); }
-    void fillRow(Control& row, int index) override { static_cast<Row&>(row).setData(items_[index]); }
+    void fillRow(Control& row, int index) override
+    {
+        auto& typed = static_cast<Row&>(row);
+        if constexpr (requires { typed.setIndex(index, index); })
+            typed.setIndex(index, numItems());
+        typed.setData(items_[index]);
+    }
+
+    void renumberRows()
+    {
+        if constexpr (requires(Row & row) { row.setIndex(0, 0); }) {
+            for (int index = 0; index < numItems(); ++index) {
+                if (const auto row = rowAt(index))
+                    row->setIndex(index, numItems());
+            }
+        }
+    }
 
     RowFactory factory_;
     std::vector<Item> items_;

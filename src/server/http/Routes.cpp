@@ -23,12 +23,19 @@ struct Route {
 using namespace Qt::StringLiterals;
 
 constexpr Route routes[] = {
-    {"POST", "/app/"_L1, answerCall},        {"POST", "/getCluster"_L1, answerClusterLookup},
-    {"GET", "/graph/"_L1, answerGraph},      {"POST", "/graph/"_L1, answerGraph},
-    {"DELETE", "/graph/"_L1, answerGraph},   {"GET", "/analytics/"_L1, answerAnalytics},
-    {"GET", "/offers/"_L1, answerOfferWall}, {"GET", "/nearby/"_L1, answerNearby},
-    {"POST", "/nearby/"_L1, answerNearby},   {"GET", "/pages/"_L1, answerPage},
+    {"POST", "/app/"_L1, answerCall},
+    {"POST", "/getCluster"_L1, answerClusterLookup},
+    {"GET", "/graph/"_L1, answerGraph},
+    {"POST", "/graph/"_L1, answerGraph},
+    {"DELETE", "/graph/"_L1, answerGraph},
+    {"GET", "/analytics/"_L1, answerAnalytics},
+    {"GET", "/offers/"_L1, answerOfferWall},
+    {"GET", "/nearby/"_L1, answerNearby},
+    {"POST", "/nearby/"_L1, answerNearby},
+    {"GET", "/pages/"_L1, answerPage},
     {"GET", "/og"_L1, answerPage},
+    {"GET", "/confidentialite"_L1, answerPrivacyPage},
+    {"GET", "/utilisation"_L1, answerTermsOfUsePage},
 };
 
 } // namespace

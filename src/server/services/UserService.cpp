@@ -213,9 +213,11 @@ void registerDevice(Call& call, const QString& pushId, int type)
     call.database.run("INSERT OR IGNORE INTO devices VALUES (?, ?, ?)", call.playerId, pushId, type);
 }
 
-RefList<PlayerDevice> unregisterDevice(Call& call, const QString& pushId)
+/// A device that never had a push identifier has nothing to remove, and learns which devices are left.
+RefList<PlayerDevice> unregisterDevice(Call& call, const OptionalText& pushId)
 {
-    call.database.run("DELETE FROM devices WHERE player_id = ? AND push_id = ?", call.playerId, pushId);
+    if (pushId)
+        call.database.run("DELETE FROM devices WHERE player_id = ? AND push_id = ?", call.playerId, *pushId);
     RefList<PlayerDevice> devices;
     for (const auto& row :
          call.database.query("SELECT push_id, type FROM devices WHERE player_id = ?", {call.playerId})) {

@@ -14,5 +14,8 @@ class Context;
 [[nodiscard]] Response answerNearby(Context& context, const Request& request);
 /// Where a link to a store, an offer, a social page or a shared result leads.
 [[nodiscard]] Response answerPage(Context& context, const Request& request);
+/// The game's legal pages, in English, or in French with "lang=fr".
+[[nodiscard]] Response answerPrivacyPage(Context& context, const Request& request);
+[[nodiscard]] Response answerTermsOfUsePage(Context& context, const Request& request);
 
 } // namespace brivio::server

@@ -4,6 +4,7 @@
 #include "game/controls/playscreen/QuestionDisplayer.h"
 #include "game/data/GameData.h"
 #include "game/localization/getLS.h"
+#include "game/model/BackendError.h"
 #include "platform/amf/Codec.h"
 #include "platform/amf/Zlib.h"
 #include "platform/runtime/NetworkTransport.h"
@@ -61,16 +62,31 @@ public:
     void send(const runtime::HttpRequest& request, runtime::HttpCallback done) override
     {
         sent.push_back(request);
-        if (isOnline && (lostPath.isEmpty() || !request.url.contains(lostPath)))
+        if (!heldPath.isEmpty() && request.url.contains(heldPath))
+            held.emplace_back(request, std::move(done));
+        else if (!refusedPath.isEmpty() && request.url.contains(refusedPath))
+            done({.status = 200, .body = amf::encode(make<BackendError>(refusalCode))});
+        else if (isOnline && (lostPath.isEmpty() || !request.url.contains(lostPath)))
             transport->send(request, std::move(done));
         else
             done({.error = "The network is down"});
+    }
+
+    void release()
+    {
+        heldPath.clear();
+        for (auto& [request, done] : std::exchange(held, {}))
+            send(request, std::move(done));
     }
 
     std::shared_ptr<runtime::HttpTransport> transport;
     std::vector<runtime::HttpRequest> sent;
     bool isOnline = true;
     QString lostPath;
+    QString heldPath;
+    QString refusedPath;
+    int refusalCode = 0;
+    std::vector<std::pair<runtime::HttpRequest, runtime::HttpCallback>> held;
 };
 
 GamePilot::GamePilot(std::shared_ptr<runtime::HttpTransport> transport)
@@ -93,9 +109,25 @@ std::vector<GamePilot::Call> GamePilot::takeCalls()
     return calls;
 }
 
+void GamePilot::holdCallsTo(const QString& path)
+{
+    line_->heldPath = path;
+}
+
+void GamePilot::releaseHeldCalls()
+{
+    line_->release();
+}
+
 void GamePilot::setOnline(bool isOnline)
 {
     line_->isOnline = isOnline;
+}
+
+void GamePilot::refuseCallsTo(const QString& path, int errorCode)
+{
+    line_->refusedPath = path;
+    line_->refusalCode = errorCode;
 }
 
 void GamePilot::loseCallsTo(const QString& path)

@@ -111,10 +111,24 @@ Journey::Caller Journey::launchSignedIn(const QString& username)
 
 void Journey::earlierLaunch(const QStringList& commands, Millis duration)
 {
+    launchOn(runtime::Storage::folder(), {}, commands, duration);
+}
+
+void Journey::otherDeviceLaunch(const QString& dataFolder, runtime::DeviceKind kind, const QStringList& commands,
+                                Millis duration)
+{
+    static const QStringList kinds{"desktop", "android", "ios", "simulator"};
+    launchOn(dataFolder, kinds.value(static_cast<int>(kind)), commands, duration);
+}
+
+void Journey::launchOn(const QString& dataFolder, const QString& device, const QStringList& commands, Millis duration)
+{
     local.server.reset();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("BRIVIO_SERVER");
-    environment.insert("BRIVIO_DATA_DIR", runtime::Storage::folder());
+    environment.insert("BRIVIO_DATA_DIR", dataFolder);
+    if (!device.isEmpty())
+        environment.insert("BRIVIO_DEVICE", device);
     environment.insert("BRIVIO_SERVER_DB", local.options.databasePath);
     environment.insert("BRIVIO_NOW", runtime::toText(runtime::Clock::now()));
     environment.insert("LANGUAGE", language());

@@ -41,6 +41,9 @@ protected:
     /// Before the launch: runs these brivio-pilot commands as an earlier launch of this device, on this server's
     /// database with the standard content. The clock then stands that much later than when that launch began.
     void earlierLaunch(const QStringList& commands, Millis duration = std::chrono::minutes(5));
+    /// The same on another device, which keeps its storage in that folder, while this one stays as it is.
+    void otherDeviceLaunch(const QString& dataFolder, runtime::DeviceKind kind, const QStringList& commands,
+                           Millis duration = std::chrono::minutes(5));
 
     /// The remote methods called since the last time, as "Service/method".
     [[nodiscard]] QStringList takeMethods();
@@ -50,6 +53,9 @@ protected:
     test::Sandbox sandbox;
     server::test::LocalServer local;
     GamePilot pilot;
+
+private:
+    void launchOn(const QString& dataFolder, const QString& device, const QStringList& commands, Millis duration);
 };
 
 } // namespace brivio

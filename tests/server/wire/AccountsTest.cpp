@@ -1,3 +1,4 @@
+#include "game/model/Player.h"
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Storage.h"
 #include "server/wire/ServerTest.h"
@@ -128,6 +129,14 @@ TEST_F(Accounts, PremiumRaisesTheTicketCapLowersPricesAndFreesTheAvatar)
     EXPECT_EQ(player->avatarMouth, 3);
     EXPECT_EQ(player->ticketsRegenStartedAt, runtime::Clock::now());
     EXPECT_EQ(ann.refusal("HeadsUpService/createQuickGame", {"numbers"}), 0);
+}
+
+TEST_F(Accounts, ADeviceWithoutAPushIdentifierUnregistersWithoutRemovingOthers)
+{
+    const Caller ann = newPlayer("Ann");
+    ann.succeed("UserService/registerDevice", {"phone", PlayerDevice::TYPE_ANDROID});
+    EXPECT_EQ(ann.call("UserService/unregisterDevice", {nullptr}).asList().size(), 1);
+    EXPECT_TRUE(ann.call("UserService/unregisterDevice", {"phone"}).asList().empty());
 }
 
 TEST_F(Accounts, MaintenanceTurnsCallsAwayButKeepsWhatWasPlayed)

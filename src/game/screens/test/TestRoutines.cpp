@@ -5,8 +5,9 @@ namespace brivio {
 TestRoutines allTestRoutines()
 {
     const std::vector<TestRoutines> areas{
-        advertRoutines(),
-        playerRoutines(),
+        advertRoutines(),  playerRoutines(),   resultsRoutines(), tournamentResultsRoutines(),
+        serviceRoutines(), tutorialRoutines(), profileRoutines(), avatarRoutines(),
+        playRoutines(),
     };
     TestRoutines all;
     for (const TestRoutines& area : areas)

@@ -19,6 +19,13 @@ using TestRoutines = std::vector<TestRoutine>;
 // allTestRoutines().
 [[nodiscard]] TestRoutines advertRoutines();
 [[nodiscard]] TestRoutines playerRoutines();
+[[nodiscard]] TestRoutines resultsRoutines();
+[[nodiscard]] TestRoutines tournamentResultsRoutines();
+[[nodiscard]] TestRoutines serviceRoutines();
+[[nodiscard]] TestRoutines tutorialRoutines();
+[[nodiscard]] TestRoutines profileRoutines();
+[[nodiscard]] TestRoutines avatarRoutines();
+[[nodiscard]] TestRoutines playRoutines();
 
 [[nodiscard]] TestRoutines allTestRoutines();
 

@@ -5,6 +5,8 @@
 
 namespace brivio {
 
+class StakeSelector;
+
 /// The developers' screen, which replaces the whole game under PRESET_TEST_SCREEN. It runs one routine of
 /// TestRoutines.h, which fills it with made-up data and with buttons that drive one area of the game.
 class TestScreen : public HeadedScreen {
@@ -17,6 +19,9 @@ public:
 
     /// Under the others: the screen is a vertical stack until a routine gives it another layout.
     Ptr<ui::Button> addButton(const QString& label, ControlFactory::Callback onTriggered, const QString& style = {});
+
+    /// The stake routine's selector.
+    Ptr<StakeSelector> stake;
 
 private:
     void initialize() override;

@@ -1,0 +1,155 @@
+#include "game/screens/friends/ChatScreen.h"
+
+#include "game/analytics/Analytics.h"
+#include "game/controls/chat/ChatMessageDescriptor.h"
+#include "game/controls/dialogs/AlertCustom.h"
+#include "game/controls/dialogs/LoadingDialog.h"
+#include "game/controls/factory/ControlFactory.h"
+#include "game/data/Chat.h"
+#include "game/data/GameData.h"
+#include "game/data/ServerDate.h"
+#include "game/errors/AppError.h"
+#include "game/localization/getLS.h"
+#include "game/service/ChatService.h"
+#include "platform/runtime/Logger.h"
+
+namespace brivio {
+
+namespace {
+
+const runtime::Logger logger{"ChatScreen"};
+
+OptionalDate sentAtOf(const Ref<ChatMessage>& message)
+{
+    return message ? message->sentAt : OptionalDate{};
+}
+
+} // namespace
+
+ChatScreen::ChatScreen()
+    : HeadedScreen(getLS("CHAT_SCREEN_TITLE"))
+{
+}
+
+void ChatScreen::initialize()
+{
+    HeadedScreen::initialize();
+    if (!opponent)
+        throw Error("No opponent!");
+    setLayout(ui::VerticalLayout{});
+    setScrollPolicies(ui::ScrollPolicy::Off, ui::ScrollPolicy::Auto);
+    setHidesChildrenOutOfView(true);
+    displayMessages();
+    scrollToBottom_ = true;
+
+    sender_ = make<ChatMessageSender>(ChatSenderOptions{
+        .onSend = bind(&ChatScreen::sendMessage),
+        .displayBackground = true,
+    });
+    setFooter(sender_);
+}
+
+void ChatScreen::transitionComplete()
+{
+    HeadedScreen::transitionComplete();
+    loadNewMessages();
+    Chat::resetNotifsWith(opponent);
+}
+
+void ChatScreen::arrange()
+{
+    HeadedScreen::arrange();
+    const double maxScroll = maxVerticalScrollPosition();
+    if (keepPosition_)
+        setVerticalScrollPosition(maxScroll - lastMaxScroll_);
+    else if (scrollToBottom_)
+        setVerticalScrollPosition(maxScroll);
+    lastMaxScroll_ = maxScroll;
+    keepPosition_ = scrollToBottom_ = false;
+}
+
+void ChatScreen::displayMessages()
+{
+    for (const auto& child : display::Container::Children(children()))
+        child->dispose();
+    loadMoreBtn_ = nullptr;
+
+    const RefList<ChatMessage> messages = Chat::getMessagesWith(opponent, false);
+    if (!noMoreMessages_ && std::ssize(messages) >= Chat::MESSAGES_TO_SEND_EACH_LOAD) {
+        loadMoreBtn_ = addChild(ControlFactory::getButton(getLS("CHAT_LOAD_MORE_MESSAGES"), ButtonsTheme::BLUE,
+                                                          bind(&ChatScreen::loadOldMessages)));
+    }
+    for (const auto& message : messages)
+        add<ChatMessageDescriptor>(message, opponent);
+    for (const auto& echo : echoes_)
+        add<ChatMessageDescriptor>(echo, opponent);
+}
+
+void ChatScreen::loadNewMessages()
+{
+    logger.info("Loading new messages...");
+    LoadingDialog::show();
+    // The messages are kept even when the player has left meanwhile; only the showing needs the screen.
+    const auto show = bind([this] {
+        displayMessages();
+        scrollToBottom_ = true;
+    });
+    ChatService::loadNewMessages(
+        opponent, sentAtOf(Chat::getNewestMessage(opponent)),
+        [opponent = opponent, show](const RefList<ChatMessage>& messages) {
+            if (Chat::cacheMessages(messages, opponent)) {
+                logger.info("New messages found, displaying them.");
+                show();
+            }
+            logger.info("Messages updated.");
+            LoadingDialog::hide();
+        },
+        AppError::getHandler());
+}
+
+void ChatScreen::loadOldMessages()
+{
+    logger.info("Loading older messages ...");
+    const Ref<ChatMessage> oldest = Chat::getOldestMessage(opponent);
+    loadMoreBtn_->setEnabled(false);
+    const auto show = bind([this](const RefList<ChatMessage>& messages, bool anyNew) {
+        if (messages.empty()) {
+            noMoreMessages_ = true;
+            if (loadMoreBtn_)
+                loadMoreBtn_->dispose();
+            loadMoreBtn_ = nullptr;
+            logger.info("No more messages.");
+        }
+        if (anyNew) {
+            logger.info("Loaded {0} more messages, displaying them.", messages.size());
+            displayMessages();
+            keepPosition_ = true;
+        }
+        logger.info("Messages updated.");
+        if (loadMoreBtn_)
+            loadMoreBtn_->setEnabled(true);
+    });
+    ChatService::loadOldMessages(
+        opponent, oldest ? oldest->sentAt : OptionalDate(ServerDate::get()),
+        [opponent = opponent, show](const RefList<ChatMessage>& messages) {
+            show(messages, Chat::cacheMessages(messages, opponent));
+        },
+        AppError::getHandler());
+}
+
+void ChatScreen::sendMessage(const QString& text)
+{
+    if (text.trimmed().isEmpty()) {
+        AlertBlue::show(getLS("CHAT_MESSAGE_EMPTY"), {.title = getLS("STD_OUPS")});
+        return;
+    }
+    logger.info("Sending a new message ...");
+    ChatService::sendMessage(opponent, text);
+    echoes_.push_back(make<ChatMessage>(GameData::player, opponent, text, ServerDate::get()));
+    displayMessages();
+    scrollToBottom_ = true;
+    sender_->disableSendBtn(SEND_LOCK_SECONDS);
+    Analytics::sentChatMessage("Profile");
+}
+
+} // namespace brivio

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/controls/HeadedScreen.h"
+#include "game/controls/TogglePanel.h"
+#include "game/controls/friends/FriendList.h"
+#include "platform/ui/TextInput.h"
+
+namespace brivio {
+
+/// The player's friends in the game, from the device's list: adding one by username, removing, defying, nudging
+/// and playing.
+class FriendsListScreen : public HeadedScreen {
+public:
+    FriendsListScreen();
+
+private:
+    void initialize() override;
+    void buildList();
+    [[nodiscard]] Ref<ListFriendData> rowFor(const Ref<FriendData>& data);
+
+    void addFriend();
+    [[nodiscard]] OptionalText findProblem(const QString& username) const;
+    void friendAdded(const Ref<Player>& added);
+    void deleteFriend(const Ref<ListFriendData>& row);
+    static void defy(const Ref<ListFriendData>& row);
+
+    Ptr<ui::TextInput> usernameInput_;
+    Ptr<TogglePanel> addFriendPanel_;
+    Ptr<FriendList> list_;
+};
+
+} // namespace brivio

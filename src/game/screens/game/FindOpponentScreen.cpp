@@ -1,0 +1,235 @@
+#include "game/screens/game/FindOpponentScreen.h"
+
+#include "game/analytics/Analytics.h"
+#include "game/analytics/AnalyticsEvent.h"
+#include "game/controls/TogglePanel.h"
+#include "game/controls/dialogs/AlertCustom.h"
+#include "game/controls/dialogs/LoadingDialog.h"
+#include "game/controls/factory/ControlFactory.h"
+#include "game/controls/player/Avatar.h"
+#include "game/data/AchievementsProgress.h"
+#include "game/data/Friends.h"
+#include "game/data/GameData.h"
+#include "game/data/HeadsUps.h"
+#include "game/errors/AppError.h"
+#include "game/localization/getLS.h"
+#include "game/model/HeadsUpGame.h"
+#include "game/model/StatCriteria.h"
+#include "game/roamly/RoamlyManager.h"
+#include "game/screens/managers/HomeScreenManager.h"
+#include "game/service/HeadsUpService.h"
+#include "game/social/Share.h"
+#include "game/social/Social.h"
+#include "game/social/ticketrequest/TicketRequestManager.h"
+#include "game/theme/AppTheme.h"
+#include "platform/runtime/Logger.h"
+#include "platform/ui/Button.h"
+#include "platform/vector/TextMarkup.h"
+
+namespace brivio {
+
+namespace {
+
+const runtime::Logger logger{"FindOpponentScreen"};
+
+constexpr double BUTTONS_GAP = 40;
+constexpr double SEARCH_BUTTON_MIN_WIDTH = 260;
+
+void showProblem(const char* key)
+{
+    AlertBlue::show(getLS(key), {.title = getLS("STD_OUPS")});
+}
+
+/// To the heads-up picker, with the opponent when one is known.
+void createGame(const QString& opponentId = {})
+{
+    logger.info("Opponent picked up, moving to the ThemePickerScreen ...");
+    LoadingDialog::hide();
+    if (auto* home = ScreenManager::currentAs<HomeScreenManager>())
+        home->goThemePicker({.opponentId = opponentId});
+}
+
+bool sameIgnoringCase(const QString& one, const QString& other)
+{
+    return one.compare(other, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+FindOpponentScreen::FindOpponentScreen()
+    : HeadedScreen(getLS("FIND_OPPONENT_TITLE"))
+{
+}
+
+HomeScreenManager& FindOpponentScreen::manager()
+{
+    auto* home = ScreenManager::currentAs<HomeScreenManager>();
+    if (!home)
+        throw Error(
+            QString("Invalid screen manager %1 for finding opponent!").arg(runtime::toText(ScreenManager::current())));
+    return *home;
+}
+
+void FindOpponentScreen::initialize()
+{
+    HeadedScreen::initialize();
+    std::ignore = manager();
+    // The open username panel may push the last buttons below the edge.
+    setScrollPolicies(ui::ScrollPolicy::Off, ui::ScrollPolicy::Auto);
+    const double sides = dp(AppTheme::DEFAULT_PADDING);
+    setLayout(ui::VerticalLayout{.padding = {0, sides, dp(40), sides}});
+
+    const auto flexible = [this](double least) {
+        const auto spacer = add<Spacer>(Spacer::Size{});
+        spacer->setPercentSize({.height = 50});
+        spacer->setMinHeight(dp(least));
+    };
+    const auto gap = [this] { addChild(ControlFactory::getSpacer({.height = BUTTONS_GAP})); };
+    flexible(10);
+    addChild(makeUsernamePanel());
+    gap();
+    addChild(ControlFactory::getButton(getLS("FIND_OPPONENT_RANDOM"), ButtonsTheme::ORANGE_BIG,
+                                       &FindOpponentScreen::findQuickGameFromOpponentScreen));
+    gap();
+    addChild(ControlFactory::getButton(getLS("FIND_OPPONENT_FB_FRIENDS"), ButtonsTheme::FACEBOOK_BIG,
+                                       bind(&FindOpponentScreen::findOpponentWithFacebook)));
+    gap();
+    addChild(ControlFactory::getButton(getLS("FIND_OPPONENT_INAPP_FRIENDS"), ButtonsTheme::FRIENDS_BLUE_BIG,
+                                       [] { manager().onFriendListModify(); }));
+    if (RoamlyManager::roamlyIsUsable()) {
+        gap();
+        addChild(ControlFactory::getButton(getLS("FIND_OPPONENT_SINGLE"), ButtonsTheme::ROAMLY_SINGLE_NEW,
+                                           bind(&FindOpponentScreen::findSingleOpponent)));
+    }
+    flexible(40);
+    addChild(
+        Share::getShareAppButton(true, {.label = "FIND_OPPONENT_SHARE_MY_USERNAME", .style = ButtonsTheme::BLUE_BIG}));
+}
+
+ui::ControlPtr FindOpponentScreen::makeUsernamePanel()
+{
+    usernameInput_ = ControlFactory::getTextInput({.prompt = getLS("FIND_OPPONENT_WITH_USERNAME_LBL"),
+                                                   .maxChars = USERNAME_MAX_CHARS,
+                                                   .allowedChars = Player::UNIQUE_USERNAME_RESTRICT});
+    const auto search = ControlFactory::getButton(getLS("FIND_OPPONENT_WITH_USERNAME_BTN"), ButtonsTheme::GREEN,
+                                                  bind(&FindOpponentScreen::searchByUsername));
+    search->setMinWidth(dp(SEARCH_BUTTON_MIN_WIDTH));
+    usernameInput_->addEventListener(ui::TextInput::ENTER, this, &FindOpponentScreen::searchByUsername);
+    const auto content = ControlFactory::getVGroup(
+        {usernameInput_, search}, {.gap = dp(40), .padding = dp(40), .horizontalAlign = Align::Center}, Clip::Off);
+    usernameInput_->setPercentSize({.width = 100});
+    return make<TogglePanel>(
+        ControlFactory::getToggleButton(getLS("FIND_OPPONENT_WITH_USERNAME"), ButtonsTheme::GREEN_BIG), content, 0.3);
+}
+
+void FindOpponentScreen::findQuickGameFromHome()
+{
+    Analytics::currentOpponentSearchMethod = "Random home screen";
+    findQuickGame();
+}
+
+void FindOpponentScreen::findQuickGameFromOpponentScreen()
+{
+    Analytics::currentOpponentSearchMethod = "Random";
+    findQuickGame();
+}
+
+void FindOpponentScreen::findQuickGame()
+{
+    if (AchievementsProgress::getPlayerProgress(StatCriteria::PLAY_TURNS) == 0)
+        return createGame();
+    logger.info("Asking for a random opponent...");
+    App::dispatchEventWith(AppEvent::PREVENT_HOMESCREEN_POPUPS);
+    LoadingDialog::show();
+    HeadsUpService::getQuickGame(
+        [](const Ref<HeadsUpGame>& game) {
+            if (!game) {
+                logger.info("No quick game available, creating new one...");
+                return createGame();
+            }
+            HeadsUps::cache(game);
+            Friends::addToFriendIfFirstGame(game);
+            LoadingDialog::hide();
+            if (auto* home = ScreenManager::currentAs<HomeScreenManager>())
+                home->goPlayHeadsUpGame(game);
+        },
+        AppError::getHandler());
+}
+
+void FindOpponentScreen::searchByUsername()
+{
+    const QString name = usernameInput_->text().trimmed();
+    if (name.isEmpty())
+        return showProblem("FRIENDS_LIST_MISSING_USERNAME");
+    if (sameIgnoringCase(name, GameData::requirePlayer().uniqueUsername.trimmed()))
+        return showProblem("FRIENDS_LIST_CANNOT_ADD_YOURSELF");
+    const Ref<HeadsUpGame> game = HeadsUps::getWithOpponent(HeadsUps::Criterion::UniqueUsername, name);
+    if (!game)
+        return searchOnServer(name);
+    if (GameData::player->equivalent(game->getNextPlayer())) {
+        logger.info("This is the current player's turn, going to play {0}", game);
+        return manager().goPlayHeadsUpGame(game);
+    }
+    if (game->isFinished() && (game->isSecondPlayer(GameData::player) || game->isGivenUp()))
+        return createGame(game->getOpponent(GameData::player)->id);
+    logger.info("Opponent's turn, informing user.");
+    AppError::getHandler()(make<BackendError>(BackendError::ALREADY_PLAYING_WITH_YOU));
+}
+
+void FindOpponentScreen::searchOnServer(const QString& name)
+{
+    logger.info("No game found client-side with a player whose username is {0}, searching server-side...", name);
+    LoadingDialog::show();
+    const QString typed = usernameInput_->text();
+    HeadsUpService::getOpponentByUsername(
+        name, bind([this, typed](const Ref<Player>& player) { foundPlayer(player, typed); }), AppError::getHandler());
+}
+
+void FindOpponentScreen::foundPlayer(const Ref<Player>& player, const QString& typed)
+{
+    LoadingDialog::hide();
+    if (!player)
+        return AppError::getHandler()(make<BackendError>(BackendError::USER_UNKNOWN));
+    Analytics::currentOpponentSearchMethod = "Username";
+    if (player->name().trimmed() == typed.trimmed())
+        return createGame(player->id);
+    const QString id = player->id;
+    AlertBlue::show(getLS("FIND_OPPONENT_DID_YOU_MEAN", vec::escapeMarkup(player->name())),
+                    {.title = getLS("FIND_OPPONENT_OPPONENT"),
+                     .buttons = {{getLS("STD_NO")}, {getLS("STD_YES"), [id] { createGame(id); }}},
+                     .icon = make<Avatar>(player, AvatarOptions{.displayCrown = false})});
+}
+
+void FindOpponentScreen::findOpponentWithFacebook()
+{
+    if (Social::hasFacebookSession()) {
+        if (!Friends::fbFriends().empty())
+            return manager().displayFacebookFriendScreen();
+        return Social::sendFacebookInviteRequest(
+            [](const QStringList&) { ScreenManager::displayAchievementsOnCurrentScreen(); });
+    }
+    Analytics::currentOpponentSearchMethod = "Facebook friend";
+    logger.info("open facebook session ...");
+    LoadingDialog::show();
+    const auto showFriends = [] {
+        TicketRequestManager::init({}, {}, true);
+        LoadingDialog::hide();
+        if (auto* home = ScreenManager::currentAs<HomeScreenManager>())
+            home->displayFacebookFriendScreen();
+    };
+    Social::openFacebookSession([=] { Friends::updateFbFriends(showFriends, showFriends, AppError::getHandler()); },
+                                AppError::getHandler());
+}
+
+void FindOpponentScreen::findSingleOpponent()
+{
+    logger.info("Finding single opponent");
+    Analytics::logGlobalEvent(AnalyticsEvent::ROAMLY_CLICKED);
+    Analytics::currentOpponentSearchMethod = "Roamly";
+    RoamlyManager::openOverlay([](const QString& playerId) {
+        if (auto* home = ScreenManager::currentAs<HomeScreenManager>())
+            home->goThemePicker({.opponentId = playerId});
+    });
+}
+
+} // namespace brivio

@@ -1,0 +1,113 @@
+#include "game/screens/game/ThemePickerScreens.h"
+
+#include "game/controls/dialogs/LoadingDialog.h"
+#include "game/controls/player/TicketsAssetDisplayer.h"
+#include "game/controls/store/TicketsWindow.h"
+#include "game/data/Friends.h"
+#include "game/data/GameData.h"
+#include "game/data/HeadsUps.h"
+#include "game/errors/AppError.h"
+#include "game/model/HeadsUpGame.h"
+#include "game/screens/managers/HeadsUpScreenManager.h"
+#include "game/screens/managers/HomeScreenManager.h"
+#include "game/service/HeadsUpService.h"
+#include "platform/runtime/Logger.h"
+
+namespace brivio {
+
+namespace {
+
+const runtime::Logger headsUpLogger{"HeadsUpThemePickerScreen"};
+const runtime::Logger challengeLogger{"ChallengeThemePickerScreen"};
+
+} // namespace
+
+void HeadsUpThemePickerScreen::addResourcesDisplayers()
+{
+    if (!ScreenManager::currentAs<HeadsUpScreenManager>())
+        return;
+    tickets_ = make<TicketsAssetDisplayer>(TicketsDisplayOptions{.isShopButton = true});
+    addAnchored(tickets_, {.top = dp(RESSOURCES_DISPLAYERS_PADDING_TOP), .left = dp(COINS_DISPLAYER_PADDING_RIGHT)});
+    tickets_->updateCountdown();
+}
+
+void HeadsUpThemePickerScreen::onThemeSelected(const Ref<Theme>& theme)
+{
+    // Until the tickets window or the backend has answered, a second tap on the row does nothing.
+    if (isCreating_)
+        return;
+    LoadingDialog::show();
+    ThemePickerScreen::onThemeSelected(theme);
+    const int fee = HeadsUpGame().getFee();
+    if (GameData::hasEnoughTickets(fee))
+        return createGame(theme);
+    LoadingDialog::hide();
+    isCreating_ = true;
+    TicketsWindow::show(fee, bind([this, theme] { createGame(theme); }), bind([this] {
+                            isCreating_ = false;
+                            if (ScreenManager::currentAs<HeadsUpScreenManager>())
+                                leaveForHome();
+                        }));
+}
+
+void HeadsUpThemePickerScreen::createGame(const Ref<Theme>& theme)
+{
+    isCreating_ = true;
+    LoadingDialog::show();
+    headsUpLogger.info("Creating a new Game for theme {0} ...", theme);
+    const auto onScreen = bind(&HeadsUpThemePickerScreen::gameCreated);
+    const auto succeeded = [onScreen](const Ref<HeadsUpGame>& game) {
+        headsUpLogger.info("Game created successfully : {0}", game);
+        HeadsUps::cache(game);
+        Friends::addToFriendIfFirstGame(game);
+        onScreen(game);
+        LoadingDialog::hide();
+    };
+    const FailureCallback failed = [](const Ref<BackendError>& error) {
+        headsUpLogger.warn("Game creation failed : {0}", error);
+        AppError::getHandler({.switchToScreenManager = make<HomeScreenManager>()})(error);
+    };
+    if (!opponentFbId.isEmpty())
+        HeadsUpService::createGameWithFBPlayer(opponentFbId, theme, succeeded, failed);
+    else if (!opponentId.isEmpty())
+        HeadsUpService::createGame(opponentId, theme, succeeded, failed);
+    else
+        HeadsUpService::createQuickGame(theme, succeeded, failed);
+    themePicker()->generateNewThemesList();
+}
+
+void HeadsUpThemePickerScreen::gameCreated(const Ref<HeadsUpGame>& game)
+{
+    createdGame_ = game;
+    if (auto* home = ScreenManager::currentAs<HomeScreenManager>())
+        home->goPlayHeadsUpGame(game);
+    else if (auto* series = ScreenManager::currentAs<HeadsUpScreenManager>())
+        series->nextGameCreated();
+}
+
+void HeadsUpThemePickerScreen::leaveForHome()
+{
+    ScreenManager::switchTo<HomeScreenManager>();
+}
+
+void ChallengeThemePickerScreen::onThemeSelected(const Ref<Theme>& theme)
+{
+    if (pendingMove_.isRunning())
+        return;
+    ThemePickerScreen::onThemeSelected(theme);
+    challengeLogger.info("Moving on to StakeSelectScreen in {0}s ...", THEME_SELECTED_DELAY);
+    LoadingDialog::show();
+    pendingMove_ = after(THEME_SELECTED_DELAY, [this, theme] {
+        LoadingDialog::hide();
+        ScreenManager::flow<HomeScreenManager>().onStakeSelect({.theme = theme, .themePicker = themePicker()});
+    });
+}
+
+void ChallengeThemePickerScreen::onDispose()
+{
+    if (std::exchange(pendingMove_, {}).isRunning())
+        LoadingDialog::hide();
+    ThemePickerScreen::onDispose();
+}
+
+} // namespace brivio

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/controls/results/ResultsScreenContent.h"
+#include "platform/ui/Button.h"
+
+namespace brivio {
+
+class RCGBar;
+class RankingsDisplayer;
+class TournamentNameDisplayer;
+
+/// Replays every turn of a finished round on the race bar, then lifts the bar and reveals the round's ranking.
+class TournamentTurnSummary : public ResultsScreenContent {
+public:
+    static constexpr double PADDING = 15;
+    static constexpr double PADDING_TOP = 30;
+    static constexpr double PADDING_BOTTOM = 40;
+    static constexpr double RCG_MOVE_DELAY = 0.5;
+    static constexpr double RCG_MOVE_DURATION = 0.4;
+    static constexpr double RANKS_DISPLAY_DELAY = 0.4;
+
+    /// Without the delay, its owner calls startAnimations() itself.
+    explicit TournamentTurnSummary(const Ref<TournamentGame>& tournament, bool startAnimationsAfterDelay = true);
+
+    void startAnimations() override;
+
+private:
+    void initialize() override;
+    void draw() override;
+    void onReplayComplete();
+    void onDispose() override;
+
+    Ref<TournamentGame> tournament_;
+    bool startAnimationsAfterDelay_;
+    display::Animator clock_{this};
+    Ptr<RCGBar> raceBar_;
+    Ptr<TournamentNameDisplayer> name_;
+    Ptr<RankingsDisplayer> rankings_;
+    Ptr<ui::Button> okButton_;
+    Ptr<ui::Button> shareButton_;
+    ui::ControlPtr footer_;
+    bool isBarLifted_ = false;
+};
+
+} // namespace brivio

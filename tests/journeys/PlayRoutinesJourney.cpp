@@ -1,0 +1,92 @@
+#include "game/AppParams.h"
+#include "game/controls/playscreen/PlayPopUp.h"
+#include "game/controls/rcg/RCGBar.h"
+#include "game/controls/stake/StakeSelector.h"
+#include "game/screens/test/TestScreen.h"
+#include "journeys/support/Journey.h"
+#include "platform/ui/PopUps.h"
+
+namespace brivio {
+
+namespace {
+
+class PlayRoutines : public Journey {
+protected:
+    void launchRoutine(const QString& name)
+    {
+        AppParams::choosePreset("PRESET_TEST_SCREEN");
+        TestScreen::chooseRoutine(name);
+        launchAsIs();
+        pilot.until(Screens::TEST_SCREEN);
+        pilot.wait(1);
+    }
+
+    template<class T>
+    [[nodiscard]] static T* findShown()
+    {
+        for (const pilot::Seen& seen : pilot::visibleControls()) {
+            if (auto* found = dynamic_cast<T*>(seen.control.get()))
+                return found;
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] static int popUpsOf(const auto& isKind)
+    {
+        return static_cast<int>(std::ranges::count_if(ui::PopUps::all(), isKind));
+    }
+};
+
+TEST_F(PlayRoutines, TheStakeSelectorStartsOnTheFixedDefault)
+{
+    launchRoutine("testStake");
+    shot("routine-stake");
+    ASSERT_TRUE(findShown<StakeSelector>());
+    EXPECT_EQ(findShown<StakeSelector>()->stake(), 100);
+}
+
+TEST_F(PlayRoutines, TheRaceBarsStepsWrapAroundAtTheEnd)
+{
+    launchRoutine("testRCG");
+    RCGBar* bar = findShown<RCGBar>();
+    ASSERT_TRUE(bar);
+    const auto firstRow = [&](const QString& label) {
+        // The local player's row comes first, so its buttons are the first of each label.
+        for (const pilot::Seen& seen : pilot::visibleControls()) {
+            if (seen.text() == label)
+                return pilot.tap(seen.box.center()), pilot.wait(1);
+        }
+        FAIL() << "No " << label.toStdString();
+    };
+    for (int i = 0; i < 4; ++i)
+        firstRow("+3");
+    EXPECT_EQ(bar->getPlayerScore(), 10) << "The bar keeps every score within its range";
+    firstRow("+1");
+    EXPECT_EQ(bar->getPlayerScore(), 1);
+    firstRow("-1");
+    firstRow("-1");
+    EXPECT_EQ(bar->getPlayerScore(), 0);
+
+    pilot.tap("Start");
+    pilot.wait(0.5);
+    shot("routine-rcg");
+    EXPECT_FALSE(pilot.find("Start")->canBeTouched());
+    pilot.wait(30);
+    EXPECT_TRUE(pilot.find("Start")->canBeTouched()) << "The first turn to end stops the replay";
+}
+
+TEST_F(PlayRoutines, AnEndOfTurnPopUpGoesAwayByItself)
+{
+    launchRoutine("testPlayScreenPopUp");
+    const auto isEndPopUp = [](const ui::ObjectPtr& popUp) { return dynamic_cast<PlayPopUp*>(popUp.get()) != nullptr; };
+    pilot.tap("Test");
+    pilot.wait(0.5);
+    EXPECT_EQ(popUpsOf(isEndPopUp), 1);
+    shot("routine-play-pop-up");
+    pilot.wait(2);
+    EXPECT_EQ(popUpsOf(isEndPopUp), 0);
+}
+
+} // namespace
+
+} // namespace brivio
