@@ -134,42 +134,43 @@ void testHomeScreen(TestScreen& screen)
 
 // The tournament ladder and the week's results.
 
+struct WonChampionship {
+    const char* title;
+    QRgb color;
+};
+
 constexpr QRgb SPORT = 0x1665E4;
 constexpr QRgb ENTERTAINMENT = 0xE41682;
 constexpr QRgb CULTURE = 0xE46916;
 
-HomeRowDescriptor cupRow(const CupRow& cup)
-{
-    return [cup](bool) { return make<HomeCupRenderer>(cup); };
-}
-
-HomeRowDescriptor championshipRow(ChampionshipRow row)
-{
-    return [row = std::move(row)](bool isLastItem) { return make<HomeChampionshipRenderer>(row, isLastItem); };
-}
+constexpr WonChampionship WON_CHAMPIONSHIPS[]{
+    {"SPORT 2", SPORT},
+    {"SPORT 1", SPORT},
+    {"DIVERTISSEMENT 2", ENTERTAINMENT},
+    {"DIVERTISSEMENT 1", ENTERTAINMENT},
+    {"CULTURE 2", CULTURE},
+    {"CULTURE 1", CULTURE},
+};
 
 HomeRowDescriptor wonChampionshipRow(const QString& title, QRgb color, const testdata::Cast& cast)
 {
-    return championshipRow({1, title, color, testdata::genHomeChampions(cast),
-                            ControlFactory::getLabel("Gagné !", LabelsTheme::TOURNAMENT_CUP_WON_1)});
+    return HomeGroupedList::getChampionshipDataDescriptor(
+        {1, title, color, testdata::genHomeChampions(cast),
+         ControlFactory::getLabel("Gagné !", LabelsTheme::TOURNAMENT_CUP_WON_1)});
 }
 
 std::vector<HomeRowDescriptor> silverCup(const testdata::Cast& cast)
 {
     const CupRow header{.cupNumber = 1, .title = "TOURNOI D'ARGENT", .reward = 500};
     std::vector<HomeRowDescriptor> rows{
-        [header](bool) { return make<HomeCupHeader>(header); },
-        championshipRow({.cupNumber = 1,
-                         .title = "FINALE D'ARGENT",
-                         .champions = testdata::genHomeChampions(cast),
-                         .accessory = ControlFactory::getButton("Round 2", ButtonsTheme::GREEN_SMALL)}),
+        HomeGroupedList::getCupHeaderDataDescriptor(header),
+        HomeGroupedList::getCupFinaleDataDescriptor(
+            {.cupNumber = 1,
+             .title = "FINALE D'ARGENT",
+             .champions = testdata::genHomeChampions(cast),
+             .accessory = ControlFactory::getButton("Round 2", ButtonsTheme::GREEN_SMALL)}),
     };
-    for (const auto& [title, color] : {std::pair{"SPORT 2", SPORT},
-                                       {"SPORT 1", SPORT},
-                                       {"DIVERTISSEMENT 2", ENTERTAINMENT},
-                                       {"DIVERTISSEMENT 1", ENTERTAINMENT},
-                                       {"CULTURE 2", CULTURE},
-                                       {"CULTURE 1", CULTURE}})
+    for (const auto& [title, color] : WON_CHAMPIONSHIPS)
         rows.push_back(wonChampionshipRow(title, color, cast));
     return rows;
 }
@@ -179,11 +180,14 @@ void testHomeTournaments(TestScreen& screen)
     const testdata::Cast cast = testdata::standardCast();
     GameData::player = cast[0];
     screen.setLayout(ui::AnchorLayout());
-    const auto list = screen.addAnchored(make<HomeGroupedList>(), ui::Anchors::fill());
+    // Room at either side, so that the cards do not touch the edges.
+    const auto list = screen.addAnchored(make<HomeGroupedList>(Insets(0, 15, 15)), ui::Anchors::fill());
     list->setGroups({
-        {"", {cupRow({2, "TOURNOI D'OR", 1000, testdata::genHomeChampions(cast), false})}},
+        {"",
+         {HomeGroupedList::getCupDataDescriptor({2, "TOURNOI D'OR", 1000, testdata::genHomeChampions(cast), false})}},
         {"", silverCup(cast)},
-        {"", {cupRow({0, "TOURNOI DE BRONZE", 50, testdata::genHomeChampions(cast), true})}},
+        {"",
+         {HomeGroupedList::getCupDataDescriptor({0, "TOURNOI DE BRONZE", 50, testdata::genHomeChampions(cast), true})}},
     });
 }
 
