@@ -192,7 +192,7 @@ TEST_F(TestScreens, PullingTheSampleListKeepsItsRowsUntilTheRefreshHasEnded)
 {
     launchRoutine("testPullToRefresh");
     pilot.wait(1);
-    const auto& list = *dynamic_cast<TestScreen&>(*App::instance().activeScreen()).list;
+    auto& list = *dynamic_cast<TestScreen&>(*App::instance().activeScreen()).list;
     const auto before = list.rowControls();
     pilot.drag({320, 300}, {320, 800}, 0.5);
     pilot.wait(2);
@@ -200,6 +200,22 @@ TEST_F(TestScreens, PullingTheSampleListKeepsItsRowsUntilTheRefreshHasEnded)
     EXPECT_EQ(list.rowControls(), before);
     pilot.wait(2);
     EXPECT_NE(list.rowControls(), before);
+
+    // Between the two empty groups of turns, one to three friends and the two buttons.
+    std::set<std::size_t> friendCounts;
+    for (int count = 0; count < 60; ++count) {
+        testdata::genList(list);
+        std::vector<std::size_t> sizes;
+        for (const auto& group : list.groups())
+            sizes.push_back(group.children.size());
+        ASSERT_EQ(sizes.size(), 5U);
+        EXPECT_EQ(sizes[0] + sizes[4], 0U);
+        EXPECT_EQ(sizes[2] + sizes[3], 2U);
+        friendCounts.insert(sizes[1]);
+    }
+    EXPECT_EQ(*friendCounts.begin(), 1U);
+    EXPECT_LE(*friendCounts.rbegin(), 3U);
+    EXPECT_GE(friendCounts.size(), 2U);
 }
 
 } // namespace
