@@ -145,6 +145,21 @@ TEST_F(DuelResults, TheSecondPlayerWinsLosesOrDrawsAndGoesOnToTheNextGame)
     }
 }
 
+TEST_F(DuelResults, TheWayOnCanWaitForTheMatchScore)
+{
+    local.configure("WAIT_ANIMATION_TO_DISPLAY_ACTION", "\"true\"");
+    launchSignedIn();
+    startHeadsUpAsSecond(pilot, local.newPlayer("Bob"), 40);
+    playTurn(pilot);
+    reach(Screens::HEADS_UP_TURN_SUMMARY_SCREEN);
+    pilot.wait(2);
+    EXPECT_FALSE(pilot.sees("CHAT_MESSAGE_SENDER_PROMPT"));
+    pilot.wait(15);
+    EXPECT_TRUE(pilot.sees("CHAT_MESSAGE_SENDER_PROMPT"));
+    pilot.tap(ButtonsTheme::FORWARD);
+    reach(Screens::HEADS_UP_RESULTS_SCREEN);
+}
+
 TEST_F(DuelResults, TheFirstPlayerSeesTheResultWhenTheGameIsOpenedFromHome)
 {
     const Caller ann = launchSignedIn();

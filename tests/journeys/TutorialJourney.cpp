@@ -250,7 +250,18 @@ TEST_P(ReplayFromSettings, LeavesThePlayersCoinsAndAvatarAsTheyWere)
 
     for (const bool firstTime : {true, false}) {
         const Ref<Player> ann = GameData::player;
-        Tutorial::start();
+        if (firstTime) {
+            pilot.tap(ButtonsTheme::SETTINGS);
+            pilot.until(Screens::SETTINGS_SCREEN);
+            pilot.wait(1);
+            // The button is at the bottom of the list.
+            const QSizeF stage = display::stage().size();
+            pilot.drag({stage.width() / 2, stage.height() * 0.8}, {stage.width() / 2, stage.height() * 0.2});
+            pilot.wait(1);
+            pilot.tap("SETTINGS_TUTORIAL");
+        } else {
+            Tutorial::start();
+        }
         pilot.until(Screens::TUTORIAL_HEADS_UP_SCREEN);
         EXPECT_EQ(GameData::player, ann);
         EXPECT_EQ(ann->coins, std::max(coins, GameData::getJostleQuestionPrice(3)));

@@ -4,6 +4,7 @@
 #include "game/controls/playscreen/QuestionDisplayer.h"
 #include "game/data/GameData.h"
 #include "game/localization/getLS.h"
+#include "game/model/BackendError.h"
 #include "platform/amf/Codec.h"
 #include "platform/amf/Zlib.h"
 #include "platform/runtime/NetworkTransport.h"
@@ -63,6 +64,8 @@ public:
         sent.push_back(request);
         if (!heldPath.isEmpty() && request.url.contains(heldPath))
             held.emplace_back(request, std::move(done));
+        else if (!refusedPath.isEmpty() && request.url.contains(refusedPath))
+            done({.status = 200, .body = amf::encode(make<BackendError>(refusalCode))});
         else if (isOnline && (lostPath.isEmpty() || !request.url.contains(lostPath)))
             transport->send(request, std::move(done));
         else
@@ -81,6 +84,8 @@ public:
     bool isOnline = true;
     QString lostPath;
     QString heldPath;
+    QString refusedPath;
+    int refusalCode = 0;
     std::vector<std::pair<runtime::HttpRequest, runtime::HttpCallback>> held;
 };
 
@@ -117,6 +122,12 @@ void GamePilot::releaseHeldCalls()
 void GamePilot::setOnline(bool isOnline)
 {
     line_->isOnline = isOnline;
+}
+
+void GamePilot::refuseCallsTo(const QString& path, int errorCode)
+{
+    line_->refusedPath = path;
+    line_->refusalCode = errorCode;
 }
 
 void GamePilot::loseCallsTo(const QString& path)

@@ -26,6 +26,8 @@ public:
     void holdCallsTo(const QString& path);
     /// Sends what was kept back, in order, and holds nothing more.
     void releaseHeldCalls();
+    /// Answers every request whose address holds this text with that backend error, until it is given an empty one.
+    void refuseCallsTo(const QString& path, int errorCode = 0);
     /// Loses every request whose address holds this text, until it is given an empty one.
     void loseCallsTo(const QString& path);
 

@@ -25,8 +25,8 @@ constexpr double pi = std::numbers::pi;
 constexpr double trackDelay = 0.2;
 
 Callback onComplete;
-Ptr<HighlightOverlay> highlight;
-Ptr<ui::Alert> hint;
+/// Weak, so that nothing of the display outlives the stage at exit.
+std::weak_ptr<ui::Alert> hint;
 
 /// Owns the listeners on the bus, so that they can all be dropped at once.
 runtime::Owner& listening()
@@ -48,11 +48,10 @@ void complete()
 
 void removeAll()
 {
-    if (const auto shown = std::exchange(hint, nullptr); shown && !shown->isDisposed())
+    if (const auto shown = std::exchange(hint, {}).lock())
         shown->dispose();
     Tutorial::removePointers();
     Tutorial::removeHighlights();
-    highlight = nullptr;
 }
 
 /// The shop or the window has gone: nothing of the hint may stay over the home screen.
@@ -89,14 +88,12 @@ void popUpAppeared(display::Object* popUp)
 {
     stopListening();
     const ui::ObjectPtr target = hookFreeButton(popUp);
-    if (!target) {
-        // Something else came first: the hint gives up, and may be offered again another time.
-        stopListening();
+    // Something else came first, or a window without a free button: the hint gives up, and may be offered again
+    // another time. The home screen is told at once, so that it goes on.
+    if (!target)
         return complete();
-    }
     HighlightDescriptor window({target}, 15, 15, 30, 30, 30, 30);
-    highlight = Tutorial::highlight(window);
-    Tutorial::addPointer(target, 5 * pi / 6, *highlight);
+    Tutorial::addPointer(target, 5 * pi / 6, *Tutorial::highlight(window));
     App::addEventListener(AppEvent::POPUP_APPEAR_COMPLETE, &listening(), [](display::Object*) { offerWallAppeared(); });
 }
 
@@ -120,16 +117,17 @@ void OfferwallTutorial::start(Callback completion)
     const PlayerDescriptor& counters = *HomeScreen::instance()->playerDesc();
     HighlightDescriptor window({counters.coinsDisplayer(), counters.ticketsDisplayer()}, 15, 15, 30, 30, 30, 30,
                                trackDelay);
-    highlight = Tutorial::highlight(window);
+    const auto highlight = Tutorial::highlight(window);
     const auto coins = Tutorial::addPointer(counters.coinsDisplayer(), pi / 12, *highlight, trackDelay);
     const auto tickets = Tutorial::addPointer(counters.ticketsDisplayer(), pi / 24, *highlight, trackDelay);
 
-    hint = highlight->addChild(ControlFactory::getTutorialHint(getLS("OFFERWALL_TUTORIAL_HINT")));
-    hint->setMaxWidth(display::stage().width() - 2 * dp(HINT_MARGIN));
-    hint->validate();
+    const auto shown = highlight->addChild(ControlFactory::getTutorialHint(getLS("OFFERWALL_TUTORIAL_HINT")));
+    shown->setMaxWidth(display::stage().width() - 2 * dp(HINT_MARGIN));
+    shown->validate();
     const double pointersBottom =
         std::max(coins->boundsIn(*highlight).bottom(), tickets->boundsIn(*highlight).bottom());
-    hint->setPosition(dp(HINT_MARGIN), pointersBottom + dp(HINT_MARGIN));
+    shown->setPosition(dp(HINT_MARGIN), pointersBottom + dp(HINT_MARGIN));
+    hint = shown;
 
     stopListening();
     App::addEventListener(AppEvent::POPUP_APPEAR_START, &listening(), popUpStarts);
