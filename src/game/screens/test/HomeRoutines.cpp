@@ -118,7 +118,7 @@ void testHomeScreen(TestScreen& screen)
 {
     const Deployment& settings = Deployment::current();
     if (settings.testLogin.isEmpty()) {
-        screen.addChild(ControlFactory::getLabel("This build has no test account."));
+        screen.addChild(ControlFactory::getLabel("This build has no test account.", LabelsTheme::LOADING));
         return logger.info("This build has no test account.");
     }
     screen.setLayout(ui::VerticalLayout{.padding = dp(Insets(15))});
