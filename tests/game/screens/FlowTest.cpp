@@ -1,4 +1,7 @@
+#include "game/ads/Ads.h"
 #include "game/data/Achievements.h"
+#include "game/data/AchievementsProgress.h"
+#include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
 #include "game/screens/managers/ChallengeScreenManager.h"
 #include "game/screens/managers/HeadsUpScreenManager.h"
@@ -7,6 +10,7 @@
 #include "game/screens/managers/StartupScreenManager.h"
 #include "game/screens/managers/TournamentWeekResultsScreenManager.h"
 #include "game/support/GameFixture.h"
+#include "game/support/Outside.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/Navigator.h"
 
@@ -145,6 +149,68 @@ TEST_F(Flows, WhatFollowsAChallengeTurn)
         ScreenManager::flow<ChallengeScreenManager>().turnFinished();
         EXPECT_EQ(chain().section(" -> ", 1, -2), screens);
     }
+}
+
+/// Two side screens, the first of which achievements and an advert may follow.
+class SplicingFlow : public ScreenManager {
+public:
+    SplicingFlow()
+        : ScreenManager("SplicingFlow")
+    {
+        addScreen({.id = Screens::SETTINGS_SCREEN, .displayAchievements = true, .displayAds = true});
+        addScreen({Screens::LEGALS_SCREEN});
+    }
+};
+
+TEST_F(Flows, AnAdvertComesAfterThePendingAchievementsAndTheFlowsPermissionIsUsedUpOnce)
+{
+    useDevice(runtime::DeviceKind::Android);
+    useCachedLocale();
+    for (const auto& [key, value] : amf::Map{{"MINIMUM_TURNS_FOR_ADS", 0}, {"ADS_GAMES_INTERVAL", 1}})
+        configure(key, value);
+    AchievementsProgress::getOrCreatePlayerStatCriteriaProgress(StatCriteria::PLAY_TURNS)->progress = 2;
+    const auto& native = FakeExtension::install();
+    Ads::init(false);
+
+    // Without a loaded advert the permission goes all the same.
+    const auto unlucky = std::make_shared<SplicingFlow>();
+    ScreenManager::switchTo(unlucky);
+    unlucky->canDisplayNextAd = true;
+    ScreenManager::goToNextScreen();
+    EXPECT_EQ(chain(), "Settings (achievements,ads) -> [Legals]");
+    EXPECT_FALSE(unlucky->canDisplayNextAd);
+
+    native[1]->results = {{"mopub_getInterstitialReady", true}, {"mopub_showInterstitial", true}};
+    unlock(1);
+    const auto flow = std::make_shared<SplicingFlow>();
+    ScreenManager::switchTo(flow);
+    flow->canDisplayNextAd = true;
+    ScreenManager::goToNextScreen();
+    EXPECT_EQ(chain(), "Settings (achievements,ads) -> [AchievementCompleted] -> Legals");
+    EXPECT_TRUE(flow->canDisplayNextAd);
+    ScreenManager::goToNextScreen();
+    EXPECT_EQ(chain(), "Settings (achievements,ads) -> [AdsInterstitial] -> Legals");
+    EXPECT_FALSE(flow->canDisplayNextAd);
+    ScreenManager::goToNextScreen();
+    EXPECT_EQ(chain(), "Settings (achievements,ads) -> [Legals]");
+}
+
+TEST_F(Flows, InMaintenanceAFlowShowsItsFirstScreenAndThenStaysPut)
+{
+    ScreenManager::switchTo<HomeScreenManager>();
+    home().onSettingsBtn();
+    GameData::enterMaintenance(make<BackendError>(BackendError::SERVER_MAINTENANCE, "Back soon"));
+    EXPECT_EQ(shown(), Screens::MAINTENANCE_SCREEN);
+
+    ScreenManager::switchTo<HomeScreenManager>();
+    EXPECT_EQ(shown(), Screens::HOME_SCREEN);
+    home().onSettingsBtn();
+    EXPECT_EQ(shown(), Screens::HOME_SCREEN);
+    EXPECT_EQ(chain(), "[Home (clear)] -> Settings (prev)");
+
+    GameData::exitMaintenance();
+    ScreenManager::goToNextScreen();
+    EXPECT_EQ(shown(), Screens::SETTINGS_SCREEN);
 }
 
 } // namespace
