@@ -172,20 +172,22 @@ TEST_F(Flows, AnAdvertComesAfterThePendingAchievementsAndTheFlowsPermissionIsUse
     const auto& native = FakeExtension::install();
     Ads::init(false);
 
+    const auto leaveSettings = [] {
+        const auto flow = std::make_shared<SplicingFlow>();
+        ScreenManager::switchTo(flow);
+        flow->canDisplayNextAd = true;
+        ScreenManager::goToNextScreen();
+        return flow;
+    };
+
     // Without a loaded advert the permission goes all the same.
-    const auto unlucky = std::make_shared<SplicingFlow>();
-    ScreenManager::switchTo(unlucky);
-    unlucky->canDisplayNextAd = true;
-    ScreenManager::goToNextScreen();
+    const auto unlucky = leaveSettings();
     EXPECT_EQ(chain(), "Settings (achievements,ads) -> [Legals]");
     EXPECT_FALSE(unlucky->canDisplayNextAd);
 
     native[1]->results = {{"mopub_getInterstitialReady", true}, {"mopub_showInterstitial", true}};
     unlock(1);
-    const auto flow = std::make_shared<SplicingFlow>();
-    ScreenManager::switchTo(flow);
-    flow->canDisplayNextAd = true;
-    ScreenManager::goToNextScreen();
+    const auto flow = leaveSettings();
     EXPECT_EQ(chain(), "Settings (achievements,ads) -> [AchievementCompleted] -> Legals");
     EXPECT_TRUE(flow->canDisplayNextAd);
     ScreenManager::goToNextScreen();
