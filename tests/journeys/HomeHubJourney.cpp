@@ -1,15 +1,19 @@
 #include "game/App.h"
+#include "game/ads/Ads.h"
 #include "game/backend/Config.h"
 #include "game/cache/Cache.h"
+#include "game/controls/dialogs/HomeScreenPopUp.h"
 #include "game/data/Challenges.h"
 #include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
+#include "game/data/ServerDate.h"
 #include "game/data/Themes.h"
 #include "game/data/Tournaments.h"
 #include "game/localization/getLS.h"
 #include "game/model/ChallengeGame.h"
 #include "game/model/HeadsUpGame.h"
 #include "game/model/TournamentGame.h"
+#include "game/model/Week.h"
 #include "game/screens/home/HomeChallengesScreen.h"
 #include "game/screens/managers/ScreenManager.h"
 #include "game/theme/ButtonsTheme.h"
@@ -304,6 +308,37 @@ TEST_F(HomeHub, FullTabsScrollDownToTheirLastRows)
     scrollBy(0.6);
     shot("hub-full-tournament-bottom");
     EXPECT_TRUE(pilot.sees(ButtonsTheme::HOME_PLAY));
+}
+
+TEST_F(HomeHub, TheBannerComesBackAfterTheWeeksResultsHaveLeftHome)
+{
+    useDevice(runtime::DeviceKind::Android);
+    local.configure("ENABLE_HOME_BANNER", "\"true\"");
+    local.configure("MINIMUM_TURNS_FOR_ADS", "0");
+    const Caller ann = signUpAs();
+    ann.play(
+        ann.get<TournamentGame>("TournamentService/enterStep", {make<TournamentStep>(0, 0, 0), runtime::Clock::now()}),
+        2);
+    arrive();
+    pilot.wait(2);
+    EXPECT_GT(Ads::getHomeBannerSize().height(), 0);
+
+    // The week ends meanwhile. At the next display of home its results open a flow of their own, instead of a
+    // pop-up that closes on home.
+    pilot.background();
+    sandbox.advance(Week::getEnd(ServerDate::get()) + 1min - ServerDate::get());
+    pilot.foreground();
+    pilot.wait(2);
+    pilot.tap(ButtonsTheme::SETTINGS);
+    pilot.until(Screens::SETTINGS_SCREEN);
+    pilot.tap(ButtonsTheme::BACK);
+    pilot.until(Screens::TOURNAMENT_WEEK_RESULTS_SCREEN);
+    EXPECT_EQ(Ads::getHomeBannerSize().height(), 0);
+    playOnTo(Screens::HOME_SCREEN);
+    pilot.wait(2);
+    shot("hub-banner-back");
+    EXPECT_FALSE(HomeScreenPopUp::isPopupDisplayed());
+    EXPECT_GT(Ads::getHomeBannerSize().height(), 0);
 }
 
 /// Bob's phone keeps its own storage and runs as a separate launch of the game, against the same server.
