@@ -1,5 +1,6 @@
 #include "game/AppParams.h"
 #include "game/Brivio.h"
+#include "game/screens/Screens.h"
 #include "game/screens/test/TestScreen.h"
 #include "game/start/Deployment.h"
 #include "journeys/support/GamePilot.h"
@@ -83,6 +84,22 @@ void addGameCommands(pilot::Commands& commands, GamePilot& pilot)
         if (which != "right" && which != "wrong")
             throw Error("An answer is right or wrong");
         pilot.answer(which == "right");
+    });
+    commands.addAction("play", [&pilot](const QString& wrong) {
+        const int wrongAnswers = wrong.isEmpty() ? 0 : wrong.toInt();
+        const auto isPlaying = [] { return Screens::getPlayScreens().contains(pilot::activeScreenID()); };
+        pilot.waitFor("a play screen", isPlaying);
+        for (int answers = 0;; ++answers) {
+            pilot.waitFor("a question", [&] { return !isPlaying() || pilot.canAnswer(); });
+            if (!isPlaying())
+                return;
+            pilot.answer(answers >= wrongAnswers);
+        }
+    });
+    commands.addAction("theme", [&pilot](const QString& which) {
+        if (which != "free")
+            throw Error("Only a free theme can be picked");
+        pilot.pickFreeTheme();
     });
     commands.addQuery("calls", [&pilot](const QString&) {
         QJsonArray calls;

@@ -3,6 +3,7 @@
 #include "game/controls/playscreen/AnswerButton.h"
 #include "game/controls/playscreen/QuestionDisplayer.h"
 #include "game/data/GameData.h"
+#include "game/data/Themes.h"
 #include "game/localization/getLS.h"
 #include "game/model/BackendError.h"
 #include "platform/amf/Codec.h"
@@ -50,6 +51,17 @@ std::optional<QPointF> findAnswer(bool right)
     for (const pilot::Seen& seen : pilot::visibleControls()) {
         const auto* button = dynamic_cast<const AnswerButton*>(seen.control.get());
         if (button && hasFadedIn(*button->parent()) && seen.canBeTouched() && isRight(*button) == right)
+            return seen.box.center();
+    }
+    return std::nullopt;
+}
+
+/// Where to touch the name of a theme on offer that costs nothing.
+std::optional<QPointF> findFreeTheme()
+{
+    for (const pilot::Seen& seen : pilot::visibleControls()) {
+        const auto isFree = [&](const Ref<Theme>& theme) { return theme->price == 0 && theme->name == seen.text(); };
+        if (seen.canBeTouched() && std::ranges::any_of(Themes::themes(), isFree))
             return seen.box.center();
     }
     return std::nullopt;
@@ -139,6 +151,13 @@ void GamePilot::answer(bool right)
 {
     std::optional<QPointF> point;
     waitFor("a question's answers", [&] { return (point = findAnswer(right)).has_value(); });
+    tap(point.value());
+}
+
+void GamePilot::pickFreeTheme()
+{
+    std::optional<QPointF> point;
+    waitFor("a free theme", [&] { return (point = findFreeTheme()).has_value(); });
     tap(point.value());
 }
 

@@ -34,6 +34,8 @@ public:
     /// Waits until a question's answers can be tapped, and taps the right one or a wrong one.
     void answer(bool right);
     [[nodiscard]] bool canAnswer() const;
+    /// Waits until a theme picker offers a theme that costs nothing, and taps the first such theme.
+    void pickFreeTheme();
 
     /// With the coins, the tickets and the rating of a signed-in player.
     [[nodiscard]] QJsonObject look() override;
