@@ -1,3 +1,4 @@
+#include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Journey.h"
 #include "server/Server.h"
 
@@ -34,6 +35,21 @@ protected:
         }
     }
 };
+
+// What the monkey has found, each as the shortest way there.
+TEST_F(Journey, AScreenLeftBeforeItHasSlidInTakesNoTouchAsItSlidesAway)
+{
+    launchSignedIn();
+    pilot.wait(2);
+    pilot.tap(ButtonsTheme::SETTINGS);
+    pilot.wait(0.2);
+    pilot.key(display::Key::Back);
+    EXPECT_TRUE(pilot.sees(Screens::HOME_SCREEN));
+    pilot.wait(0.15);
+    EXPECT_FALSE(pilot.find(ButtonsTheme::BACK).value().canBeTouched());
+    pilot.wait(1);
+    EXPECT_TRUE(pilot.find(ButtonsTheme::SETTINGS).value().canBeTouched());
+}
 
 TEST_P(Monkey, ANewcomerCanAlwaysGoOn)
 {
