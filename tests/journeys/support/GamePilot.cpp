@@ -1,5 +1,6 @@
 #include "journeys/support/GamePilot.h"
 
+#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/playscreen/AnswerButton.h"
 #include "game/controls/playscreen/QuestionDisplayer.h"
 #include "game/data/GameData.h"
@@ -99,6 +100,8 @@ public:
     QString refusedPath;
     int refusalCode = 0;
     std::vector<std::pair<runtime::HttpRequest, runtime::HttpCallback>> held;
+    std::function<void(bool)> turnMaintenance;
+    bool isInMaintenance = false;
 };
 
 GamePilot::GamePilot(std::shared_ptr<runtime::HttpTransport> transport)
@@ -145,6 +148,11 @@ void GamePilot::refuseCallsTo(const QString& path, int errorCode)
 void GamePilot::loseCallsTo(const QString& path)
 {
     line_->lostPath = path;
+}
+
+void GamePilot::setMaintenanceSwitch(std::function<void(bool isOn)> turn)
+{
+    line_->turnMaintenance = std::move(turn);
 }
 
 void GamePilot::answer(bool right)
@@ -196,7 +204,23 @@ std::vector<std::function<void()>> GamePilot::faults()
         setOnline(false);
         runtime::Timer::after(std::chrono::seconds(8), runtime::forever(), [line = line_] { line->isOnline = true; });
     });
+    if (line_->turnMaintenance) {
+        all.emplace_back([line = line_] {
+            if (std::exchange(line->isInMaintenance, true))
+                return;
+            line->turnMaintenance(true);
+            runtime::Timer::after(std::chrono::seconds(30), runtime::forever(), [line] {
+                line->isInMaintenance = false;
+                line->turnMaintenance(false);
+            });
+        });
+    }
     return all;
+}
+
+bool GamePilot::isBusy() const
+{
+    return LoadingDialog::isShown() || line_->isInMaintenance;
 }
 
 } // namespace brivio
