@@ -1,7 +1,6 @@
 #include "Clocks.h"
 #include "Figure.h"
 #include "GameWorld.h"
-#include "Launch.h"
 #include "game/assets/Asset.h"
 #include "game/assets/Assets.h"
 
@@ -39,14 +38,7 @@ void artBuild(benchmark::State& state)
     state.counters["CPU ms"] = cpuSeconds * 1000 / static_cast<double>(state.iterations());
 }
 
-void emptyWindow(benchmark::State& state)
-{
-    for (auto _ : state)
-        state.SetIterationTime(bench::launchEmptyWindow().untilReady.count());
-}
-
 BENCHMARK(artBuild)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(emptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 const bench::Figure figure{"The four art groups at scale 1 / an empty GL window's first frame", "artBuild",
                            "emptyWindow", 1};
 

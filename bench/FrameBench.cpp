@@ -198,15 +198,22 @@ void movingFrame(benchmark::State& state)
     double stageSeconds = 0;
     double bareSeconds = 0;
     std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = bench::allocationCount();
+    const auto timed = [](auto& scene) {
         const double start = bench::wallSeconds();
         scene.drawFrame();
-        const double between = bench::wallSeconds();
+        return bench::wallSeconds() - start;
+    };
+    bool bareFirst = false;
+    for (auto _ : state) {
+        // Each goes first every other time, so that neither pays more often for what the other left behind.
+        if (bareFirst)
+            bareSeconds += timed(bare);
+        const std::size_t before = bench::allocationCount();
+        stageSeconds += timed(scene);
         allocations += bench::allocationCount() - before;
-        bare.drawFrame();
-        stageSeconds += between - start;
-        bareSeconds += bench::wallSeconds() - between;
+        if (!bareFirst)
+            bareSeconds += timed(bare);
+        bareFirst = !bareFirst;
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["stage ms"] = stageSeconds * 1000 / frames;

@@ -3,7 +3,10 @@
 #include "game/AppParams.h"
 #include "game/Brivio.h"
 #include "game/cache/CacheManager.h"
+#include "game/data/HeadsUps.h"
 #include "game/screens/Screens.h"
+#include "game/screens/managers/HeadsUpScreenManager.h"
+#include "game/screens/managers/HomeScreenManager.h"
 #include "game/start/Deployment.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Stage.h"
@@ -72,18 +75,45 @@ GameWorld::GameWorld()
     local.configure("HOUSE_OPEN_CHALLENGES", "0");
     local.start();
 
-    const Caller ann = local.newPlayer("Ann", "ann@example.org");
-    for (int i = 0; i < HEADS_UPS; ++i) {
-        const Caller opponent = local.newPlayer(QString("Rival%1").arg(i));
-        i < HEADS_UPS / 2 ? invite(ann, opponent) : invite(opponent, ann);
+    player = local.newPlayer("Ann", "ann@example.org");
+    for (; opponents_ < HEADS_UPS; ++opponents_) {
+        const Caller opponent = local.newPlayer(QString("Rival%1").arg(opponents_));
+        opponents_ < HEADS_UPS / 2 ? invite(*player, opponent) : invite(opponent, *player);
         test::Sandbox::advance(1s);
     }
     store("lastUsedVersion", AppParams::VERSION());
-    store("Credentials", ann.player());
+    store("Credentials", player->player());
     Brivio::launch();
     pilot.until(Screens::HOME_SCREEN);
     pilot.wait(2);
     screen_ = std::make_unique<display::TexturePage>(display::stage().size().toSize());
+}
+
+void GameWorld::goHome()
+{
+    if (pilot::activeScreenID() == Screens::HOME_SCREEN)
+        return;
+    ScreenManager::switchTo<HomeScreenManager>();
+    pilot.until(Screens::HOME_SCREEN);
+    pilot.wait(2);
+}
+
+void GameWorld::playNewHeadsUp()
+{
+    const Caller opponent = local.newPlayer(QString("Rival%1").arg(opponents_++));
+    pilot.wait(1);
+    invite(opponent, *player);
+    HeadsUps::update([] {}, [](const auto&) {}, true);
+    pilot.waitFor("the new heads-up", [&] { return HeadsUps::isPlayingWith(opponent.id); });
+    ScreenManager::switchTo<HeadsUpScreenManager>(HeadsUps::getWithOpponent(HeadsUps::Criterion::Id, opponent.id));
+    const auto isPlaying = [] { return Screens::getPlayScreens().contains(pilot::activeScreenID()); };
+    pilot.waitFor("the play screen", isPlaying);
+    pilot.waitFor("the end of the turn", [&] {
+        if (pilot.canAnswer())
+            pilot.answer(true);
+        return !isPlaying();
+    });
+    goHome();
 }
 
 void GameWorld::advanceFrame()

@@ -16,6 +16,11 @@ public:
     /// Launched, with that many heads-ups on its home screen, half of them waiting for the player.
     [[nodiscard]] static GameWorld& instance();
 
+    /// Unless it is there already, goes back to the home screen and lets it settle.
+    void goHome();
+    /// A new opponent opens a heads-up; the player finds it on the home screen and plays its first turn, answering
+    /// every question right.
+    void playNewHeadsUp();
     /// Moves the clock on by one frame, which runs the game's frame: timers, answers, animations, layout.
     void advanceFrame();
     /// Paints the stage as a window of the screen's size would, and waits for GL to finish.
@@ -26,11 +31,13 @@ public:
     test::Sandbox sandbox;
     brivio::server::test::LocalServer local;
     brivio::GamePilot pilot;
+    std::optional<brivio::server::test::Caller> player;
 
 private:
     GameWorld();
 
     std::unique_ptr<display::TexturePage> screen_;
+    int opponents_ = 0;
 };
 
 } // namespace bench

@@ -1,6 +1,7 @@
 #include "Launch.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -8,19 +9,29 @@
 #include <QOpenGLFunctions>
 #include <QProcess>
 
-#include <sys/resource.h>
-
 #include <cstdio>
+#include <iostream>
 #include <stdexcept>
+#include <string>
 
 namespace bench {
 
-long peakResidentKib()
+namespace {
+
+/// VmHWM, the high-water mark of the resident set.
+double peakMibOf(qint64 pid)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return 0;
 }
+
+} // namespace
 
 int showEmptyWindow(int argc, char** argv)
 {
@@ -40,33 +51,37 @@ int showEmptyWindow(int argc, char** argv)
     gl.glClearColor(0, 0, 0, 1);
     gl.glClear(GL_COLOR_BUFFER_BIT);
     gl.glFinish();
-    std::printf("shown %ld\n", peakResidentKib());
+    std::printf("shown\n");
     std::fflush(stdout);
+    for (std::string line; std::getline(std::cin, line);) { }
     return 0;
 }
 
-Launched launch(const QString& program, const QStringList& arguments, const QString& readyLine)
+Launched launch(const Child& child)
 {
     QProcess process;
+    process.setProcessEnvironment(child.environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const auto start = std::chrono::steady_clock::now();
-    process.start(program, arguments);
-    QString line;
-    while (!line.startsWith(readyLine)) {
+    process.start(child.program, child.arguments);
+    process.write(child.input);
+    Launched launched;
+    while (launched.lines.size() < child.readyLines) {
         if (!process.canReadLine() && !process.waitForReadyRead(-1))
-            throw std::runtime_error(program.toStdString() + " ended before it was ready");
-        if (process.canReadLine())
-            line = QString::fromUtf8(process.readLine()).trimmed();
+            throw std::runtime_error(child.program.toStdString() + " ended before it was ready");
+        while (process.canReadLine() && launched.lines.size() < child.readyLines)
+            launched.lines << QString::fromUtf8(process.readLine()).trimmed();
     }
-    const std::chrono::duration<double> untilReady = std::chrono::steady_clock::now() - start;
+    launched.untilReady = std::chrono::steady_clock::now() - start;
+    launched.peakMib = peakMibOf(process.processId());
     process.closeWriteChannel();
     process.waitForFinished(-1);
-    return {untilReady, line};
+    return launched;
 }
 
 Launched launchEmptyWindow()
 {
-    return launch(QCoreApplication::applicationFilePath(), {CHILD_WINDOW}, "shown");
+    return launch({.program = QCoreApplication::applicationFilePath(), .arguments = {CHILD_WINDOW}});
 }
 
 } // namespace bench

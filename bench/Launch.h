@@ -1,30 +1,38 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <chrono>
 
 namespace bench {
 
-/// The argument that makes this program open an empty GL window, draw one frame and quit.
+/// The argument that makes this program open an empty GL window, draw one frame, say "shown" and wait for the end
+/// of its input.
 inline constexpr const char* CHILD_WINDOW = "--empty-window";
 
-/// Runs as the child: prints "shown PEAK_KIB" once the first frame is on the screen, and quits.
 int showEmptyWindow(int argc, char** argv);
 
-/// A program started afresh, up to the line in which it reports that it is ready.
-struct Launched {
-    std::chrono::duration<double> untilReady;
-    QString line;
+/// A program to start afresh, which is ready once it has printed so many lines.
+struct Child {
+    QString program;
+    QStringList arguments;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QByteArray input;
+    int readyLines = 1;
 };
 
-/// Throws when the program fails or ends without the line.
-[[nodiscard]] Launched launch(const QString& program, const QStringList& arguments, const QString& readyLine);
+struct Launched {
+    std::chrono::duration<double> untilReady;
+    /// The most memory that it had held in RAM by then.
+    double peakMib = 0;
+    QStringList lines;
+};
+
+/// Throws when the program ends before it is ready.
+[[nodiscard]] Launched launch(const Child& child);
 
 /// This program as an empty GL window.
 [[nodiscard]] Launched launchEmptyWindow();
-
-/// The most memory that this process has held in RAM, in KiB.
-[[nodiscard]] long peakResidentKib();
 
 } // namespace bench

@@ -5,7 +5,6 @@
 #include "game/data/HeadsUps.h"
 #include "game/screens/Screens.h"
 #include "game/screens/managers/HeadsUpScreenManager.h"
-#include "game/screens/managers/HomeScreenManager.h"
 #include "platform/display/Stage.h"
 
 #include <benchmark/benchmark.h>
@@ -16,11 +15,6 @@ using namespace brivio;
 using namespace bench;
 using bench::GameWorld;
 using display::stage;
-
-bool isOn(const QString& screen)
-{
-    return pilot::activeScreenID() == screen;
-}
 
 bool isOnPlayScreen()
 {
@@ -96,16 +90,6 @@ private:
     int thinking_ = 0;
 };
 
-/// The home screen at rest, wherever the list was left.
-void goHome(GameWorld& world)
-{
-    if (isOn(Screens::HOME_SCREEN))
-        return;
-    ScreenManager::switchTo<HomeScreenManager>();
-    world.pilot.until(Screens::HOME_SCREEN);
-    world.pilot.wait(2);
-}
-
 /// Runs the game frame by frame, and times in each frame the game's CPU before drawing, then its drawing, then a bare
 /// replay of the same quads: one after the other, so that the load of a shared machine falls on all three alike.
 template<class Script>
@@ -152,7 +136,7 @@ void measureFrames(benchmark::State& state, const std::function<void(GameWorld&,
 void homeScrolling(benchmark::State& state)
 {
     measureFrames<Scroller>(state, [](GameWorld& world, Scroller& scroller) {
-        goHome(world);
+        world.goHome();
         scroller.step();
     });
 }

@@ -12,11 +12,12 @@
 
 namespace bench {
 
-Figure::Figure(std::string title, std::string measured, std::string reference, double limit)
+Figure::Figure(std::string title, std::string measured, std::string reference, double limit, std::string unit)
     : title(std::move(title))
     , measured(std::move(measured))
     , reference(std::move(reference))
     , limit(limit)
+    , unit(std::move(unit))
 {
     all().push_back(*this);
 }
@@ -56,11 +57,11 @@ public:
         for (auto& [name, samples] : samples_) {
             std::ranges::sort(samples);
             const std::size_t middle = samples.size() / 2;
-            millis_[name] = samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
+            medians_[name] = samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
         }
-        std::printf("\n%-52s %12s %12s %7s %7s\n", "Figure", "measured", "reference", "ratio", "limit");
+        std::printf("\n%-52s %13s %13s %7s %7s\n", "Figure", "measured", "reference", "ratio", "limit");
         for (const Figure& figure : Figure::all()) {
-            if (millis_.contains(figure.measured) && millis_.contains(figure.reference))
+            if (medians_.contains(figure.measured) && medians_.contains(figure.reference))
                 print(figure);
         }
     }
@@ -68,15 +69,16 @@ public:
 private:
     void print(const Figure& figure) const
     {
-        const double measured = millis_.at(figure.measured);
-        const double reference = millis_.at(figure.reference);
+        const double measured = medians_.at(figure.measured);
+        const double reference = medians_.at(figure.reference);
         const double ratio = measured / reference;
-        std::printf("%-52s %9.3f ms %9.3f ms %7.2f %7.2f  %s\n", figure.title.c_str(), measured, reference, ratio,
-                    figure.limit, ratio <= figure.limit ? "met" : "MISSED");
+        const char* unit = figure.unit.c_str();
+        std::printf("%-52s %9.3f %-3s %9.3f %-3s %7.2f %7.2f  %s\n", figure.title.c_str(), measured, unit, reference,
+                    unit, ratio, figure.limit, ratio <= figure.limit ? "met" : "MISSED");
     }
 
     std::map<std::string, std::vector<double>> samples_;
-    std::map<std::string, double> millis_{{"", 1}};
+    std::map<std::string, double> medians_{{"", 1}};
 };
 
 } // namespace

@@ -152,6 +152,7 @@ TEST_P(Gifts, FriendsInvitedLongAgoAreInvitedAgainForCoins)
     signInAsAlice();
     Social::sendFacebookInviteRequest({});
     pilot.tap("Bruno Keita");
+    pilot.tap("Chloé Nguyen");
     pilot.tap(SEND);
     pilot.wait(1);
     EXPECT_FALSE(FBPeriodicRequestsHandler::canShowPeriodicRequestsAlert()) << "Bruno was invited just now";
@@ -159,7 +160,7 @@ TEST_P(Gifts, FriendsInvitedLongAgoAreInvitedAgainForCoins)
 
     sandbox.advance(std::chrono::hours(2));
     const int coins = GameData::player->coins;
-    EXPECT_THAT(FBPeriodicRequestsHandler::targets(), ElementsAre("1002"));
+    EXPECT_THAT(FBPeriodicRequestsHandler::targets(), ElementsAre("1002", "1003"));
     EXPECT_TRUE(FBPeriodicRequestsHandler::canShowPeriodicRequestsAlert());
     bool isDone = false;
     HomeScreenPopUp::gamePlayedBefore = true;
@@ -170,6 +171,7 @@ TEST_P(Gifts, FriendsInvitedLongAgoAreInvitedAgainForCoins)
     pilot.tap("+" + QString::number(Config::getInt("FB_PERIODIC_REQUEST_COINS_REWARD")));
     pilot.waitFor("the request", [&] { return isDone; });
     EXPECT_EQ(inboxOf("1002").size(), 2U);
+    EXPECT_EQ(inboxOf("1003").size(), 2U);
 
     awaitAppUpdate();
     EXPECT_EQ(GameData::player->coins, coins + Config::getInt("FB_PERIODIC_REQUEST_COINS_REWARD"));
@@ -193,9 +195,13 @@ TEST_P(Gifts, AFirstRandomGameBringsTheSharePromptOnce)
     pilot.until("SHARE_FIRST_GAME_ALERT_TITLE");
     pilot.wait(1);
     shot("share-first-game");
-    pilot.tap(ButtonsTheme::CLOSE_BLUE);
+    EXPECT_TRUE(HomeScreenPopUp::isPopupDisplayed());
+    pilot.tap("SHARE_DEFAULT_BTN");
+    pilot.tap(ButtonsTheme::SOCIAL_WHATSAPP);
     pilot.wait(1);
     EXPECT_FALSE(pilot.sees("SHARE_FIRST_GAME_ALERT_TITLE"));
+    EXPECT_FALSE(HomeScreenPopUp::isPopupDisplayed()) << "The share ended the prompt";
+    EXPECT_EQ(sandbox.openedUrls.size(), 1U);
     EXPECT_FALSE(ShareFirstGamePopup::canShowPopUp());
 }
 

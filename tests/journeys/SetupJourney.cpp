@@ -5,6 +5,7 @@
 #include "game/model/ChallengeGame.h"
 #include "game/model/HeadsUpGame.h"
 #include "game/screens/game/ChallengeStakeSelectScreen.h"
+#include "game/screens/managers/ScreenManager.h"
 #include "game/social/Social.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/ControlThemes.h"
@@ -203,7 +204,9 @@ TEST_F(Setup, AGameUnderWayIsFoundOnTheDeviceAndNotStartedTwice)
     bob.play(game, 20);
     arrive();
     findOpponent();
-    searchFor("BOB");
+    pilot.tap("FIND_OPPONENT_WITH_USERNAME");
+    typeUsername("BOB ");
+    pilot.key(display::Key::Enter);
     pilot.until(Screens::HEADS_UP_PLAY_SCREEN);
     EXPECT_THAT(takeMethods(), Not(Contains("HeadsUpService/getOpponentByUsername")));
 }
@@ -257,6 +260,30 @@ TEST_F(Setup, AThemeWhoseCategoryIsNotStoredKeepsItsReferenceAndShowsNoCategory)
     EXPECT_THAT(inRow, testing::UnorderedElementsAre("Curiosities", "40"));
     EXPECT_EQ(Themes::getThemeById("curiosities")->category->id, "nowhere");
     EXPECT_TRUE(Themes::getThemeById("curiosities")->category->isKey);
+}
+
+TEST_F(Setup, TheSeriesGoesOnWithTheSameOpponentAfterTheResults)
+{
+    launchSignedIn();
+    const Caller bob = local.newPlayer("Bob");
+    startHeadsUpAsSecond(pilot, bob, 40);
+    playTurn(pilot);
+    // Past the summary, the achievements and the results.
+    for (int i = 0; i < 12 && pilot::activeScreenID() != Screens::HEADS_UP_THEME_PICKER_SCREEN; ++i) {
+        pilot.wait(4);
+        for (const char* onward : {ButtonsTheme::FORWARD, "STD_OK"}) {
+            if (pilot.sees(onward))
+                pilot.tap(onward);
+        }
+    }
+    pilot.until(Screens::HEADS_UP_THEME_PICKER_SCREEN);
+    pilot.wait(1);
+    shot("theme-picker-next-game");
+    std::ignore = takeMethods();
+    pickTheme();
+    pilot.waitFor("the play screen", [] { return pilot::activeScreenID() == Screens::HEADS_UP_PLAY_SCREEN; });
+    EXPECT_THAT(takeMethods(), Contains("HeadsUpService/createGameWithOpponentId"));
+    EXPECT_TRUE(HeadsUps::getWithOpponent(HeadsUps::Criterion::Id, bob.id)->prevGame) << "The same series";
 }
 
 TEST_F(Setup, AGameWithoutQuestionsIsAFailedFetchThatLeadsHome)
@@ -327,6 +354,7 @@ TEST_F(Setup, AChallengeIsCreatedWithTheStakeChosenAndPlayedAtOnce)
     pilot.until(Screens::CHALLENGE_STAKE_SELECT_SCREEN);
     pilot.wait(1);
     shot("stake-select");
+    EXPECT_EQ(ScreenManager::current()->getPrintableScreenChain().count("ChallengeStakeSelectScreen"), 1);
 
     EXPECT_EQ(stakeSelector().stake(), 20);
     pilot.tap("STD_OK");

@@ -21,7 +21,9 @@
 #include "game/theme/ControlThemes.h"
 #include "journeys/support/Journey.h"
 #include "journeys/support/Playing.h"
+#include "platform/amf/Json.h"
 #include "platform/display/Stage.h"
+#include "server/Context.h"
 
 namespace brivio {
 
@@ -61,7 +63,7 @@ protected:
     /// screen given. Gives the screens seen on the way.
     QStringList playUpTo(const char* screen, const TurnPlan& plan = {})
     {
-        playTurn(pilot, plan);
+        playTurn(pilot, lookAround ? watched("tournament-play", plan) : plan);
         QStringList seen;
         QString left = Screens::TOURNAMENT_PLAY_SCREEN;
         for (;;) {
@@ -81,6 +83,8 @@ protected:
     /// Lets a summary replay to its ranking and a celebration settle, and takes a picture of each kind once.
     void lookAt(const QString& screen)
     {
+        if (!lookAround)
+            return;
         if (screen == Screens::TOURNAMENT_TURN_SUMMARY_SCREEN)
             pilot.wait(45);
         if (!looked.contains(screen)) {
@@ -129,6 +133,18 @@ protected:
         playUpTo(Screens::TOURNAMENT_RESULTS_SCREEN, plan);
     }
 
+    /// How many events of that name the analytics service has received.
+    [[nodiscard]] int countTracked(const QString& event)
+    {
+        int count = 0;
+        local.server->transact([&](server::Context& context) {
+            for (const QString& json :
+                 context.database.column<QString>("SELECT message FROM analytics WHERE endpoint = 'track'"))
+                count += amf::parseJson(json.toUtf8()).value()["event"].toString() == event ? 1 : 0;
+        });
+        return count;
+    }
+
     /// Wins these steps on the server, as the player's device would have.
     static void climb(const Caller& player, std::initializer_list<std::array<int, 3>> steps)
     {
@@ -140,6 +156,7 @@ protected:
 
     int fee = 0;
     QStringList looked;
+    bool lookAround = true;
 };
 
 TEST_F(TournamentResults, EachRewardLeadsOnAndPaysItsCoins)
@@ -184,6 +201,8 @@ TEST_F(TournamentResults, EachRewardLeadsOnAndPaysItsCoins)
     EXPECT_EQ(Tournaments::getNextStep()->round, 0);
     pilot.tap(ButtonsTheme::HOME);
     pilot.until(S::HOME_SCREEN);
+    pilot.wait(5);
+    EXPECT_EQ(countTracked("Tournament saving shown"), 0) << "every save came back during its animation";
 }
 
 TEST_F(TournamentResults, TheCupsFinalWinsItsMedalPastAFriendAndTheWeeksEndCrownsItsChampion)
@@ -265,6 +284,59 @@ TEST_F(TournamentResults, AFreeReplayFromAWeekThatHasEndedGoesHomeByItself)
     EXPECT_FALSE(pilot.sees("STD_OK"));
     // Nothing to tap: home, which then closes the week.
     pilot.until(Screens::TOURNAMENT_WEEK_RESULTS_SCREEN);
+}
+
+TEST_F(TournamentResults, TheWayOnWaitsForTheRoundToBeSaved)
+{
+    launchSignedIn();
+    arriveOnTournaments();
+    enter(getLS("HOME_TOURNAMENT_START_BTN"));
+    pilot.holdCallsTo("TournamentService/saveTurn");
+    lookAround = false; // within the save's time-out
+    playUpTo(Screens::TOURNAMENT_RESULTS_SCREEN);
+    pilot.until("TOURNAMENT_STILL_SAVING");
+    pilot.wait(1);
+    shot("tournament-still-saving");
+    EXPECT_FALSE(pilot.sees("TOURNAMENT_WON_RESULTS_NEXT"));
+
+    pilot.releaseHeldCalls();
+    pilot.until("TOURNAMENT_WON_RESULTS_NEXT");
+    EXPECT_FALSE(pilot.sees("TOURNAMENT_STILL_SAVING"));
+    pilot.wait(5);
+    EXPECT_EQ(countTracked("Tournament saving shown"), 1);
+    EXPECT_EQ(countTracked("Tournament saving hidden"), 1);
+}
+
+TEST_F(TournamentResults, ARoundRefusedAsOverShowsWhyAndStillLeadsOn)
+{
+    launchSignedIn();
+    arriveOnTournaments();
+    enter(getLS("HOME_TOURNAMENT_START_BTN"));
+    pilot.refuseCallsTo("TournamentService/saveTurn", BackendError::TOURNAMENT_ALREADY_FINISHED);
+    playUpTo(Screens::TOURNAMENT_RESULTS_SCREEN);
+    pilot.until("ERROR_TOURNAMENT_ALREADY_FINISHED");
+    EXPECT_FALSE(pilot.sees("TOURNAMENT_STILL_SAVING"));
+    pilot.wait(1);
+    shot("tournament-refused");
+    pilot.tap("STD_OK");
+    pilot.until("TOURNAMENT_WON_RESULTS_NEXT");
+    pilot.tap(ButtonsTheme::HOME);
+    pilot.until(Screens::HOME_SCREEN);
+}
+
+TEST_F(TournamentResults, AWeekThatCannotBeClosedSaysSoAndGoesHome)
+{
+    launchSignedIn();
+    arriveOnTournaments();
+    enter(getLS("HOME_TOURNAMENT_START_BTN"));
+    playAcrossTheWeeksEnd();
+    pilot.refuseCallsTo("TournamentService/finishedWeek", BackendError::INVALID_REQUEST_PARAMETERS);
+    pilot.tap("STD_OK");
+    pilot.until(Screens::TOURNAMENT_WEEK_RESULTS_SCREEN);
+    pilot.until("ERROR_GENERIC_MESSAGE");
+    pilot.tap("STD_OK");
+    pilot.until(Screens::HOME_SCREEN);
+    EXPECT_FALSE(pilot.sees("TOURNAMENT_WEEK_RESULTS_LOADING"));
 }
 
 TEST_F(TournamentResults, AnAdvertCancelledBeforeARoundLetsTheRoundStart)

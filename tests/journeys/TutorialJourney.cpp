@@ -250,7 +250,18 @@ TEST_P(ReplayFromSettings, LeavesThePlayersCoinsAndAvatarAsTheyWere)
 
     for (const bool firstTime : {true, false}) {
         const Ref<Player> ann = GameData::player;
-        Tutorial::start();
+        if (firstTime) {
+            pilot.tap(ButtonsTheme::SETTINGS);
+            pilot.until(Screens::SETTINGS_SCREEN);
+            pilot.wait(1);
+            // The button is at the bottom of the list.
+            const QSizeF stage = display::stage().size();
+            pilot.drag({stage.width() / 2, stage.height() * 0.8}, {stage.width() / 2, stage.height() * 0.2});
+            pilot.wait(1);
+            pilot.tap("SETTINGS_TUTORIAL");
+        } else {
+            Tutorial::start();
+        }
         pilot.until(Screens::TUTORIAL_HEADS_UP_SCREEN);
         EXPECT_EQ(GameData::player, ann);
         EXPECT_EQ(ann->coins, std::max(coins, GameData::getJostleQuestionPrice(3)));
@@ -332,6 +343,21 @@ TEST_F(OfferwallHint, FromTheTicketsItCompletesWhenTheWindowCloses)
     pilot.wait(2);
     EXPECT_TRUE(seen());
     EXPECT_EQ(completions, 0);
+}
+
+TEST_F(OfferwallHint, ATicketsWindowWithoutItsFreeButtonCompletesItWhenClosed)
+{
+    startAtHome();
+    // A purchase meanwhile: the offer wall is no longer offered, and the window comes without its free button.
+    GameData::player->isPremium = true;
+    open(counters().ticketsDisplayer());
+    EXPECT_FALSE(pilot.sees("STD_FREE"));
+    EXPECT_EQ(highlightsShown(), 0);
+    EXPECT_EQ(completions, 0);
+    pilot.tap(ButtonsTheme::CLOSE_ORANGE);
+    pilot.wait(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(seen());
 }
 
 TEST_F(OfferwallHint, AnotherPopUpFirstEndsItWithoutTheFlag)

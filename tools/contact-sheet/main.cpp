@@ -25,6 +25,7 @@ struct Options {
     QColor background;
     bool allFrames = false;
     int avatars = 0;
+    bool bare = false;
     std::optional<QPoint> stretchAt;
 };
 
@@ -40,7 +41,8 @@ Options readOptions(const QGuiApplication& application)
                        {"background", "The colour of the sheet.", "colour", "#1F7DB5"},
                        {"frames", "Show every frame of a timeline."},
                        {"stretch", "Also show each symbol stretched at this point, as a sliced skin is.", "x,y"},
-                       {"avatars", "Show this many random avatars in place of symbols.", "count", "0"}});
+                       {"avatars", "Show this many random avatars in place of symbols.", "count", "0"},
+                       {"bare", "Write the first matching symbol alone, without a caption or a background."}});
     parser.process(application);
     if (parser.positionalArguments().isEmpty())
         parser.showHelp(EXIT_FAILURE);
@@ -48,6 +50,7 @@ Options readOptions(const QGuiApplication& application)
                     parser.value("scale").toDouble(),      parser.value("width").toInt(),
                     QColor(parser.value("background")),    parser.isSet("frames"),
                     parser.value("avatars").toInt()};
+    options.bare = parser.isSet("bare");
     if (const QStringList point = parser.value("stretch").split(','); point.size() == 2)
         options.stretchAt = QPoint(point[0].toInt(), point[1].toInt());
     return options;
@@ -119,7 +122,12 @@ try {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     const Options options = readOptions(application);
-    if (!tools::drawSheet(collect(options), options.width, options.background).save(options.file))
+    const std::vector<Exhibit> exhibits = collect(options);
+    if (options.bare && exhibits.empty())
+        throw std::runtime_error("No symbol matches");
+    const QImage sheet =
+        options.bare ? exhibits.front().picture : tools::drawSheet(exhibits, options.width, options.background);
+    if (!sheet.save(options.file))
         throw std::runtime_error("Cannot write " + options.file.toStdString());
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

@@ -7,6 +7,8 @@ namespace brivio {
 void UnsavedTurns::cache(const Ref<Turn>& turn)
 {
     Cache::turns.edit([&](auto& turns) { replaceOrAppend(turns, turn, equivalentTo(turn)); });
+    // The turn is kept so that it outlives the process, which may be killed at any moment of the turn.
+    Cache::turns.flush();
 }
 
 Ref<Turn> UnsavedTurns::getFromCache(const Ref<Turn>& turn)
@@ -18,8 +20,10 @@ void UnsavedTurns::removeFromCache(const Ref<Turn>& turn)
 {
     if (!turn)
         return;
-    if (auto turns = Cache::turns.get(); eraseFirst(turns, hasId(turn->id)))
+    if (auto turns = Cache::turns.get(); eraseFirst(turns, hasId(turn->id))) {
         Cache::turns.put(turns);
+        Cache::turns.flush();
+    }
 }
 
 } // namespace brivio

@@ -40,6 +40,10 @@ void StoredRequests::store(const std::vector<StoredRequest>& requests) const
     }
     Cache::bgRequests.putFor(playerId_, descriptors);
     Cache::bgCancels.putFor(playerId_, flags);
+    // A call that credits or reports must outlive a process that is killed before it is sent, and one that has been
+    // sent must not be sent again after such a kill.
+    Cache::bgRequests.flush();
+    Cache::bgCancels.flush();
 }
 
 } // namespace brivio

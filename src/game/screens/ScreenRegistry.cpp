@@ -1,6 +1,5 @@
 #include "game/screens/AdsInterstitialScreen.h"
 #include "game/screens/MaintenanceScreen.h"
-#include "game/screens/PendingScreen.h"
 #include "game/screens/Screens.h"
 #include "game/screens/account/ForgotCredentialsScreen.h"
 #include "game/screens/account/LoginScreen.h"

@@ -27,8 +27,7 @@ class PeriodicRequests : public GameFixture {
 protected:
     PeriodicRequests()
     {
-        static const bool isListening = (FBPeriodicRequestsHandler::init(), true);
-        (void)isListening;
+        FBPeriodicRequestsHandler::init();
         configure("FB_PERIODIC_REQUESTS_INTERVAL_SECS", INTERVAL);
         configure("FB_PERIODIC_REQUEST_COINS_REWARD", 20);
         ann->fbID = "f-ann";

@@ -110,14 +110,17 @@ protected:
         return nullptr;
     }
 
-    /// The first button with that label under the object.
+    /// The first button with that label or style under the object.
     static display::Ptr<ui::Button> findButton(const display::Ptr<display::Object>& root, const QString& label)
     {
-        if (const auto button = std::dynamic_pointer_cast<ui::Button>(root); button && button->label() == label)
+        if (const auto button = std::dynamic_pointer_cast<ui::Button>(root);
+            button && (button->label() == label || button->styleNames().contains(label)))
             return button;
-        if (const auto panel = std::dynamic_pointer_cast<ui::Panel>(root); panel && panel->footer()) {
-            if (auto found = findButton(panel->footer(), label))
-                return found;
+        if (const auto panel = std::dynamic_pointer_cast<ui::Panel>(root)) {
+            for (const ui::ControlPtr& bar : {ui::ControlPtr(panel->header()), panel->footer()}) {
+                if (auto found = bar ? findButton(bar, label) : nullptr)
+                    return found;
+            }
         }
         const auto* container = dynamic_cast<const display::Container*>(root.get());
         for (const auto& child : container ? container->children() : display::Container::Children()) {
@@ -307,6 +310,20 @@ TEST_F(TicketGifts, AcceptedGiftsAreThankedCreditedAndSettledOnce)
     EXPECT_THAT(Cache::fbReceiveTicketAppRequests.get(), IsEmpty());
     EXPECT_THAT(outcomes, ElementsAre("closed"));
     EXPECT_FALSE(TicketRequestManager::canConfirmTicketDialogBeShown());
+}
+
+TEST_F(TicketGifts, ClosingWithoutAcceptingDismissesTheGiftsQuietly)
+{
+    Cache::fbReceiveTicketAppRequests.put({request("g1", "f-bob", "ticket-send-bob")});
+    const auto settled = listenTo(AppEvent::FRIENDS_INVITED);
+    TicketRequestManager::confirmReceiveTicket([this] { outcomes << "closed"; });
+    press(findPopUp<FbReceiveTicketPopup>(), ButtonsTheme::CLOSE_ORANGE);
+    EXPECT_THAT(outcomes, ElementsAre("closed"));
+    EXPECT_TRUE(settled->empty());
+    EXPECT_FALSE(backend.sent().contains("gainTicketsFromFriends"));
+    EXPECT_THAT(Cache::fbReceiveTicketAppRequests.get(), IsEmpty());
+    EXPECT_THAT(cachedIds(Cache::fbConfirmTicketAppRequests), ElementsAre("g1"));
+    EXPECT_EQ(GameData::getAvailableTickets(), 8);
 }
 
 TEST_F(TicketGifts, AStaleConfirmPopUpShowsNothingAndKeepsTheGifts)

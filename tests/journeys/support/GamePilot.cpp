@@ -1,10 +1,12 @@
 #include "journeys/support/GamePilot.h"
 
+#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/playscreen/AnswerButton.h"
 #include "game/controls/playscreen/QuestionDisplayer.h"
 #include "game/data/GameData.h"
 #include "game/data/Themes.h"
 #include "game/localization/getLS.h"
+#include "game/model/BackendError.h"
 #include "platform/amf/Codec.h"
 #include "platform/amf/Zlib.h"
 #include "platform/runtime/NetworkTransport.h"
@@ -75,6 +77,8 @@ public:
         sent.push_back(request);
         if (!heldPath.isEmpty() && request.url.contains(heldPath))
             held.emplace_back(request, std::move(done));
+        else if (!refusedPath.isEmpty() && request.url.contains(refusedPath))
+            done({.status = 200, .body = amf::encode(make<BackendError>(refusalCode))});
         else if (isOnline && (lostPath.isEmpty() || !request.url.contains(lostPath)))
             transport->send(request, std::move(done));
         else
@@ -93,7 +97,11 @@ public:
     bool isOnline = true;
     QString lostPath;
     QString heldPath;
+    QString refusedPath;
+    int refusalCode = 0;
     std::vector<std::pair<runtime::HttpRequest, runtime::HttpCallback>> held;
+    std::function<void(bool)> turnMaintenance;
+    bool isInMaintenance = false;
 };
 
 GamePilot::GamePilot(std::shared_ptr<runtime::HttpTransport> transport)
@@ -131,9 +139,20 @@ void GamePilot::setOnline(bool isOnline)
     line_->isOnline = isOnline;
 }
 
+void GamePilot::refuseCallsTo(const QString& path, int errorCode)
+{
+    line_->refusedPath = path;
+    line_->refusalCode = errorCode;
+}
+
 void GamePilot::loseCallsTo(const QString& path)
 {
     line_->lostPath = path;
+}
+
+void GamePilot::setMaintenanceSwitch(std::function<void(bool isOn)> turn)
+{
+    line_->turnMaintenance = std::move(turn);
 }
 
 void GamePilot::answer(bool right)
@@ -185,7 +204,23 @@ std::vector<std::function<void()>> GamePilot::faults()
         setOnline(false);
         runtime::Timer::after(std::chrono::seconds(8), runtime::forever(), [line = line_] { line->isOnline = true; });
     });
+    if (line_->turnMaintenance) {
+        all.emplace_back([line = line_] {
+            if (std::exchange(line->isInMaintenance, true))
+                return;
+            line->turnMaintenance(true);
+            runtime::Timer::after(std::chrono::seconds(30), runtime::forever(), [line] {
+                line->isInMaintenance = false;
+                line->turnMaintenance(false);
+            });
+        });
+    }
     return all;
+}
+
+bool GamePilot::isBusy() const
+{
+    return LoadingDialog::isShown() || line_->isInMaintenance;
 }
 
 } // namespace brivio

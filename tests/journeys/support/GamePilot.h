@@ -26,8 +26,13 @@ public:
     void holdCallsTo(const QString& path);
     /// Sends what was kept back, in order, and holds nothing more.
     void releaseHeldCalls();
+    /// Answers every request whose address holds this text with that backend error, until it is given an empty one.
+    void refuseCallsTo(const QString& path, int errorCode = 0);
     /// Loses every request whose address holds this text, until it is given an empty one.
     void loseCallsTo(const QString& path);
+
+    /// Lets the monkey put the server into maintenance and out of it again.
+    void setMaintenanceSwitch(std::function<void(bool isOn)> turn);
 
     /// Waits until a question's answers can be tapped, and taps the right one or a wrong one.
     void answer(bool right);
@@ -42,6 +47,8 @@ protected:
     [[nodiscard]] std::optional<QString> textOfKey(const QString& key) const override;
     void beforeFrame() override;
     [[nodiscard]] std::vector<std::function<void()>> faults() override;
+    /// While the loading pop-up is shown, or the server is in maintenance.
+    [[nodiscard]] bool isBusy() const override;
 
 private:
     class Line;

@@ -2,6 +2,7 @@
 
 #include "game/controls/home/HomeListHeader.h"
 #include "game/controls/home/HomeListItem.h"
+#include "game/controls/tournament/CupRows.h"
 #include "game/theme/ListsTheme.h"
 
 namespace brivio {
@@ -54,6 +55,21 @@ HomeRowDescriptor HomeGroupedList::getStandardDataDescriptor(ui::ObjectPtr icon,
 HomeRowDescriptor HomeGroupedList::getCustomDataDescriptor(ui::ControlPtr content)
 {
     return [content = std::move(content)](bool) { return content; };
+}
+
+HomeRowDescriptor HomeGroupedList::getCupDataDescriptor(const CupRow& cup)
+{
+    return [cup](bool) { return make<HomeCupRenderer>(cup); };
+}
+
+HomeRowDescriptor HomeGroupedList::getCupHeaderDataDescriptor(const CupRow& cup)
+{
+    return [cup](bool) { return make<HomeCupHeader>(cup); };
+}
+
+HomeRowDescriptor HomeGroupedList::getChampionshipDataDescriptor(const ChampionshipRow& championship)
+{
+    return [championship](bool isLastItem) { return make<HomeChampionshipRenderer>(championship, isLastItem); };
 }
 
 } // namespace brivio

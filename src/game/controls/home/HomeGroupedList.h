@@ -5,6 +5,9 @@
 
 namespace brivio {
 
+struct ChampionshipRow;
+struct CupRow;
+
 /// Makes a row's control, told whether the row closes its group.
 using HomeRowDescriptor = std::function<ui::ControlPtr(bool isLastItem)>;
 
@@ -38,6 +41,18 @@ public:
                                                                      QString bottomLabel, ui::ObjectPtr accessory);
     /// The same control passes from row to row when the list is rebuilt.
     [[nodiscard]] static HomeRowDescriptor getCustomDataDescriptor(ui::ControlPtr content);
+
+    // The rows of the tournament ladder.
+    /// A cup folded into one block, with its champions.
+    [[nodiscard]] static HomeRowDescriptor getCupDataDescriptor(const CupRow& cup);
+    /// The head of an unfolded cup; its champions are left out.
+    [[nodiscard]] static HomeRowDescriptor getCupHeaderDataDescriptor(const CupRow& cup);
+    [[nodiscard]] static HomeRowDescriptor getChampionshipDataDescriptor(const ChampionshipRow& championship);
+    /// A championship row in the default title colour, unless the row names another.
+    [[nodiscard]] static HomeRowDescriptor getCupFinaleDataDescriptor(const ChampionshipRow& finale)
+    {
+        return getChampionshipDataDescriptor(finale);
+    }
 };
 
 } // namespace brivio

@@ -4,6 +4,7 @@
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/home/HeadsUpScoreDisplayer.h"
 #include "game/controls/player/Avatar.h"
+#include "game/data/GameData.h"
 
 namespace brivio {
 
@@ -17,6 +18,21 @@ constexpr double opponentShare = 0.7;
 constexpr double swipeInches = 0.3;
 
 } // namespace
+
+HeadsUpRow HeadsUpRow::scored(const Ref<HeadsUpGame>& game, HeadsUpState state)
+{
+    const Ref<Player>& player = GameData::player;
+    const Ref<Player> opponent = game->getOpponent(player);
+    const Ref<HeadsUpGame> shown = game->prevGame && !game->prevGame->hasSeenResults(player) ? game->prevGame : game;
+    const bool isSeen = shown->hasSeenResults(player);
+    return {
+        .headsUp = game,
+        .opponent = opponent,
+        .opponentScore = opponent ? shown->getPlayerScore(opponent, isSeen) : 0,
+        .playerScore = shown->getPlayerScore(player, isSeen),
+        .state = state,
+    };
+}
 
 HomeHeadsUpDisplayer::HomeHeadsUpDisplayer()
     : opponentName_(addChild(ControlFactory::getLabel({}, LabelsTheme::HOME_LIST)))

@@ -22,6 +22,10 @@ struct HeadsUpRow {
     Callback onGiveUpCallback;
     Callback onNudgeCallback;
     bool isLastItem = false;
+
+    /// As the current player sees the game, without callbacks: while the results of the game before it are unseen,
+    /// the row shows that game's scores, so as not to give its outcome away.
+    [[nodiscard]] static HeadsUpRow scored(const Ref<HeadsUpGame>& game, HeadsUpState state);
 };
 
 /// One series in the heads-up tab. A swipe swaps its button for the one that gives up, and back.

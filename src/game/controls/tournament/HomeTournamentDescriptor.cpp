@@ -65,12 +65,12 @@ HomeRowDescriptor HomeTournamentDescriptor::collapsedCup(int cup) const
     row.champions = playerWeek_->getPlayersInCup(cup);
     if (bestStep_->cup == cup && week_->isLastStepOfCup(bestStep_))
         row.champions.push_back(GameData::player);
-    return [row](bool) { return make<HomeCupRenderer>(row); };
+    return HomeGroupedList::getCupDataDescriptor(row);
 }
 
 std::vector<HomeRowDescriptor> HomeTournamentDescriptor::expandedCup(int cup) const
 {
-    std::vector<HomeRowDescriptor> rows{[row = cupRow(*week_, cup)](bool) { return make<HomeCupHeader>(row); }};
+    std::vector<HomeRowDescriptor> rows{HomeGroupedList::getCupHeaderDataDescriptor(cupRow(*week_, cup))};
     for (int number = week_->getCup(cup)->getChampsNumber() - 1; number >= 0; --number)
         rows.push_back(championship(cup, number));
     return rows;
@@ -87,7 +87,7 @@ HomeRowDescriptor HomeTournamentDescriptor::championship(int cup, int number) co
         row.accessory = nextStepButton_;
     else if (number < nextStep_->championship)
         row.accessory = makeWonMark();
-    return [row](bool isLastItem) { return make<HomeChampionshipRenderer>(row, isLastItem); };
+    return HomeGroupedList::getChampionshipDataDescriptor(row);
 }
 
 /// A player who has won the whole week and climbs the last cup again stands where they have last won.

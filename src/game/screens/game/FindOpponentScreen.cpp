@@ -114,6 +114,7 @@ ui::ControlPtr FindOpponentScreen::makeUsernamePanel()
     const auto search = ControlFactory::getButton(getLS("FIND_OPPONENT_WITH_USERNAME_BTN"), ButtonsTheme::GREEN,
                                                   bind(&FindOpponentScreen::searchByUsername));
     search->setMinWidth(dp(SEARCH_BUTTON_MIN_WIDTH));
+    usernameInput_->addEventListener(ui::TextInput::ENTER, this, &FindOpponentScreen::searchByUsername);
     const auto content = ControlFactory::getVGroup(
         {usernameInput_, search}, {.gap = dp(40), .padding = dp(40), .horizontalAlign = Align::Center}, Clip::Off);
     usernameInput_->setPercentSize({.width = 100});

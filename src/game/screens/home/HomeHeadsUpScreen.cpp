@@ -128,21 +128,11 @@ std::vector<HeadsUpRow> HomeHeadsUpScreen::buildRows()
 
 HeadsUpRow HomeHeadsUpScreen::buildRow(const Ref<HeadsUpGame>& game, HeadsUpState state)
 {
-    const Ref<Player>& player = GameData::player;
-    const Ref<Player> opponent = game->getOpponent(player);
-    // The score must not give away an outcome that the player has yet to see.
-    const Ref<HeadsUpGame> scored = game->prevGame && !game->prevGame->hasSeenResults(player) ? game->prevGame : game;
-    const bool isSeen = scored->hasSeenResults(player);
-    return {
-        .headsUp = game,
-        .opponent = opponent,
-        .opponentScore = opponent ? scored->getPlayerScore(opponent, isSeen) : 0,
-        .playerScore = scored->getPlayerScore(player, isSeen),
-        .state = state,
-        .onPlayCallback = [game] { play(game); },
-        .onGiveUpCallback = [this, game] { askToGiveUp(game); },
-        .onNudgeCallback = [this, game] { nudge(game); },
-    };
+    HeadsUpRow row = HeadsUpRow::scored(game, state);
+    row.onPlayCallback = [game] { play(game); };
+    row.onGiveUpCallback = [this, game] { askToGiveUp(game); };
+    row.onNudgeCallback = [this, game] { nudge(game); };
+    return row;
 }
 
 void HomeHeadsUpScreen::askToGiveUp(const Ref<HeadsUpGame>& game)

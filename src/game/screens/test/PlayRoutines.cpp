@@ -12,6 +12,7 @@
 #include "game/screens/test/TestRoutines.h"
 #include "game/screens/test/TestScreen.h"
 #include "game/service/UserService.h"
+#include "game/start/Deployment.h"
 #include "game/theme/AppTheme.h"
 #include "game/utils/RandomRange.h"
 #include "platform/display/Stage.h"
@@ -23,10 +24,6 @@ namespace brivio {
 namespace {
 
 const runtime::Logger logger{"TestScreen"};
-
-/// The test account of the joker routine, as the build gives it.
-constexpr auto TEST_ACCOUNT_USERNAME = BRIVIO_TEST_ACCOUNT_USERNAME;
-constexpr auto TEST_ACCOUNT_PASSWORD = BRIVIO_TEST_ACCOUNT_PASSWORD;
 
 /// A row of buttons that share its width.
 void addButtonRow(TestScreen& screen, const std::vector<std::pair<QString, Callback>>& buttons)
@@ -96,8 +93,11 @@ void testJokerBtn(TestScreen& screen)
         question->difficulty = 1;
         joker->questionDisplayed(question, 0);
     });
-    logger.info("Signing in as the test account {0} ...", TEST_ACCOUNT_USERNAME);
-    UserService::login(TEST_ACCOUNT_USERNAME, TEST_ACCOUNT_PASSWORD, signedIn, {});
+    const Deployment& settings = Deployment::current();
+    if (settings.testLogin.isEmpty())
+        return logger.info("This build has no test account.");
+    logger.info("Signing in as the test account {0} ...", settings.testLogin);
+    UserService::login(settings.testLogin, settings.testPassword, signedIn, {});
 }
 
 void testPlayScreenPopUp(TestScreen& screen)

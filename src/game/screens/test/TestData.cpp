@@ -1,6 +1,9 @@
 #include "game/screens/test/TestData.h"
 
 #include "game/backend/Config.h"
+#include "game/controls/factory/ControlFactory.h"
+#include "game/controls/home/HomeGroupedList.h"
+#include "game/controls/player/Avatar.h"
 #include "game/controls/player/AvatarPicture.h"
 #include "game/data/ServerDate.h"
 #include "game/data/Themes.h"
@@ -172,6 +175,27 @@ Cast genWeeklyChampions(const Cast& players)
 Cast genHomeChampions(const Cast& players)
 {
     return someOf(players, 0.3);
+}
+
+void genList(HomeGroupedList& list)
+{
+    std::vector<HomeRowDescriptor> friends;
+    // A first row always, a second one two times out of three, a third one two times out of nine.
+    while (randRange(1, 3) > static_cast<int>(friends.size())) {
+        friends.push_back(HomeGroupedList::getStandardDataDescriptor(
+            make<Avatar>(make<Player>()), "Friend N." + QString::number(friends.size() + 1),
+            drawsAbove(0.5) ? "Already playing" : "", ControlFactory::getButton("Invite", ButtonsTheme::ORANGE_SMALL)));
+    }
+    const auto button = [](const QString& label, const char* style) {
+        return std::vector{HomeGroupedList::getCustomDataDescriptor(ControlFactory::getButton(label, style))};
+    };
+    list.setGroups({
+        {"My turn", {}},
+        {"Friends", friends},
+        {std::nullopt, button("Create challenge", ButtonsTheme::GREEN)},
+        {std::nullopt, button("Shake challenges", ButtonsTheme::BLUE)},
+        {"Their turn", {}},
+    });
 }
 
 } // namespace brivio::testdata

@@ -4,6 +4,10 @@
 #include "game/model/HeadsUpGame.h"
 #include "game/model/TournamentGame.h"
 
+namespace brivio {
+class HomeGroupedList;
+}
+
 /// Made-up players, turns and games for the test screen. None is ever saved, and none becomes the current player here.
 namespace brivio::testdata {
 
@@ -48,5 +52,8 @@ template<class Kind = Turn>
 /// May name a player up to three times.
 [[nodiscard]] Cast genWeeklyChampions(const Cast& players);
 [[nodiscard]] Cast genHomeChampions(const Cast& players);
+
+/// Sample groups for a list: between the two empty groups of turns, one to three friends and two big buttons.
+void genList(HomeGroupedList& list);
 
 } // namespace brivio::testdata

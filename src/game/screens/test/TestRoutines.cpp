@@ -7,7 +7,7 @@ TestRoutines allTestRoutines()
     const std::vector<TestRoutines> areas{
         advertRoutines(),  playerRoutines(),   resultsRoutines(), tournamentResultsRoutines(),
         serviceRoutines(), tutorialRoutines(), profileRoutines(), avatarRoutines(),
-        playRoutines(),
+        playRoutines(),    homeRoutines(),     dialogRoutines(),  artRoutines(),
     };
     TestRoutines all;
     for (const TestRoutines& area : areas)

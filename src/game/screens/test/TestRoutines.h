@@ -26,6 +26,9 @@ using TestRoutines = std::vector<TestRoutine>;
 [[nodiscard]] TestRoutines profileRoutines();
 [[nodiscard]] TestRoutines avatarRoutines();
 [[nodiscard]] TestRoutines playRoutines();
+[[nodiscard]] TestRoutines homeRoutines();
+[[nodiscard]] TestRoutines dialogRoutines();
+[[nodiscard]] TestRoutines artRoutines();
 
 [[nodiscard]] TestRoutines allTestRoutines();
 

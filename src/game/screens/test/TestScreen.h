@@ -5,6 +5,8 @@
 
 namespace brivio {
 
+class HomeGroupedList;
+class PullToRefresh;
 class StakeSelector;
 
 /// The developers' screen, which replaces the whole game under PRESET_TEST_SCREEN. It runs one routine of
@@ -22,6 +24,9 @@ public:
 
     /// The stake routine's selector.
     Ptr<StakeSelector> stake;
+    /// The pull-to-refresh routine's list, and the strip that refreshes it.
+    Ptr<HomeGroupedList> list;
+    Ptr<PullToRefresh> pullToRefresh;
 
 private:
     void initialize() override;

@@ -25,8 +25,8 @@ constexpr double pi = std::numbers::pi;
 constexpr double trackDelay = 0.2;
 
 Callback onComplete;
-Ptr<HighlightOverlay> highlight;
-Ptr<ui::Alert> hint;
+/// Weak, so that nothing of the display outlives the stage at exit.
+std::weak_ptr<ui::Alert> hint;
 
 /// Owns the listeners on the bus, so that they can all be dropped at once.
 runtime::Owner& listening()
@@ -48,11 +48,10 @@ void complete()
 
 void removeAll()
 {
-    if (const auto shown = std::exchange(hint, nullptr); shown && !shown->isDisposed())
+    if (const auto shown = std::exchange(hint, {}).lock())
         shown->dispose();
     Tutorial::removePointers();
     Tutorial::removeHighlights();
-    highlight = nullptr;
 }
 
 /// The shop or the window has gone: nothing of the hint may stay over the home screen.
@@ -70,33 +69,40 @@ void offerWallAppeared()
     Cache::offerwallTutorialSeen.put(true);
 }
 
+struct Hooked {
+    /// The shop or the window completes the hint itself.
+    bool completes = false;
+    ui::ObjectPtr freeButton;
+};
+
 /// The free button of the shop or window that the player opened, which is then told to complete the hint.
-ui::ObjectPtr hookFreeButton(display::Object* popUp)
+Hooked hookFreeButton(display::Object* popUp)
 {
     if (auto* shop = dynamic_cast<StorePanelPopUp*>(popUp)) {
         shop->addBuyCallback([](const Ref<StoreProductId>&) { complete(); });
         shop->addCloseCallback(popUpClosed);
-        return shop->freeBtn();
+        return {true, shop->freeBtn()};
     }
     if (auto* window = dynamic_cast<TicketsWindow*>(popUp)) {
         window->addCompleteCallback(popUpClosed);
-        return window->freeBtn();
+        return {true, window->freeBtn()};
     }
-    return nullptr;
+    return {};
 }
 
 void popUpAppeared(display::Object* popUp)
 {
     stopListening();
-    const ui::ObjectPtr target = hookFreeButton(popUp);
+    const auto [completes, target] = hookFreeButton(popUp);
+    // Something else came first, or a window without a free button: the hint gives up, and may be offered again
+    // another time. The home screen goes on when that window closes, or at once after any other pop-up.
     if (!target) {
-        // Something else came first: the hint gives up, and may be offered again another time.
-        stopListening();
-        return complete();
+        if (!completes)
+            complete();
+        return;
     }
     HighlightDescriptor window({target}, 15, 15, 30, 30, 30, 30);
-    highlight = Tutorial::highlight(window);
-    Tutorial::addPointer(target, 5 * pi / 6, *highlight);
+    Tutorial::addPointer(target, 5 * pi / 6, *Tutorial::highlight(window));
     App::addEventListener(AppEvent::POPUP_APPEAR_COMPLETE, &listening(), [](display::Object*) { offerWallAppeared(); });
 }
 
@@ -120,16 +126,17 @@ void OfferwallTutorial::start(Callback completion)
     const PlayerDescriptor& counters = *HomeScreen::instance()->playerDesc();
     HighlightDescriptor window({counters.coinsDisplayer(), counters.ticketsDisplayer()}, 15, 15, 30, 30, 30, 30,
                                trackDelay);
-    highlight = Tutorial::highlight(window);
+    const auto highlight = Tutorial::highlight(window);
     const auto coins = Tutorial::addPointer(counters.coinsDisplayer(), pi / 12, *highlight, trackDelay);
     const auto tickets = Tutorial::addPointer(counters.ticketsDisplayer(), pi / 24, *highlight, trackDelay);
 
-    hint = highlight->addChild(ControlFactory::getTutorialHint(getLS("OFFERWALL_TUTORIAL_HINT")));
-    hint->setMaxWidth(display::stage().width() - 2 * dp(HINT_MARGIN));
-    hint->validate();
+    const auto shown = highlight->addChild(ControlFactory::getTutorialHint(getLS("OFFERWALL_TUTORIAL_HINT")));
+    shown->setMaxWidth(display::stage().width() - 2 * dp(HINT_MARGIN));
+    shown->validate();
     const double pointersBottom =
         std::max(coins->boundsIn(*highlight).bottom(), tickets->boundsIn(*highlight).bottom());
-    hint->setPosition(dp(HINT_MARGIN), pointersBottom + dp(HINT_MARGIN));
+    shown->setPosition(dp(HINT_MARGIN), pointersBottom + dp(HINT_MARGIN));
+    hint = shown;
 
     stopListening();
     App::addEventListener(AppEvent::POPUP_APPEAR_START, &listening(), popUpStarts);

@@ -280,7 +280,8 @@ void TutorialHeadsUpScreen::showJoker()
 
 void TutorialHeadsUpScreen::onJoker()
 {
-    if (!removeAnswerBtn_->isTouchable() || currentQuestionIndex_ != 2 || playerTurn_->answerTypes.size() > 2)
+    // Once used, it takes no more touches.
+    if (!removeAnswerBtn_->isTouchable())
         return;
     Tutorial::spendCoins(GameData::getJostleQuestionPrice(currentQuestion_->difficulty));
     coinsDisplayer_->setValue(GameData::requirePlayer().coins);

@@ -22,9 +22,12 @@ const runtime::Logger logger{"TicketRequestManager"};
 /// The player started to play from the home screen since the last load was asked for.
 bool preventHomescreenPopups = false;
 
-void preventPopUps()
+/// From the first initialisation on.
+void listenForPlay()
 {
-    preventHomescreenPopups = true;
+    static bool isListening = false;
+    if (!std::exchange(isListening, true))
+        App::addEventListener(AppEvent::PREVENT_HOMESCREEN_POPUPS, [] { preventHomescreenPopups = true; });
 }
 
 void displayPopUps(const QStringList& types, const Callback& onComplete)
@@ -101,11 +104,7 @@ void TicketRequestManager::init(Callback onSuccess, FailureCallback onFailure, b
     isReadyToDisplayTicketDialog = false;
     const auto afterFriends = [=] { loadAfterFriends(onSuccess, onFailure, reconnect); };
     preventHomescreenPopups = false;
-    static const bool isListening = [] {
-        App::addEventListener(AppEvent::PREVENT_HOMESCREEN_POPUPS, preventPopUps);
-        return true;
-    }();
-    (void)isListening;
+    listenForPlay();
     Friends::updateFbFriends(afterFriends, afterFriends, [onFailure](const Ref<BackendError>& error) {
         logger.info("The Facebook friends could not be refreshed.");
         callIfSet(onFailure, error);
