@@ -235,9 +235,8 @@ TEST_F(HomeHub, AChampionshipIsClimbedRoundAfterRoundFromTheLadder)
     ASSERT_TRUE(best);
     EXPECT_TRUE(best->isSameStep(make<TournamentStep>(0, 1, 0)));
 
-    // The ladder, read from the bottom up, offers the next championship.
-    scrollBy(0.6);
-    shot("hub-tournament-ladder-2");
+    // The ladder reads from the bottom up; it shows the next championship, whose button goes on from there.
+    EXPECT_TRUE(pilot.sees(ButtonsTheme::HOME_PLAY));
     pilot.tap(ButtonsTheme::HOME_PLAY);
     playOnTo(Screens::TOURNAMENT_RESULTS_SCREEN);
     EXPECT_TRUE(
