@@ -19,8 +19,10 @@ bool Chat::cacheMessages(const RefList<ChatMessage>& messages, const Ref<Player>
     for (const auto& message : messages) {
         if (findFirst(conversation, equivalentTo(message)))
             continue;
-        if (GameData::player->equivalent(message->to))
+        if (GameData::player->equivalent(message->to) && !message->readByRecipient) {
             message->readByRecipient = true;
+            logger.info("Player read chat message {0}", message);
+        }
         conversation.push_back(message);
         logger.info("Added {0} to cached chat messages.", message);
     }

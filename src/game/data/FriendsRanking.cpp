@@ -32,10 +32,14 @@ RefList<Player> overtakenFriends(int gain)
         return overtaken;
 
     const int rating = GameData::player->eloRating;
-    for (int rank = own + 1; rank < std::ssize(ranked) && ranked[rank]->eloRating == rating - gain; ++rank)
+    for (int rank = own + 1; rank < std::ssize(ranked) && ranked[rank]->eloRating == rating - gain; ++rank) {
+        logger.info("\t-> {0} overtaken (ex-aequo, elo rating : {1})", ranked[rank]->name(), ranked[rank]->eloRating);
         overtaken.insert(overtaken.begin(), ranked[rank]);
-    for (int rank = own - 1; rank >= 0 && ranked[rank]->eloRating < rating; --rank)
+    }
+    for (int rank = own - 1; rank >= 0 && ranked[rank]->eloRating < rating; --rank) {
+        logger.info("\t-> {0} overtaken (elo rating : {1})", ranked[rank]->name(), ranked[rank]->eloRating);
         overtaken.insert(overtaken.begin(), ranked[rank]);
+    }
     logger.info("Player overtook {0} friends after gaining {1} elo rating.", overtaken.size(), gain);
     return overtaken;
 }
