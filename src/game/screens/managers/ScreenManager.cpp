@@ -263,10 +263,11 @@ void ScreenManager::leaveChain(int step)
 {
     if (step < 0)
         throw runtime::Error(toString() + " has no registered previous screen !");
-    if (!switchToNextManager_)
+    if (!makeNextManager_)
         throw runtime::Error(toString() + " has no more registered screen and no registered next ScreenManager !");
-    logger.info("Switching to the next manager : {0}", nextManagerName_);
-    switchToNextManager_();
+    const auto next = makeNextManager_();
+    logger.info("Switching to the next manager : {0}", next);
+    switchTo(next);
 }
 
 void ScreenManager::displayCurrentScreen()

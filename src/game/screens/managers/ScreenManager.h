@@ -59,7 +59,7 @@ protected:
     void setNextManager()
     {
         nextManagerName_ = Flow::CLASS_NAME;
-        switchToNextManager_ = [] { switchTo<Flow>(); };
+        makeNextManager_ = [] { return std::make_shared<Flow>(); };
     }
 
     void addScreen(ScreenDescriptor descriptor);
@@ -99,7 +99,7 @@ private:
     int currentScreenIndex_ = -1;
     bool hasDisplayedItsFirstScreen_ = false;
     QString nextManagerName_;
-    std::function<void()> switchToNextManager_;
+    std::function<std::shared_ptr<ScreenManager>()> makeNextManager_;
 };
 
 } // namespace brivio
