@@ -121,7 +121,7 @@ TEST_F(DuelResults, TheSecondPlayerWinsLosesOrDrawsAndGoesOnToTheNextGame)
         startHeadsUpAsSecond(pilot, opponent, test.opponentSeconds);
         const int before = coins();
         const int ratingBefore = rating();
-        const auto popUp = playTurn(pilot, test.plan);
+        const auto popUp = playTurn(pilot, watched(QString("hu-second-%1-play").arg(test.name), test.plan));
         if (test.popUp != PlayPopUp::JUST_IN_TIME) {
             EXPECT_EQ(popUp, test.popUp);
         }
@@ -237,6 +237,7 @@ TEST_F(DuelResults, NamesEnterTheAlertsAsTheyAreWritten)
     EXPECT_TRUE(Friends::isFriend(opponent));
     pilot.until("FRIENDS_LIST_FRIEND_ADDED_TITLE");
     EXPECT_TRUE(pilot.sees("<i>Bob</i> is now your friend. Challenge them to a heads-up!"));
+    pilot.wait(0.5); // the alert slides in
     shot("hu-friend-added");
     pilot.tap("STD_OK");
     pilot.wait(1);
@@ -254,6 +255,8 @@ TEST_F(DuelResults, NamesEnterTheAlertsAsTheyAreWritten)
     HeadsUpGameManager::showPendingGivenUpGames();
     pilot.until("HOME_HEADSUP_GIVENUP_POPUP_TITLE");
     EXPECT_TRUE(pilot.sees("<b>Cheeky</b> has given up your match. You must be too good!"));
+    pilot.wait(0.5);
+    shot("hu-given-up");
 }
 
 TEST_F(DuelResults, ThePilotAnswersRightOrWrong)
@@ -342,7 +345,7 @@ TEST_F(ChallengeResults, ThePickerWasCreditedByThePlayScreen)
     pilot.tap(TabBarsTheme::HOME_MENU_CHALLENGES);
     pilot.tap(QString::number(STAKE));
     pilot.tap("STD_YES");
-    EXPECT_EQ(playTurn(pilot), PlayPopUp::LOST);
+    EXPECT_EQ(playTurn(pilot, watched("ch-picker-play")), PlayPopUp::LOST);
     reach(Screens::CHALLENGE_TURN_SUMMARY_SCREEN);
     EXPECT_EQ(coins(), start - STAKE);
     watchSummary("ch-picker-lost-summary", ButtonsTheme::FORWARD);

@@ -1,10 +1,16 @@
 #include "game/AppParams.h"
+#include "game/Design.h"
 #include "game/controls/playscreen/PlayPopUp.h"
 #include "game/controls/rcg/RCGBar.h"
 #include "game/controls/stake/StakeSelector.h"
 #include "game/screens/test/TestScreen.h"
+#include "game/start/Deployment.h"
 #include "journeys/support/Journey.h"
+#include "platform/runtime/Storage.h"
 #include "platform/ui/PopUps.h"
+
+#include <QDir>
+#include <QImage>
 
 namespace brivio {
 
@@ -43,6 +49,29 @@ TEST_F(PlayRoutines, TheStakeSelectorStartsOnTheFixedDefault)
     shot("routine-stake");
     ASSERT_TRUE(findShown<StakeSelector>());
     EXPECT_EQ(findShown<StakeSelector>()->stake(), 100);
+}
+
+TEST_F(PlayRoutines, TheStakeStripesRunWithoutSeamsAtAFractionalScale)
+{
+    // 1024 pixels for 960 design pixels: the stripes' tile is not a whole number of pixels wide.
+    Deployment::apply({.dataFolder = runtime::Storage::folder(), .screenSize = QSize(768, 1024)}, {640, 960});
+    launchRoutine("testStake");
+    const StakeSelector* selector = findShown<StakeSelector>();
+    ASSERT_TRUE(selector);
+    const QString file = QDir(runtime::Storage::folder()).filePath("stake.png");
+    pilot.shot(file);
+    const QImage frame(file);
+    ASSERT_FALSE(frame.isNull());
+
+    const QRectF box = selector->globalBounds();
+    const int y = static_cast<int>(box.bottom() - selector->slider()->thumb()->height() / 2);
+    const double inset = dp(StakeSelector::TILE_PADDING) + 2;
+    QList<int> seams;
+    for (int x = static_cast<int>(box.left() + inset); x < box.right() - inset; ++x) {
+        if (qRed(frame.pixel(x, y)) < 0x90) // the dark track between the warm stripes
+            seams << x;
+    }
+    EXPECT_THAT(seams, testing::IsEmpty());
 }
 
 TEST_F(PlayRoutines, TheRaceBarsStepsWrapAroundAtTheEnd)

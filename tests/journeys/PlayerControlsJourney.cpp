@@ -112,6 +112,11 @@ TEST_F(PlayerControls, AvatarsFollowTheStoresAndLeadToTheChatOrTheProfile)
     EXPECT_TRUE(pilot.sees(Screens::HOME_SCREEN));
     pilot.tap(face);
     pilot.until(Screens::CHAT_SCREEN);
+    // Once read, the messages leave every avatar of that player, and the next tap opens the profile.
+    pilot.wait(1);
+    EXPECT_EQ(Chat::getNotifFrom(bob)->count, 0);
+    EXPECT_FALSE(shows(*linked, "ChatNotificationSymbol"));
+    EXPECT_TRUE(shows(*linked, "AvatarCrown0Symbol"));
 }
 
 TEST_F(PlayerControls, TheHeaderRowFollowsCoinsAndTickets)

@@ -63,7 +63,7 @@ protected:
     /// screen given. Gives the screens seen on the way.
     QStringList playUpTo(const char* screen, const TurnPlan& plan = {})
     {
-        playTurn(pilot, plan);
+        playTurn(pilot, lookAround ? watched("tournament-play", plan) : plan);
         QStringList seen;
         QString left = Screens::TOURNAMENT_PLAY_SCREEN;
         for (;;) {

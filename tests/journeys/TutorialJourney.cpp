@@ -345,6 +345,21 @@ TEST_F(OfferwallHint, FromTheTicketsItCompletesWhenTheWindowCloses)
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(OfferwallHint, ATicketsWindowWithoutItsFreeButtonCompletesItWhenClosed)
+{
+    startAtHome();
+    // A purchase meanwhile: the offer wall is no longer offered, and the window comes without its free button.
+    GameData::player->isPremium = true;
+    open(counters().ticketsDisplayer());
+    EXPECT_FALSE(pilot.sees("STD_FREE"));
+    EXPECT_EQ(highlightsShown(), 0);
+    EXPECT_EQ(completions, 0);
+    pilot.tap(ButtonsTheme::CLOSE_ORANGE);
+    pilot.wait(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(seen());
+}
+
 TEST_F(OfferwallHint, AnotherPopUpFirstEndsItWithoutTheFlag)
 {
     startAtHome();

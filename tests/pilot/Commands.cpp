@@ -92,7 +92,7 @@ QJsonObject Commands::execute(const QString& line)
     } catch (const std::exception& error) {
         answer["error"] = error.what();
     }
-    if (runtime::uncaughtErrorCount() > errorsBefore)
+    if (runtime::uncaughtErrorCount() > errorsBefore && !answer.contains("error"))
         answer["error"] = "Uncaught error: " + runtime::lastUncaughtError();
     answer["ok"] = !answer.contains("error");
     return answer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pilot/Sight.h"
+#include "platform/runtime/Clock.h"
 
 #include <QJsonObject>
 
@@ -11,6 +12,8 @@ namespace pilot {
 class Pilot {
 public:
     static constexpr double PATIENCE_SECONDS = 120;
+    /// So long without a button to touch, while nothing says to wait, and the monkey calls the screen stuck.
+    static constexpr double STUCK_SECONDS = 180;
 
     virtual ~Pilot() = default;
 
@@ -39,7 +42,8 @@ public:
     [[nodiscard]] virtual QJsonObject look();
     void shot(const QString& file);
 
-    /// Random inputs, waits and faults, repeatable from the seed.
+    /// Random inputs, waits and faults, repeatable from the seed. Throws, naming the step, on an error that escapes
+    /// the application or on a screen that the player cannot leave.
     void monkey(int steps, std::uint32_t seed);
 
 protected:
@@ -49,10 +53,19 @@ protected:
     virtual void beforeFrame() { }
     /// What the monkey may do to the application besides using it.
     [[nodiscard]] virtual std::vector<std::function<void()>> faults();
+    /// Whether the player is being asked to wait, so that a screen without a button is not stuck.
+    [[nodiscard]] virtual bool isBusy() const { return false; }
 
 private:
     [[nodiscard]] std::vector<Seen> matches(const QString& target) const;
     [[nodiscard]] std::optional<QPointF> touchPoint(const QString& target) const;
+    struct Watch {
+        int errorsBefore = 0;
+        QString screen;
+        runtime::Millis stuckSince{};
+    };
+    /// Throws when the application has failed, or has left the player on one screen without a way out for too long.
+    void checkOnMonkey(const QString& step, Watch& watch) const;
 };
 
 } // namespace pilot

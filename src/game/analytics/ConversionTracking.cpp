@@ -61,6 +61,7 @@ void sendEvent(const QString& name, const QString& value = {})
 
 void ConversionTracking::init(const QString& appUserId)
 {
+    logger.info("Tracking the install for the user {0}", appUserId);
     kit = &AttributionKit::instance();
     kit->addEventListener(AttributionKit::CONVERSION_DATA_LOADED, runtime::forever(), onLoaded);
     kit->addEventListener(AttributionKit::CONVERSION_DATA_FAILED, runtime::forever(), onFailed);

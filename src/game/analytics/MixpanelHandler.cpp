@@ -118,7 +118,7 @@ void MixpanelHandler::init()
 {
     client = std::make_unique<mixpanel::Mixpanel>(
         mixpanel::Mixpanel::Config{WebServices::analytics(), AppParams::MIXPANEL_PROJECT_TOKEN()});
-    logger.info("Mixpanel initialized.");
+    logger.info("Mixpanel initialized. UUID : {0}", getDistinctId());
     ConversionTracking::init(getDistinctId());
 
     const amf::Map superProperties{

@@ -61,6 +61,7 @@ public:
     template<class F>
     void forEachTask(F visit)
     {
+        // NOLINTNEXTLINE(modernize-loop-convert): a visit may add tasks, which would invalidate a range's iterators.
         for (std::size_t index = 0, count = tasks_.size(); index < count; ++index) {
             if (AnimationTask& task = *tasks_[index]; !task.isOver() && !lifetime_.isOver())
                 runtime::guarded([&] { visit(task); });
@@ -97,6 +98,7 @@ private:
     {
         now_ += seconds;
         forEachTask([this](AnimationTask& task) { task.moveTo(now_); });
+        // NOLINTNEXTLINE(modernize-loop-convert): advancing a child may add children, as above.
         for (std::size_t index = 0, count = children_.size(); index < count; ++index) {
             if (Timeline& child = *children_[index]; child.parent_ == this)
                 child.advance(seconds);

@@ -3,6 +3,8 @@
 #include "platform/display/Painter.h"
 #include "platform/runtime/Guard.h"
 
+#include <ranges>
+
 namespace display {
 
 namespace {
@@ -26,7 +28,8 @@ void Container::insert(const Ptr<Object>& child, int index)
 {
     if (!child || isInside(*child))
         throw runtime::Error("A child must exist, and must not hold its parent.");
-    const Ptr<Object> held = child; // the argument may be the old parent's own reference
+    // The argument may be the old parent's own reference, which removing the child from it would destroy.
+    const Ptr<Object> held = child; // NOLINT(performance-unnecessary-copy-initialization)
     if (held->isDisposed())
         return;
     if (isDisposed())
@@ -178,8 +181,8 @@ Object* Container::hitTestContent(QPointF point)
 {
     if (clipRect_ && !clipRect_->contains(point))
         return nullptr;
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-        if (Object* hit = hitTestChild(**child, point))
+    for (const Ptr<Object>& child : children_ | std::views::reverse) {
+        if (Object* hit = hitTestChild(*child, point))
             return hit;
     }
     return backdrop_ && hitTestChild(*backdrop_, point) ? this : nullptr;

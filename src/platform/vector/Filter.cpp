@@ -70,7 +70,8 @@ void drawShadowBeneath(QImage& bitmap, const Filter& filter)
         for (int x = 0; x < width; ++x) {
             const float uncovered = static_cast<float>(255 - qAlpha(pixels[x])) * (1.0F / 255);
             const float level = std::clamp(coverage[x] * strength, 0.0F, 255.0F) * alpha * uncovered;
-            pixels[x] += faded(color, static_cast<uint>(level + 0.5F));
+            // The level is never negative, so adding a half rounds it.
+            pixels[x] += faded(color, static_cast<uint>(level + 0.5F)); // NOLINT(bugprone-incorrect-roundings)
         }
     }
 }

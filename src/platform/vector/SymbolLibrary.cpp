@@ -30,7 +30,7 @@ SymbolLibrary::SymbolLibrary()
 
 QStringList SymbolLibrary::add(const QByteArray& source)
 {
-    const QStringList added = sources_->add(source);
+    QStringList added = sources_->add(source);
     names_ << added;
     return added;
 }

@@ -14,7 +14,7 @@ int lastIndex(const auto& list)
 
 Ref<TournamentRankReward> readReward(const Line& line, const QString& text)
 {
-    const auto reward = make<TournamentRankReward>();
+    auto reward = make<TournamentRankReward>();
     reward->behavior = text.section('+', 0, 0);
     if (!reward->isNextRound() && !reward->isReplayFree() && reward->behavior != TournamentRankReward::NOTHING)
         line.fail("expected NS, RF or N, found " + text);
@@ -55,7 +55,7 @@ Ladder::Ladder(const QString& path, Language language, const std::vector<QString
 
 Ref<TournamentWeek> Ladder::week(Date start) const
 {
-    const auto week = make<TournamentWeek>();
+    auto week = make<TournamentWeek>();
     week->id = QString::number(start.time_since_epoch().count());
     week->weekStartDate = start;
     week->cups = cups_;

@@ -36,7 +36,7 @@ Ref<TournamentGame> rank(Context& context, GameRow& game, const Run& run)
 {
     game.turns[0].record(run);
     game.turns[0].hasSeenResults = true;
-    const auto record = Presenter(context).tournament(game);
+    auto record = Presenter(context).tournament(game);
     record->storePlayersEloRatings(game.turns[0].ratingsShown);
     record->end(context.now(), context);
     game.finishedAt = game.updatedAt = context.now();

@@ -22,7 +22,7 @@ Account someoneElse(const Call& call, std::optional<Account> found)
 
 Ref<Theme> activeTheme(const Call& call, const QString& themeId)
 {
-    const auto theme = call.edition().findTheme(themeId);
+    auto theme = call.edition().findTheme(themeId);
     require(theme && theme->active, BackendError::THEME_DOESNT_EXIST);
     return theme;
 }

@@ -10,7 +10,7 @@ namespace {
 
 Ref<PlayerTournamentWeek> present(Call& call, const WeekRow& row)
 {
-    const auto week = make<PlayerTournamentWeek>();
+    auto week = make<PlayerTournamentWeek>();
     week->weekStartDate = row.start;
     week->bestStep = toRecord(row.bestStep);
     week->wonMedals = row.medals;

@@ -33,7 +33,7 @@ std::vector<QString> freeNamesLike(Call& call, const QString& username)
 QString availableUsername(Call& call, const QString& wanted)
 {
     static const QRegularExpression invisible(R"(\p{C})");
-    const QString username = wanted.trimmed();
+    QString username = wanted.trimmed();
     require(Player::isValidUniqueUsername(username) && !username.contains(invisible), BackendError::INVALID_USERNAME);
     // A name that reads as someone's address would stand in the way of their sign-in.
     const auto owner = accounts::findByUsername(call, username);
@@ -44,7 +44,7 @@ QString availableUsername(Call& call, const QString& wanted)
 
 QString availableEmail(Call& call, const QString& wanted)
 {
-    const QString email = wanted.trimmed();
+    QString email = wanted.trimmed();
     require(email.size() <= longestEmail && isValidEmail(email) && !accounts::findByEmail(call, email),
             BackendError::INVALID_EMAIL);
     return email;
@@ -65,7 +65,7 @@ Account newAccount(Call& call, const TestGroups& testGroups)
 
 Ref<LoginResult> signIn(Call& call, const Account& account)
 {
-    const auto result = make<LoginResult>();
+    auto result = make<LoginResult>();
     result->player = account.ownRecord(accounts::openSession(call, account.id));
     result->email = account.email.value_or("");
     return result;
@@ -133,7 +133,7 @@ Ref<LoginResult> loginWithFB(Call& call, const QString& socialId, const QString&
     account.displayName = name;
     accounts::save(call, account);
 
-    const auto result = signIn(call, account);
+    auto result = signIn(call, account);
     result->isNew = !known;
     result->playerAchievements = countSocialSignIn(call, account.id);
     return result;

@@ -60,7 +60,7 @@ void Account::setAvatar(const Avatar& avatar)
 
 Ref<Player> Account::publicRecord() const
 {
-    const auto player = make<Player>();
+    auto player = make<Player>();
     player->id = id;
     player->uniqueUsername = username.value_or(QString());
     player->displayName = displayName;
@@ -77,7 +77,7 @@ Ref<Player> Account::publicRecord() const
 
 Ref<Player> Account::ownRecord(const QString& sessionToken) const
 {
-    const auto player = publicRecord();
+    auto player = publicRecord();
     player->sessionToken = sessionToken;
     player->createdAt = createdAt;
     player->coins = coins;
@@ -186,7 +186,7 @@ bool addBoughtTheme(Context& context, const QString& id, const QString& themeId)
 
 QString openSession(Context& context, const QString& id)
 {
-    const QString token = secrets::newToken();
+    QString token = secrets::newToken();
     context.database.run("INSERT INTO sessions VALUES (?, ?)", secrets::tokenHash(token), id);
     return token;
 }

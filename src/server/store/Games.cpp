@@ -69,6 +69,7 @@ const Table<TurnRow> turnTable{
 std::vector<GameRow> loadAll(Context& context, const std::vector<QString>& ids)
 {
     std::vector<GameRow> rows;
+    rows.reserve(ids.size());
     for (const QString& id : ids)
         rows.push_back(games::load(context, id));
     return rows;

@@ -35,7 +35,7 @@ const SocialAccount* findAccount(const Context& context, const QString& id)
 
 Session openSession(Context& context, const QString& accountId)
 {
-    const Session session{secrets::newToken(), context.now() + sessionLength};
+    Session session{secrets::newToken(), context.now() + sessionLength};
     context.database.run("DELETE FROM social_sessions WHERE expires_at <= ?", context.now());
     context.database.run("INSERT INTO social_sessions VALUES (?, ?, ?)", secrets::tokenHash(session.token), accountId,
                          session.expiresAt);
@@ -86,7 +86,7 @@ bool removeFromInbox(Context& context, const QString& accountId, const QString& 
 
 QString publish(Context& context, const QString& accountId, const Story& story)
 {
-    const QString id = secrets::newToken(idBytes);
+    QString id = secrets::newToken(idBytes);
     context.database.run("INSERT INTO social_stories VALUES (?, ?, ?, ?)", id, accountId, story.action, story.object);
     return id;
 }

@@ -67,7 +67,7 @@ protected:
     /// Answers the read of the inbox, which must be the latest exchange.
     void answerInbox(const amf::Array& requests)
     {
-        ASSERT_TRUE(sandbox.network->exchanges.back().request.url.contains("me/apprequests"));
+        ASSERT_TRUE(sandbox.network->exchanges.back().request.url.contains("/graph//me/apprequests"));
         backend.respond({.status = 200, .body = amf::toJson(amf::Map{{"data", requests}})});
     }
 
@@ -76,7 +76,7 @@ protected:
         QStringList paths;
         for (const auto& exchange : sandbox.network->exchanges) {
             if (exchange.request.method == "DELETE")
-                paths << exchange.request.url.section("/graph/", 1).section('?', 0, 0);
+                paths << exchange.request.url.section("/graph//", 1).section('?', 0, 0);
         }
         return paths;
     }

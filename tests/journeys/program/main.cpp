@@ -1,5 +1,6 @@
 #include "game/AppParams.h"
 #include "game/Brivio.h"
+#include "game/screens/Screens.h"
 #include "game/screens/test/TestScreen.h"
 #include "game/start/Deployment.h"
 #include "journeys/support/GamePilot.h"
@@ -44,17 +45,25 @@ Date launchDate()
     return Date(Millis(date.toMSecsSinceEpoch()));
 }
 
-std::shared_ptr<runtime::HttpTransport> connect()
+/// Empty when the game talks to a server of its own.
+std::shared_ptr<server::Server> localServer()
 {
     if (!Deployment::current().server.isEmpty())
-        return make<runtime::NetworkTransport>();
+        return nullptr;
     const QString database = qEnvironmentVariable("BRIVIO_SERVER_DB");
-    return make<server::InProcessTransport>(make<server::Server>(server::Options{
+    return make<server::Server>(server::Options{
         .databasePath = database,
         .outboxFolder = database.isEmpty() ? QString() : QFileInfo(database).dir().absoluteFilePath("outbox"),
         .seed = seed(),
         .passwordCost = server::secrets::HashCost::Cheap,
-    }));
+    });
+}
+
+std::shared_ptr<runtime::HttpTransport> connect(const std::shared_ptr<server::Server>& local)
+{
+    if (!local)
+        return make<runtime::NetworkTransport>();
+    return make<server::InProcessTransport>(local);
 }
 
 QJsonValue toJson(const amf::Value& value)
@@ -84,6 +93,22 @@ void addGameCommands(pilot::Commands& commands, GamePilot& pilot)
             throw Error("An answer is right or wrong");
         pilot.answer(which == "right");
     });
+    commands.addAction("play", [&pilot](const QString& wrong) {
+        const int wrongAnswers = wrong.isEmpty() ? 0 : wrong.toInt();
+        const auto isPlaying = [] { return Screens::getPlayScreens().contains(pilot::activeScreenID()); };
+        pilot.waitFor("a play screen", isPlaying);
+        for (int answers = 0;; ++answers) {
+            pilot.waitFor("a question", [&] { return !isPlaying() || pilot.canAnswer(); });
+            if (!isPlaying())
+                return;
+            pilot.answer(answers >= wrongAnswers);
+        }
+    });
+    commands.addAction("theme", [&pilot](const QString& which) {
+        if (which != "free")
+            throw Error("Only a free theme can be picked");
+        pilot.pickFreeTheme();
+    });
     commands.addQuery("calls", [&pilot](const QString&) {
         QJsonArray calls;
         for (const auto& [path, args] : pilot.takeCalls())
@@ -102,7 +127,13 @@ int fly()
     runtime::Random::seed(seed());
     runtime::UrlOpener::setHandler([](const QUrl&) { return true; });
 
-    GamePilot pilot(connect());
+    const auto local = localServer();
+    GamePilot pilot(connect(local));
+    if (local) {
+        pilot.setMaintenanceSwitch([local](bool isOn) {
+            local->setMaintenance(isOn ? std::optional<QString>("Back in a moment") : std::nullopt);
+        });
+    }
     pilot::Commands commands(pilot, seed());
     addGameCommands(commands, pilot);
     Brivio::launch();

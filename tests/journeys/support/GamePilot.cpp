@@ -1,8 +1,10 @@
 #include "journeys/support/GamePilot.h"
 
+#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/playscreen/AnswerButton.h"
 #include "game/controls/playscreen/QuestionDisplayer.h"
 #include "game/data/GameData.h"
+#include "game/data/Themes.h"
 #include "game/localization/getLS.h"
 #include "game/model/BackendError.h"
 #include "platform/amf/Codec.h"
@@ -55,6 +57,17 @@ std::optional<QPointF> findAnswer(bool right)
     return std::nullopt;
 }
 
+/// Where to touch the name of a theme on offer that costs nothing.
+std::optional<QPointF> findFreeTheme()
+{
+    for (const pilot::Seen& seen : pilot::visibleControls()) {
+        const auto isFree = [&](const Ref<Theme>& theme) { return theme->price == 0 && theme->name == seen.text(); };
+        if (seen.canBeTouched() && std::ranges::any_of(Themes::themes(), isFree))
+            return seen.box.center();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 class GamePilot::Line : public runtime::HttpTransport {
@@ -87,6 +100,8 @@ public:
     QString refusedPath;
     int refusalCode = 0;
     std::vector<std::pair<runtime::HttpRequest, runtime::HttpCallback>> held;
+    std::function<void(bool)> turnMaintenance;
+    bool isInMaintenance = false;
 };
 
 GamePilot::GamePilot(std::shared_ptr<runtime::HttpTransport> transport)
@@ -135,10 +150,22 @@ void GamePilot::loseCallsTo(const QString& path)
     line_->lostPath = path;
 }
 
+void GamePilot::setMaintenanceSwitch(std::function<void(bool isOn)> turn)
+{
+    line_->turnMaintenance = std::move(turn);
+}
+
 void GamePilot::answer(bool right)
 {
     std::optional<QPointF> point;
     waitFor("a question's answers", [&] { return (point = findAnswer(right)).has_value(); });
+    tap(point.value());
+}
+
+void GamePilot::pickFreeTheme()
+{
+    std::optional<QPointF> point;
+    waitFor("a free theme", [&] { return (point = findFreeTheme()).has_value(); });
     tap(point.value());
 }
 
@@ -177,7 +204,23 @@ std::vector<std::function<void()>> GamePilot::faults()
         setOnline(false);
         runtime::Timer::after(std::chrono::seconds(8), runtime::forever(), [line = line_] { line->isOnline = true; });
     });
+    if (line_->turnMaintenance) {
+        all.emplace_back([line = line_] {
+            if (std::exchange(line->isInMaintenance, true))
+                return;
+            line->turnMaintenance(true);
+            runtime::Timer::after(std::chrono::seconds(30), runtime::forever(), [line] {
+                line->isInMaintenance = false;
+                line->turnMaintenance(false);
+            });
+        });
+    }
     return all;
+}
+
+bool GamePilot::isBusy() const
+{
+    return LoadingDialog::isShown() || line_->isInMaintenance;
 }
 
 } // namespace brivio

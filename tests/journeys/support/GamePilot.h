@@ -31,9 +31,14 @@ public:
     /// Loses every request whose address holds this text, until it is given an empty one.
     void loseCallsTo(const QString& path);
 
+    /// Lets the monkey put the server into maintenance and out of it again.
+    void setMaintenanceSwitch(std::function<void(bool isOn)> turn);
+
     /// Waits until a question's answers can be tapped, and taps the right one or a wrong one.
     void answer(bool right);
     [[nodiscard]] bool canAnswer() const;
+    /// Waits until a theme picker offers a theme that costs nothing, and taps the first such theme.
+    void pickFreeTheme();
 
     /// With the coins, the tickets and the rating of a signed-in player.
     [[nodiscard]] QJsonObject look() override;
@@ -42,6 +47,8 @@ protected:
     [[nodiscard]] std::optional<QString> textOfKey(const QString& key) const override;
     void beforeFrame() override;
     [[nodiscard]] std::vector<std::function<void()>> faults() override;
+    /// While the loading pop-up is shown, or the server is in maintenance.
+    [[nodiscard]] bool isBusy() const override;
 
 private:
     class Line;

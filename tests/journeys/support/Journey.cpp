@@ -161,4 +161,18 @@ void Journey::shot(const QString& name)
         pilot.shot(shotsFolder() + '/' + name + ".png");
 }
 
+TurnPlan Journey::watched(const QString& name, TurnPlan plan)
+{
+    if (shotsFolder().isEmpty())
+        return plan;
+    plan.look = [this, name](int question, bool answered) {
+        if (question > 1)
+            return;
+        if (answered)
+            pilot.wait(0.3); // the answer's colour and the racer's step
+        shot(QString("%1-%2-%3").arg(name, answered ? "answered" : "question").arg(question + 1));
+    };
+    return plan;
+}
+
 } // namespace brivio

@@ -3,6 +3,7 @@
 #include "game/data/GameData.h"
 #include "game/screens/Screens.h"
 #include "journeys/support/GamePilot.h"
+#include "journeys/support/Playing.h"
 #include "platform/runtime/Device.h"
 #include "server/support/LocalServer.h"
 #include "support/Printers.h"
@@ -49,6 +50,8 @@ protected:
     [[nodiscard]] QStringList takeMethods();
     /// Saves the frame when BRIVIO_SHOTS asks for pictures.
     void shot(const QString& name);
+    /// The same plan, which also saves the first two questions and their answers when BRIVIO_SHOTS asks for pictures.
+    [[nodiscard]] TurnPlan watched(const QString& name, TurnPlan plan = {});
 
     test::Sandbox sandbox;
     server::test::LocalServer local;

@@ -51,7 +51,11 @@ std::optional<PlayPopUp::Kind> playTurn(GamePilot& pilot, const TurnPlan& plan)
                       [&] { return isOver() || (runtime::Clock::elapsed() >= decided && pilot.canAnswer()); });
         if (isOver())
             return ending;
+        if (plan.look)
+            plan.look(answers, false);
         pilot.answer(answers >= plan.wrongAnswers);
+        if (plan.look)
+            plan.look(answers, true);
     }
 }
 

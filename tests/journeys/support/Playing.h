@@ -4,6 +4,8 @@
 #include "journeys/support/GamePilot.h"
 #include "server/support/Caller.h"
 
+#include <functional>
+
 namespace brivio {
 
 struct TurnPlan {
@@ -11,6 +13,8 @@ struct TurnPlan {
     double thinkingSeconds = 0;
     /// So many answers are wrong, and the rest right.
     int wrongAnswers = 0;
+    /// Looks at the screen once each question can be answered, and again right after its answer.
+    std::function<void(int question, bool answered)> look;
 };
 
 /// Waits for a play screen and plays it until the flow has moved on. Gives the pop-up that ended the turn, if any.

@@ -1,6 +1,7 @@
 #include "game/controls/stake/StakeSelector.h"
 
 #include "game/Design.h"
+#include "game/art/Art.h"
 #include "game/assets/Assets.h"
 #include "game/assets/SoundManager.h"
 #include "platform/display/Stage.h"
@@ -15,13 +16,26 @@ double easeOutCubic(double ratio)
     return 1 - std::pow(1 - ratio, 3);
 }
 
+/// The stripes' raster is rounded up to whole pixels, so at most scales its last column and row are only partly
+/// covered and would show as seams between the tiles: the tile leaves them out.
+display::TexturePtr stripesTile()
+{
+    const auto art = AppAssets::getFixed("StakeSelectorInnerTexture")->texture();
+    const QSizeF design = art::symbols().create("StakeSelectorInnerTexture")->bounds().size();
+    const QSizeF whole(std::floor(dp(design.width())), std::floor(dp(design.height())));
+    const bool untrimmed = art->frame() == QRectF({}, art->region().size());
+    if (!untrimmed || whole.isEmpty() || whole.width() > art->width() || whole.height() > art->height())
+        return art;
+    return art->subTexture({{}, whole});
+}
+
 } // namespace
 
 StakeSelector::StakeSelector(display::Animator& clock, const std::vector<int>& breakpoints,
                              const std::vector<int>& steps, int defaultStake)
     : stakes_(buildStakes(breakpoints, steps))
     , track_(addChild(AppAssets::getScale3("StakeSelectorBG")))
-    , innerTexture_(addChild(make<display::TiledImage>(AppAssets::getFixed("StakeSelectorInnerTexture")->texture())))
+    , innerTexture_(addChild(make<display::TiledImage>(stripesTile())))
     , slider_(addChild(make<StakeSelectorSlider>()))
 {
     clock_.attach(clock);

@@ -46,6 +46,7 @@ HomeTournamentDescriptor::HomeTournamentDescriptor()
     , playerWeek_(Tournaments::currentPlayerWeek())
     , bestStep_(playerWeek_->bestStep ? playerWeek_->bestStep : TournamentStep::getDefault())
     , nextStep_(week_ ? Tournaments::getNextStep() : nullptr)
+    , nextStepButton_(nextStep_ ? HomeTournamentPlayBtn::generate(nextStep_) : nullptr)
 {
 }
 
@@ -83,7 +84,7 @@ HomeRowDescriptor HomeTournamentDescriptor::championship(int cup, int number) co
     if (bestStep_->cup == cup && playerChampionship() == number)
         row.champions.push_back(GameData::player);
     if (number == nextStep_->championship)
-        row.accessory = HomeTournamentPlayBtn::generate(nextStep_);
+        row.accessory = nextStepButton_;
     else if (number < nextStep_->championship)
         row.accessory = makeWonMark();
     return HomeGroupedList::getChampionshipDataDescriptor(row);

@@ -3,6 +3,7 @@
 #include "game/controls/home/HomeGroupedList.h"
 #include "game/model/PlayerTournamentWeek.h"
 #include "game/model/TournamentWeek.h"
+#include "platform/ui/Button.h"
 
 namespace brivio {
 
@@ -13,6 +14,8 @@ public:
     HomeTournamentDescriptor();
 
     [[nodiscard]] std::vector<HomeGroupedList::Section> getData() const;
+    /// What the row of the next step carries; null without a week.
+    [[nodiscard]] const Ptr<ui::Button>& nextStepButton() const { return nextStepButton_; }
 
 private:
     [[nodiscard]] HomeRowDescriptor collapsedCup(int cup) const;
@@ -24,6 +27,7 @@ private:
     Ref<PlayerTournamentWeek> playerWeek_;
     Ref<TournamentStep> bestStep_;
     Ref<TournamentStep> nextStep_;
+    Ptr<ui::Button> nextStepButton_;
 };
 
 struct HomeTournamentPlayBtn {

@@ -5,6 +5,7 @@
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/factory/ControlFactory.h"
+#include "game/controls/player/Avatar.h"
 #include "game/data/Chat.h"
 #include "game/data/GameData.h"
 #include "game/data/ServerDate.h"
@@ -53,7 +54,12 @@ void ChatScreen::transitionComplete()
 {
     HeadedScreen::transitionComplete();
     loadNewMessages();
+    const Ref<ChatNotifCount> unread = Chat::getNotifFrom(opponent);
+    const bool hadUnread = unread && unread->count != 0;
     Chat::resetNotifsWith(opponent);
+    // The avatars of the screens below still show the unread badge.
+    if (hadUnread)
+        Avatar::updateAllAvatars();
 }
 
 void ChatScreen::arrange()

@@ -17,6 +17,9 @@ namespace brivio {
 
 namespace {
 
+/// Design pixels left under a next step brought into view.
+constexpr double revealMargin = 15;
+
 ui::ControlPtr makeStartButton(bool)
 {
     const auto button = ControlFactory::getButton(getLS("HOME_TOURNAMENT_START_BTN"), ButtonsTheme::GREEN_BIG,
@@ -53,10 +56,37 @@ void HomeTournamentsScreen::updateTournament()
 void HomeTournamentsScreen::rebuild()
 {
     std::vector<Section> groups{{"", {getCustomDataDescriptor(countDown_)}}};
-    if (const auto best = Tournaments::getBestStep(); !best || best->isDefault())
+    const auto best = Tournaments::getBestStep();
+    const bool hasWon = best && !best->isDefault();
+    if (!hasWon)
         groups.push_back({"", {makeStartButton}});
-    std::ranges::move(HomeTournamentDescriptor().getData(), std::back_inserter(groups));
+    const HomeTournamentDescriptor ladder;
+    std::ranges::move(ladder.getData(), std::back_inserter(groups));
     setGroups(std::move(groups));
+
+    // The ladder reads from the bottom up, so a climbing player's next step may lie below the view. It is brought
+    // into view once per step, and a list that the player has scrolled since stays where it is.
+    const auto next = ladder.nextStepButton() ? Tournaments::getNextStep() : nullptr;
+    const bool isNewStep = next && !(revealedStep_ && next->isSameStep(revealedStep_));
+    // A tab out of view is not drawn: a step still to bring into view waits for the next drawing.
+    const bool isPending = hasWon && next && (isNewStep || stepToReveal_);
+    stepToReveal_ = isPending ? ladder.nextStepButton() : nullptr;
+    revealedStep_ = next;
+}
+
+void HomeTournamentsScreen::draw()
+{
+    HomeGroupedList::draw();
+    const Ptr<ui::Button> button = std::exchange(stepToReveal_, nullptr);
+    // The rows are laid out by now, but not yet what lies within them.
+    const display::Object* row = button.get();
+    while (row && row->parent() != &content())
+        row = row->parent();
+    if (!row)
+        return;
+    const double below = row->boundsIn(*this).bottom() + dp(revealMargin) - height();
+    if (below > 0)
+        setVerticalScrollPosition(std::min(verticalScrollPosition() + below, maxVerticalScrollPosition()));
 }
 
 void HomeTournamentsScreen::refresh()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/controls/home/HomeGroupedList.h"
+#include "game/model/TournamentStep.h"
+#include "platform/ui/Button.h"
 
 namespace brivio {
 
@@ -17,12 +19,16 @@ public:
 
 private:
     void initialize() override;
+    void draw() override;
     void refresh();
     void weekEnded();
     void rebuild();
 
     ui::ControlPtr countDown_;
     Ptr<PullToRefresh> pullToRefresh_;
+    /// The button of a next step that the list has not yet brought into view.
+    Ptr<ui::Button> stepToReveal_;
+    Ref<TournamentStep> revealedStep_;
 };
 
 } // namespace brivio

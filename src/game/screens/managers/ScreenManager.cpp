@@ -304,6 +304,10 @@ void ScreenManager::show(const ScreenDescriptor& descriptor)
     logger.debug("Disabling mouse interactions on new screen : {0}", id);
     screen->setTouchable(false);
     screen->after(Screens::transitionDuration(), [&shown = *screen, id] {
+        // A screen that was left before it had slid in stays disabled while it slides away: its back button would
+        // go back once more, from the screen before.
+        if (Screens::navigator->activeScreen().get() != &shown)
+            return;
         logger.debug("Screen transition complete, re-enabling mouse interactions on new screen : {0}", id);
         shown.setTouchable(true);
     });

@@ -122,7 +122,7 @@ void addRequestButtons(TestScreen& screen)
     screen.addButton("AppRequest send", appRequest(GIVEN_FRIEND, AppRequest::ACTION_SEND));
     screen.addButton("get AppRequest", withFacebook([] {
                          Facebook::graphQuery(
-                             {"me/apprequests"}, [](const amf::Value&) {}, ignoreError);
+                             {"/me/apprequests"}, [](const amf::Value&) {}, ignoreError);
                      }));
     screen.addButton("delete AppRequest", withFacebook([] {
                          Facebook::graphQuery(

@@ -69,29 +69,38 @@ void offerWallAppeared()
     Cache::offerwallTutorialSeen.put(true);
 }
 
+struct Hooked {
+    /// The shop or the window completes the hint itself.
+    bool completes = false;
+    ui::ObjectPtr freeButton;
+};
+
 /// The free button of the shop or window that the player opened, which is then told to complete the hint.
-ui::ObjectPtr hookFreeButton(display::Object* popUp)
+Hooked hookFreeButton(display::Object* popUp)
 {
     if (auto* shop = dynamic_cast<StorePanelPopUp*>(popUp)) {
         shop->addBuyCallback([](const Ref<StoreProductId>&) { complete(); });
         shop->addCloseCallback(popUpClosed);
-        return shop->freeBtn();
+        return {true, shop->freeBtn()};
     }
     if (auto* window = dynamic_cast<TicketsWindow*>(popUp)) {
         window->addCompleteCallback(popUpClosed);
-        return window->freeBtn();
+        return {true, window->freeBtn()};
     }
-    return nullptr;
+    return {};
 }
 
 void popUpAppeared(display::Object* popUp)
 {
     stopListening();
-    const ui::ObjectPtr target = hookFreeButton(popUp);
+    const auto [completes, target] = hookFreeButton(popUp);
     // Something else came first, or a window without a free button: the hint gives up, and may be offered again
-    // another time. The home screen is told at once, so that it goes on.
-    if (!target)
-        return complete();
+    // another time. The home screen goes on when that window closes, or at once after any other pop-up.
+    if (!target) {
+        if (!completes)
+            complete();
+        return;
+    }
     HighlightDescriptor window({target}, 15, 15, 30, 30, 30, 30);
     Tutorial::addPointer(target, 5 * pi / 6, *Tutorial::highlight(window));
     App::addEventListener(AppEvent::POPUP_APPEAR_COMPLETE, &listening(), [](display::Object*) { offerWallAppeared(); });

@@ -54,7 +54,7 @@ void deleteAtFacebook(const AppRequests& requests)
 {
     for (const amf::Map& request : requests) {
         const QString id = TicketRequestHelper::requestId(request);
-        Facebook::graphQuery({runtime::percentEncoded(id), GraphMethod::DELETE}, {},
+        Facebook::graphQuery({'/' + runtime::percentEncoded(id), GraphMethod::DELETE}, {},
                              [id](const Ref<BackendError>&) { logger.info("The request {0} stays at Facebook.", id); });
     }
 }
@@ -89,7 +89,8 @@ void LoadTicketHelper::loadTicketRequests(Callback onSuccess, Callback onFailure
         fileInbox(answer);
         callIfSet(onSuccess);
     };
-    Facebook::graphQuery({"me/apprequests"}, onAnswer, [onFailure](const Ref<BackendError>&) { callIfSet(onFailure); });
+    Facebook::graphQuery({"/me/apprequests"}, onAnswer,
+                         [onFailure](const Ref<BackendError>&) { callIfSet(onFailure); });
 }
 
 } // namespace brivio
