@@ -32,7 +32,10 @@ double bleedGuard(double texels, QPointF edge)
 
 std::array<std::uint8_t, 4> premultiplied(Rgb color, double alpha)
 {
-    const auto channel = [alpha](Rgb value) { return static_cast<std::uint8_t>((value & 0xFF) * alpha + 0.5); };
+    // Neither factor is negative, so adding a half rounds.
+    const auto channel = [alpha](Rgb value) {
+        return static_cast<std::uint8_t>((value & 0xFF) * alpha + 0.5); // NOLINT(bugprone-incorrect-roundings)
+    };
     return {channel(color >> 16), channel(color >> 8), channel(color), channel(0xFF)};
 }
 

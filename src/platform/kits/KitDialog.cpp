@@ -86,7 +86,7 @@ Ptr<ui::Button> KitDialog::addRow(const QString& label, const QString& pictureUr
 {
     if (!rows_)
         rows_ = card_->add<Rows>();
-    const auto row = rows_->addChild(kitButton(label, PALE, TEXT));
+    auto row = rows_->addChild(kitButton(label, PALE, TEXT));
     row->setHorizontalAlign(ui::Align::Left);
     if (pictureUrl.isEmpty())
         return row;

@@ -15,7 +15,7 @@ HousePlayer readHousePlayer(const Line& line)
 {
     line.expectFields(7, 7);
     const auto number = [&](int field) { return line.integer(field, 0, 10'000); };
-    const HousePlayer player{line.field(0), number(1), {number(2), number(3), number(4), number(5), number(6)}};
+    HousePlayer player{line.field(0), number(1), {number(2), number(3), number(4), number(5), number(6)}};
     if (!Player::isValidUniqueUsername(player.username))
         line.fail(player.username + " is not a valid username");
     if (!player.avatar.isValid())

@@ -30,7 +30,7 @@ QString readPicturePath(const Line& line, const QDir& pictures)
 {
     if (line.optionalField(Picture).isEmpty())
         return {};
-    const QString path = pictures.filePath(line.field(Picture));
+    QString path = pictures.filePath(line.field(Picture));
     if (!QFileInfo(path).isReadable())
         line.fail("cannot read " + path);
     return path;

@@ -16,7 +16,7 @@ constexpr std::array pictureFields{&Question::picLow, &Question::picMed, &Questi
 Ref<Question> toQuestion(Call& call, const BankQuestion& source, int quality)
 {
     const auto& [text, answers] = source.wording(call.language);
-    const auto question = make<Question>();
+    auto question = make<Question>();
     question->id = source.id;
     question->theme = call.edition().findTheme(source.themeId);
     question->question = text;
@@ -47,7 +47,7 @@ Ref<GameplayData> getGameplayData(Call& call, const QString& gameId, int quality
     require(quality >= noQuestions && quality < std::ssize(pictureFields), BackendError::INVALID_REQUEST_PARAMETERS);
     GameRow game = games::load(call, gameId);
     const int seat = callersSeat(call, game);
-    const auto data = make<GameplayData>();
+    auto data = make<GameplayData>();
     data->id = gameId;
     if (quality != noQuestions)
         data->questions = questionsOf(call, game, quality);

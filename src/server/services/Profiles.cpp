@@ -14,7 +14,7 @@ constexpr int rankedPlayers = 100;
 
 Ref<PlayerProfileResult> summary(Context& context, const Account& account)
 {
-    const auto profile = make<PlayerProfileResult>();
+    auto profile = make<PlayerProfileResult>();
     profile->playerId = account.id;
     profile->setAvatar(*account.publicRecord());
     profile->eloRating = account.rating;
@@ -58,7 +58,7 @@ void addTimes(PlayerProfileResult& profile, const Ledger& ledger)
 Ref<PlayerProfileResult> full(Context& context, const QString& playerId)
 {
     const Ledger ledger(context, playerId);
-    const auto profile = summary(context, ledger.account);
+    auto profile = summary(context, ledger.account);
     addCounts(*profile, ledger, context.edition());
     addTimes(*profile, ledger);
     profile->globalRank = accounts::countRatedAbove(context, ledger.account.rating);

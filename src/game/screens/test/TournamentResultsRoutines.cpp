@@ -110,8 +110,8 @@ void testResultsScreens(TestScreen& screen)
         "Medal", [] { showResultsClip<MedalResultsMC>(randRange(0, 2), 1); }, ButtonsTheme::GREEN);
 
     const auto cast = testdata::standardCast(testdata::Names::On);
-    const Ref<Player> player = cast[0];
-    const Ref<Player> opponent = cast[1];
+    const Ref<Player>& player = cast[0];
+    const Ref<Player>& opponent = cast[1];
     GameData::player = player;
     FriendsRanking::setFriendsProfiles({friendDataOf(player, 1234), friendDataOf(opponent, 1000)});
     screen.addButton(
