@@ -1,10 +1,13 @@
 #pragma once
 
 #include "game/cache/CacheManager.h"
+#include "platform/runtime/Logger.h"
 
 #include <QHash>
 
 namespace brivio {
+
+inline constexpr runtime::Logger arrayCacheLogger{"ArrayCache"};
 
 /// A cache entry that holds a plain list of records, into which new ones are merged one by one.
 template<class T>
@@ -40,13 +43,15 @@ public:
     /// An item takes the place of the cached one that it matches, or is appended.
     void updateContent(const RefList<T>& items)
     {
+        arrayCacheLogger.info("Updating content...");
         RefList<T> merged;
         QHash<QString, std::size_t> places;
         for (const auto& item : getContent())
-            merge(item, merged, places);
+            merge(item, merged, places, false);
         for (const auto& item : items)
-            merge(item, merged, places);
+            merge(item, merged, places, true);
         cacheManager_.put({merged.begin(), merged.end()});
+        arrayCacheLogger.info("Content updated.");
     }
 
     void clear() { cacheManager_.clear(); }
@@ -57,15 +62,19 @@ protected:
     [[nodiscard]] virtual bool shouldReplaceOldItemWithNew(const T& oldItem, const T& newItem) const = 0;
 
 private:
-    void merge(const Ref<T>& item, RefList<T>& merged, QHash<QString, std::size_t>& places) const
+    void merge(const Ref<T>& item, RefList<T>& merged, QHash<QString, std::size_t>& places, bool isIncoming) const
     {
         if (!item)
             return;
         const QString key = keyOf(*item);
         if (key.isEmpty() || !places.contains(key)) {
+            if (isIncoming)
+                arrayCacheLogger.info("Adding {0}", *item);
             places[key] = merged.size();
             merged.push_back(item);
         } else if (auto& cached = merged[places[key]]; shouldReplaceOldItemWithNew(*cached, *item)) {
+            if (isIncoming)
+                arrayCacheLogger.info("Updating {0}", *cached);
             cached = item;
         }
     }
