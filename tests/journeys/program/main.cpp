@@ -88,6 +88,7 @@ void addGameCommands(pilot::Commands& commands, GamePilot& pilot)
 {
     commands.addAction("offline", [&pilot](const QString&) { pilot.setOnline(false); });
     commands.addAction("online", [&pilot](const QString&) { pilot.setOnline(true); });
+    commands.addAction("flaky", [&pilot](const QString&) { pilot.loseAnswers(); });
     commands.addAction("answer", [&pilot](const QString& which) {
         if (which != "right" && which != "wrong")
             throw Error("An answer is right or wrong");

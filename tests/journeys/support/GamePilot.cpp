@@ -79,6 +79,10 @@ public:
             held.emplace_back(request, std::move(done));
         else if (!refusedPath.isEmpty() && request.url.contains(refusedPath))
             done({.status = 200, .body = amf::encode(make<BackendError>(refusalCode))});
+        else if (isOnline && losesAnswers)
+            transport->send(request, [done = std::move(done)](const runtime::HttpResponse&) {
+                done({.error = "The answer was lost"});
+            });
         else if (isOnline && (lostPath.isEmpty() || !request.url.contains(lostPath)))
             transport->send(request, std::move(done));
         else
@@ -95,6 +99,7 @@ public:
     std::shared_ptr<runtime::HttpTransport> transport;
     std::vector<runtime::HttpRequest> sent;
     bool isOnline = true;
+    bool losesAnswers = false;
     QString lostPath;
     QString heldPath;
     QString refusedPath;
@@ -137,6 +142,12 @@ void GamePilot::releaseHeldCalls()
 void GamePilot::setOnline(bool isOnline)
 {
     line_->isOnline = isOnline;
+    line_->losesAnswers = false;
+}
+
+void GamePilot::loseAnswers()
+{
+    line_->losesAnswers = true;
 }
 
 void GamePilot::refuseCallsTo(const QString& path, int errorCode)
@@ -203,6 +214,11 @@ std::vector<std::function<void()>> GamePilot::faults()
     all.emplace_back([this] {
         setOnline(false);
         runtime::Timer::after(std::chrono::seconds(8), runtime::forever(), [line = line_] { line->isOnline = true; });
+    });
+    all.emplace_back([this] {
+        loseAnswers();
+        runtime::Timer::after(std::chrono::seconds(8), runtime::forever(),
+                              [line = line_] { line->losesAnswers = false; });
     });
     if (line_->turnMaintenance) {
         all.emplace_back([line = line_] {

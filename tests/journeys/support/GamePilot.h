@@ -21,7 +21,10 @@ public:
 
     /// The requests since the last time, those that were lost included.
     [[nodiscard]] std::vector<Call> takeCalls();
+    /// Either way, requests are answered again.
     void setOnline(bool isOnline);
+    /// Delivers every request and loses its answer, until the line is set online or offline.
+    void loseAnswers();
     /// Keeps back every request whose address holds this text, until they are released.
     void holdCallsTo(const QString& path);
     /// Sends what was kept back, in order, and holds nothing more.
