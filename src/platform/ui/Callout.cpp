@@ -42,7 +42,7 @@ Ptr<Callout> Callout::show(ObjectPtr content, const ObjectPtr& origin)
 
 Ptr<Callout> Callout::show(ObjectPtr content, const ObjectPtr& origin, const Options& options)
 {
-    const auto callout = calloutFactory();
+    auto callout = calloutFactory();
     callout->setContent(std::move(content));
     callout->setOrigin(origin);
     callout->setMaxWidth(stage().width() - stagePadding.horizontal());

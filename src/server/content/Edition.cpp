@@ -5,6 +5,9 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+#include <set>
+
 namespace brivio::server {
 
 namespace {

@@ -85,7 +85,7 @@ HeadsUpScoreIncrementerDigit::HeadsUpScoreIncrementerDigit(display::Animator& cl
     , scale_(scale)
     , rolls_(end && end != start)
 {
-    setClipRect(localBounds());
+    setClipRect(HeadsUpScoreIncrementerDigit::localBounds());
     if (start) {
         start_ = addDigit(start);
         start_->setY(size_.height() - start_->height());
