@@ -31,12 +31,12 @@ protected:
         return {rival, game->id};
     }
 
-    /// Plays so many answers of the newest game, and the whole turn from six on.
-    static QStringList launchPlaying(int answers, Ending ending)
+    /// Plays so many answers of the game against that rival, and the whole turn from six on.
+    static QStringList launchPlaying(const QString& rival, int answers, Ending ending)
     {
-        // The newest game heads the list, and earlier ones wait for the player's theme: its button is the first.
+        // Earlier series wait for the player's theme, and may stand above the new game: its row is found by name.
         QStringList commands{"until Screens.HomeScreen", "wait 2", QString("until ") + ButtonsTheme::HOME_PLAY,
-                             "tap 505 377"};
+                             "row " + rival};
         if (ending == Ending::KilledOffline)
             commands << "offline";
         const bool losesAnswers = ending == Ending::KilledWithAnswersLost || ending == Ending::QuitWithAnswersLost;
@@ -75,7 +75,7 @@ TEST_F(Ledger, KilledAndCutOffLaunchesLoseNoFinishedTurnAndAgreeWithTheServer)
         const auto ending = static_cast<Ending>(random() % 5);
         played.isTurnFinished = answers >= 6;
         played_.push_back(played);
-        earlierLaunch(launchPlaying(answers, ending), std::chrono::minutes(1));
+        earlierLaunch(launchPlaying(played.rival.player()->uniqueUsername, answers, ending), std::chrono::minutes(1));
     }
 
     launch();
