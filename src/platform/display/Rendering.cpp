@@ -20,7 +20,7 @@ QImage renderToImage(Object& object, std::optional<QRectF> area)
     batcher.setTarget({&page, size});
     batcher.clear(0);
     object.paint(Painter(batcher, QTransform::fromTranslate(-box.x(), -box.y()), {{}, size}));
-    const QImage image = batcher.readPixels();
+    QImage image = batcher.readPixels();
     batcher.setTarget({});
     batcher.finish();
     return image;

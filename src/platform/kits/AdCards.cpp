@@ -64,7 +64,7 @@ ui::ObjectPtr emblemOf(const Advert& advert, double side)
 
 Ptr<ui::Button> clickButton(const Advert& advert, std::function<void()> onClick)
 {
-    const auto button = kitButton(Phrase{"Learn more", "En savoir plus"}, WHITE, advert.color);
+    auto button = kitButton(Phrase{"Learn more", "En savoir plus"}, WHITE, advert.color);
     button->onTriggered(button.get(), [button = button.get(), onClick = std::move(onClick)] {
         button->setLabel(Phrase{"Thanks!", "Merci !"});
         onClick();

@@ -83,7 +83,7 @@ void SocialKit::login(const QString& permissions, Done onOutcome)
 void SocialKit::pickAccount(const amf::Array& accounts, const QString& permissions, const Done& done)
 {
     const auto signIn = [=, this](const QString& id) {
-        ask(POST, "local/login", {{"account", id}, {"permissions", permissions}}, done, [=, this](const auto& session) {
+        ask(POST, "local/login", {{"account", id}, {"permissions", permissions}}, done, [=](const auto& session) {
             done({.data = {{"access_token", textOf(session["access_token"])},
                            {"expires_at", textOf(session["expires_at"])}}});
         });

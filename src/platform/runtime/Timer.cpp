@@ -14,7 +14,7 @@ struct Place {
     Millis due;
     std::uint64_t order;
 
-    auto operator<=>(const Place&) const = default;
+    auto operator<=>(const Place&) const = default; // NOLINT(modernize-use-nullptr): a false finding on the default
 };
 
 } // namespace

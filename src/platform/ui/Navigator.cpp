@@ -33,7 +33,7 @@ ControlPtr Navigator::showScreen(const QString& id)
     interruptTransition();
     leaving_ = std::exchange(active_, prepare(id));
     const ControlPtr from = leaving_->screen;
-    const ControlPtr to = active_.screen;
+    ControlPtr to = active_.screen;
 
     // The new screen may show yet another from its initialize(), and so may a listener.
     const auto isCurrent = [this, showing = ++showings_] { return showing == showings_ && isInTransition(); };

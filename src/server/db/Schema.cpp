@@ -3,6 +3,8 @@
 #include "platform/runtime/Guard.h"
 #include "server/db/Database.h"
 
+#include <span>
+
 namespace brivio::server {
 
 namespace {

@@ -48,7 +48,7 @@ Ref<Player> Presenter::player(const QString& id)
 template<class GameType, class TurnType>
 Ref<GameType> Presenter::game(const GameRow& row)
 {
-    const auto game = make<GameType>();
+    auto game = make<GameType>();
     game->id = row.id;
     game->createdAt = row.createdAt;
     game->updatedAt = row.updatedAt;
@@ -83,7 +83,7 @@ void Presenter::fillTwoPlayers(TwoPlayersGame& game, const GameRow& row)
 
 Ref<HeadsUpGame> Presenter::loneHeadsUp(const GameRow& row)
 {
-    const auto headsUp = game<HeadsUpGame, HeadsUpTurn>(row);
+    auto headsUp = game<HeadsUpGame, HeadsUpTurn>(row);
     fillTwoPlayers(*headsUp, row);
     headsUp->score = bySeat(row, &TurnRow::seriesWins);
     headsUp->givenUpBy = playerAt(*headsUp, row.givenUpBy);
@@ -94,7 +94,7 @@ Ref<HeadsUpGame> Presenter::loneHeadsUp(const GameRow& row)
 
 Ref<HeadsUpGame> Presenter::headsUp(const GameRow& row)
 {
-    const auto headsUp = loneHeadsUp(row);
+    auto headsUp = loneHeadsUp(row);
     if (row.previousId) {
         headsUp->prevGame = loneHeadsUp(games::load(context_, *row.previousId));
         headsUp->prevGame->nextGame = headsUp;
@@ -108,7 +108,7 @@ Ref<HeadsUpGame> Presenter::headsUp(const GameRow& row)
 
 Ref<ChallengeGame> Presenter::challenge(const GameRow& row)
 {
-    const auto challenge = game<ChallengeGame, ChallengeTurn>(row);
+    auto challenge = game<ChallengeGame, ChallengeTurn>(row);
     fillTwoPlayers(*challenge, row);
     challenge->stake = row.stake;
     challenge->isReady = row.isOpen;
@@ -137,7 +137,7 @@ Ref<TwoPlayersGame> Presenter::twoPlayersGame(const GameRow& row)
 
 Ref<TournamentGame> Presenter::tournament(const GameRow& row)
 {
-    const auto tournament = game<TournamentGame, TournamentTurn>(row);
+    auto tournament = game<TournamentGame, TournamentTurn>(row);
     tournament->tournamentStep = toRecord(row.step);
     tournament->isStarted = row.isStarted;
     tournament->ranking = row.ranking;
@@ -155,7 +155,7 @@ Ref<ChatMessage> Presenter::message(const MessageRow& row)
 
 Ref<ChatMessage> Presenter::message(const MessageRow& row, const Ref<Turn>& turn)
 {
-    const auto message = make<ChatMessage>();
+    auto message = make<ChatMessage>();
     message->id = row.id;
     message->createdAt = message->updatedAt = message->sentAt = row.sentAt;
     message->from = player(row.senderId);

@@ -38,7 +38,7 @@ private:
 template<class T>
 [[nodiscard]] Ref<T> keyOf(const QString& id)
 {
-    const auto key = make<T>();
+    auto key = make<T>();
     key->id = id;
     key->isKey = true;
     return key;

@@ -40,7 +40,7 @@ void askFriends()
 
 Ptr<ui::Button> wideButton(const QString& label, Callback onTriggered)
 {
-    const auto button = ControlFactory::getButton(label, ButtonsTheme::BLUE, std::move(onTriggered));
+    auto button = ControlFactory::getButton(label, ButtonsTheme::BLUE, std::move(onTriggered));
     button->setPercentSize({.width = 100});
     return button;
 }

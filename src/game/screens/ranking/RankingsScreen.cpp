@@ -49,6 +49,7 @@ FriendsRankingsScreen::FriendsRankingsScreen()
           {ListsTheme::FRIENDS_RANKING_ITEM, ListsTheme::FRIENDS_RANKING_FIRST_ITEM,
            ListsTheme::FRIENDS_RANKING_LAST_ITEM, ListsTheme::FRIENDS_RANKING_SINGLE_ITEM});
     std::vector<ui::RowData> rows;
+    rows.reserve(static_cast<std::size_t>(FriendsRanking::getCount()));
     for (int index = 0; index < FriendsRanking::getCount(); ++index)
         rows.push_back(rowFor(FriendsRanking::getPlayerAtRank(index), FriendsRanking::getRankToDisplay(index)));
     setItems(std::move(rows));
