@@ -107,12 +107,6 @@ void Container::disposeAllChildren()
         child->dispose();
 }
 
-int Container::childIndex(const Ptr<Object>& child) const
-{
-    const auto found = std::ranges::find(children(), child);
-    return found == children().end() ? -1 : static_cast<int>(found - children().begin());
-}
-
 void Container::sortChildren(const std::function<bool(const Object&, const Object&)>& drawnBefore)
 {
     const auto before = [&drawnBefore](const auto& a, const auto& b) { return drawnBefore(*a, *b); };

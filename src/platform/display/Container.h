@@ -40,8 +40,6 @@ public:
 
     [[nodiscard]] const Children& children() const { return host_->children_; }
     [[nodiscard]] int numChildren() const { return static_cast<int>(children().size()); }
-    /// -1 for an object that is not a child.
-    [[nodiscard]] int childIndex(const Ptr<Object>& child) const;
     void sortChildren(const std::function<bool(const Object&, const Object&)>& drawnBefore);
     /// The children as they are drawn: for a composite control, its parts.
     [[nodiscard]] const Children& parts() const { return children_; }

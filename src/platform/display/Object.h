@@ -151,7 +151,6 @@ protected:
 
     void requestRedraw() const;
     void requestValidation();
-    [[nodiscard]] bool needsValidation() const { return needsValidation_; }
 
     /// Sets a field that affects the picture, and tells whether it changed.
     template<class T>

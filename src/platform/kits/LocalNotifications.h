@@ -14,11 +14,8 @@ struct LocalNotification {
     QString alertAction;
     QString tickerText;
     QString soundName;
-    bool playSound = false;
     int badgeCount = 0;
     bool vibrate = false;
-    /// -1 for no repetition.
-    int repeatInterval = -1;
 };
 
 /// A stand-in for a phone's local notifications: it keeps what is planned, and shows nothing.

@@ -50,11 +50,6 @@ Millis Clock::elapsed()
     return manual ? manual->elapsed : sinceBoot() - processStart;
 }
 
-bool Clock::isManual()
-{
-    return manual.has_value();
-}
-
 void ManualClock::start(Date now)
 {
     const Millis elapsed = manual ? manual->elapsed : Millis(0);

@@ -19,7 +19,6 @@ public:
     [[nodiscard]] static Date now();
     /// The time since the process started. It counts through suspend and never goes back.
     [[nodiscard]] static Millis elapsed();
-    [[nodiscard]] static bool isManual();
 };
 
 /// The clock of tests and of the pilot: time moves only when it is told to.

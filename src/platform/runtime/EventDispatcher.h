@@ -51,12 +51,6 @@ public:
     /// Removes one owner's listeners of every type, or everyone's.
     void removeEventListeners(const Owner* owner = nullptr) { remove({{}, owner, {}}); }
 
-    template<class Data>
-    [[nodiscard]] bool hasEventListener(EventType<Data> type) const
-    {
-        return has({type.name, nullptr, {}});
-    }
-
     void dispatchEventWith(EventType<> type) const { dispatch(type.name, nullptr); }
 
     template<class Data>

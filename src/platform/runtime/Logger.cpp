@@ -30,11 +30,6 @@ void Logger::addTarget(std::shared_ptr<LogTarget> target, LogLevel lowest)
     subscribers.push_back({std::move(target), lowest});
 }
 
-void Logger::removeTargets()
-{
-    subscribers.clear();
-}
-
 bool Logger::isWanted(LogLevel level)
 {
     return std::ranges::any_of(subscribers, [level](const Subscriber& each) { return level >= each.lowest; });

@@ -41,7 +41,6 @@ public:
 
     /// Sends the messages of every logger from this level up to a target. Without a target nothing is logged.
     static void addTarget(std::shared_ptr<LogTarget> target, LogLevel lowest = LogLevel::Info);
-    static void removeTargets();
 
 private:
     void log(LogLevel level, const auto& pattern, const auto&... arguments) const

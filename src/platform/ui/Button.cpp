@@ -73,7 +73,7 @@ void Button::setAccessory(ObjectPtr accessory)
 ObjectPtr Button::forState(const StateSkins& skins) const
 {
     const ObjectPtr& unselected = !isEnabled() ? skins.disabled : isDown() ? skins.down : skins.up;
-    const ObjectPtr& selected = !isEnabled() ? skins.selectedDisabled : isDown() ? skins.selectedDown : skins.selected;
+    const ObjectPtr& selected = isEnabled() && isDown() ? skins.selectedDown : skins.selected;
     if (looksSelected() && (selected || skins.selected))
         return selected ? selected : skins.selected;
     return unselected ? unselected : skins.up;
@@ -112,7 +112,7 @@ void Button::arrange()
 
     const QRectF box = padding_.shrink(localBounds());
     if (accessory_)
-        place(*accessory_, box, Align::Right, verticalAlign_);
+        place(*accessory_, box, Align::Right, Align::Middle);
     placeContent(box.adjusted(0, 0, -accessory.width(), 0));
 }
 
@@ -122,9 +122,9 @@ void Button::placeContent(const QRectF& box)
     const double width = spread ? box.width() : sizeOf(icon_).width() + iconGap() + footprint(*label_).width();
     const QRectF content(box.x() + (box.width() - width) * leadingShare(horizontalAlign_), box.y(), width,
                          box.height());
-    place(*label_, content, iconPosition_ == Align::Left ? Align::Right : Align::Left, verticalAlign_);
+    place(*label_, content, iconPosition_ == Align::Left ? Align::Right : Align::Left, Align::Middle);
     if (icon_)
-        place(*icon_, content.translated(iconOffset_), iconPosition_, verticalAlign_);
+        place(*icon_, content.translated(iconOffset_), iconPosition_, Align::Middle);
 }
 
 void Button::applyStyle()

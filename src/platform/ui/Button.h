@@ -13,7 +13,6 @@ struct StateSkins {
     ObjectPtr disabled;
     ObjectPtr selected;
     ObjectPtr selectedDown;
-    ObjectPtr selectedDisabled;
 };
 
 /// A label and an icon on a skin. The label is narrowed when the button is too small for it.
@@ -55,7 +54,6 @@ public:
     [[nodiscard]] const Insets& padding() const { return padding_; }
     void setPadding(const Insets& padding) { update(padding_, padding); }
     void setHorizontalAlign(Align align) { update(horizontalAlign_, align); }
-    void setVerticalAlign(Align align) { update(verticalAlign_, align); }
 
 protected:
     [[nodiscard]] virtual bool looksSelected() const { return false; }
@@ -92,7 +90,6 @@ private:
     double disabledLabelAlpha_ = 1;
     Align iconPosition_ = Align::Left;
     Align horizontalAlign_ = Align::Center;
-    Align verticalAlign_ = Align::Middle;
 };
 
 /// Dispatches CHANGE when its selection changes. A tap flips it after the TRIGGERED listeners have run.
@@ -103,7 +100,6 @@ public:
     [[nodiscard]] bool isSelected() const { return selected_; }
     void setSelected(bool selected);
     /// When off, only code selects it.
-    [[nodiscard]] bool isToggle() const { return toggle_; }
     void setToggle(bool toggle) { toggle_ = toggle; }
     void setSelectedLabelFormat(TextFormat format) { update(selectedLabelFormat_, std::move(format)); }
 

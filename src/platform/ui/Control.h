@@ -38,7 +38,6 @@ public:
     [[nodiscard]] Room room() const { return {width_.extent(), height_.extent()}; }
 
     [[nodiscard]] double minWidth() const { return width_.min; }
-    [[nodiscard]] double minHeight() const { return height_.min; }
     [[nodiscard]] double maxWidth() const { return width_.max; }
     [[nodiscard]] double maxHeight() const { return height_.max; }
     void setMinWidth(double width) { setLimit(width_.min, width); }

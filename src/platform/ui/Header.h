@@ -16,8 +16,6 @@ public:
     [[nodiscard]] Label& titleRenderer() const { return *title_; }
 
     [[nodiscard]] const Objects& leftItems() const { return leftItems_; }
-    [[nodiscard]] const Objects& centerItems() const { return centerItems_; }
-    [[nodiscard]] const Objects& rightItems() const { return rightItems_; }
     void setLeftItems(Objects items) { replaceItems(leftItems_, std::move(items)); }
     void setCenterItems(Objects items) { replaceItems(centerItems_, std::move(items)); }
     void setRightItems(Objects items) { replaceItems(rightItems_, std::move(items)); }

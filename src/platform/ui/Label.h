@@ -24,7 +24,6 @@ public:
     [[nodiscard]] const TextFormat& textFormat() const { return format_; }
     void setTextFormat(TextFormat format);
 
-    [[nodiscard]] bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool wrap) { update(wordWrap_, wrap); }
 
     /// As of the last draw: the size of the text before any narrowing, and the narrowing, 1 for none.

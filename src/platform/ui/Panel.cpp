@@ -38,12 +38,6 @@ void Panel::setRightItems(Objects items)
         header_->setRightItems(rightItems_);
 }
 
-void Panel::setHeaderFactory(HeaderFactory factory)
-{
-    headerFactory_ = std::move(factory);
-    dropHeader();
-}
-
 void Panel::setHeaderStyleName(const QString& name)
 {
     if (update(headerStyleName_, name))
@@ -61,7 +55,7 @@ void Panel::dropHeader()
 const Ptr<Header>& Panel::header()
 {
     if (!header_) {
-        header_ = headerFactory_();
+        header_ = make<Header>();
         header_->addStyleName(headerStyleName_);
         header_->setTitle(title_);
         header_->setLeftItems(leftItems_);

@@ -8,20 +8,16 @@ namespace ui {
 /// A scroll container between a header and an optional footer.
 class Panel : public ScrollContainer {
 public:
-    using HeaderFactory = std::function<Ptr<Header>()>;
-
     explicit Panel(QString title = {});
 
     [[nodiscard]] const QString& title() const { return title_; }
     void setTitle(QString title);
     [[nodiscard]] const Objects& leftItems() const { return leftItems_; }
-    [[nodiscard]] const Objects& rightItems() const { return rightItems_; }
     void setLeftItems(Objects items);
     void setCenterItems(Objects items);
     void setRightItems(Objects items);
 
     /// Changing either makes the header anew, with the same title and items.
-    void setHeaderFactory(HeaderFactory factory);
     void setHeaderStyleName(const QString& name);
     /// Made when it is first needed, which is at the first draw at the latest.
     [[nodiscard]] const Ptr<Header>& header();
@@ -46,7 +42,6 @@ private:
     Objects leftItems_;
     Objects centerItems_;
     Objects rightItems_;
-    HeaderFactory headerFactory_ = [] { return make<Header>(); };
     QString headerStyleName_;
     Ptr<Header> header_;
     ControlPtr footer_;

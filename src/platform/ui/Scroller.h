@@ -32,9 +32,7 @@ public:
     /// Negative while the content is pulled past its start. The maximums are those of the last draw.
     [[nodiscard]] double horizontalScrollPosition() const { return horizontal_.position; }
     [[nodiscard]] double verticalScrollPosition() const { return vertical_.position; }
-    [[nodiscard]] double maxHorizontalScrollPosition() const { return horizontal_.range.max; }
     [[nodiscard]] double maxVerticalScrollPosition() const { return vertical_.range.max; }
-    void setHorizontalScrollPosition(double position) { jump(horizontal_, position); }
     void setVerticalScrollPosition(double position) { jump(vertical_, position); }
 
     /// Pages lie side by side, each as wide as the view. The index is that of the nearest, also during a drag.

@@ -71,10 +71,7 @@ void ProfilePlayerGroup::draw()
     }
     avatar_->validate();
 
-    // The rating block: the symbol, then the rating with the place above it.
-    const QSizeF symbol = ui::footprint(*symbol_);
-    const double labelsWidth = std::max(rating_->width(), rankLabel_ ? rankLabel_->width() : 0.0);
-    const double blockWidth = symbol.width() + dp(SYMBOL_GAP) + labelsWidth;
+    const double blockWidth = ratingBlockWidth();
     std::vector<double> widths{blockWidth, avatar_->width()};
     for (const auto& medal : medals_) {
         medal->validate();
@@ -83,32 +80,48 @@ void ProfilePlayerGroup::draw()
     const double gap =
         std::max(0.0, (width() - std::accumulate(widths.begin(), widths.end(), 0.0)) / (widths.size() + 1));
 
-    const double blockLeft = gap;
-    const double labelsRight = blockLeft + blockWidth;
+    placeRatingBlock(gap, blockWidth, height);
+    const double avatarLeft = gap + blockWidth + gap;
+    ui::place(*avatar_, avatarLeft, (height - avatar_->height()) / 2);
+    double x = avatarLeft + avatar_->width() + gap;
+    for (const auto& medal : medals_) {
+        ui::place(*medal, x, dp(MEDALS_TOP));
+        x += medal->width() + gap;
+    }
+    coverWithButtons(blockWidth, avatarLeft, gap, height);
+    setMeasuredSize({width(), height});
+}
+
+// The rating block: the symbol, then the rating with the place above it.
+double ProfilePlayerGroup::ratingBlockWidth() const
+{
+    const double labelsWidth = std::max(rating_->width(), rankLabel_ ? rankLabel_->width() : 0.0);
+    return ui::footprint(*symbol_).width() + dp(SYMBOL_GAP) + labelsWidth;
+}
+
+void ProfilePlayerGroup::placeRatingBlock(double left, double blockWidth, double height)
+{
+    const double labelsRight = left + blockWidth;
     const double pairHeight = rating_->height() + (rankLabel_ ? rankLabel_->height() : 0);
     const double pairTop = (height - pairHeight) / 2;
     if (rankLabel_)
         ui::place(*rankLabel_, labelsRight - rankLabel_->width(), pairTop);
     ui::place(*rating_, labelsRight - rating_->width(), pairTop + pairHeight - rating_->height());
-    ui::place(*symbol_, blockLeft, rating_->y() + (rating_->height() - symbol.height()) / 2);
+    const double symbolHeight = ui::footprint(*symbol_).height();
+    ui::place(*symbol_, left, rating_->y() + (rating_->height() - symbolHeight) / 2);
+}
 
-    double x = blockLeft + blockWidth + gap;
-    ui::place(*avatar_, x, (height - avatar_->height()) / 2);
-    const double avatarLeft = x;
-    x += avatar_->width() + gap;
-    for (const auto& medal : medals_) {
-        ui::place(*medal, x, dp(MEDALS_TOP));
-        x += medal->width() + gap;
-    }
+// The buttons over the rating block and the avatar reach halfway into the gaps around them.
+void ProfilePlayerGroup::coverWithButtons(double blockWidth, double avatarLeft, double gap, double height)
+{
     if (rankingsBtn_) {
         rankingsBtn_->setSize({blockWidth + gap, height});
-        ui::place(*rankingsBtn_, blockLeft - gap / 2, 0);
+        ui::place(*rankingsBtn_, gap / 2, 0);
     }
     if (customizeBtn_) {
         customizeBtn_->setSize({avatar_->width() + 2 * gap, height});
         ui::place(*customizeBtn_, avatarLeft - gap, 0);
     }
-    setMeasuredSize({width(), height});
 }
 
 } // namespace brivio

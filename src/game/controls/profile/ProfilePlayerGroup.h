@@ -34,6 +34,9 @@ public:
 private:
     void initialize() override;
     void draw() override;
+    [[nodiscard]] double ratingBlockWidth() const;
+    void placeRatingBlock(double left, double blockWidth, double height);
+    void coverWithButtons(double blockWidth, double avatarLeft, double gap, double height);
 
     Ref<Player> player_;
     int rank_;

@@ -11,6 +11,7 @@
 #include "game/controls/player/CoinsAssetDisplayer.h"
 #include "game/controls/playscreen/AnswerButton.h"
 #include "game/controls/playscreen/JokerButton.h"
+#include "game/controls/playscreen/PlayBand.h"
 #include "game/controls/playscreen/TurnChrono.h"
 #include "game/controls/playscreen/TurnCountDown.h"
 #include "game/controls/rcg/RCGBar.h"
@@ -27,28 +28,12 @@
 #include "game/service/GameService.h"
 #include "game/social/OpenGraph.h"
 #include "platform/display/Stage.h"
-#include "platform/ui/Group.h"
 
 namespace brivio {
 
 namespace {
 
 constexpr double PADDING = GameDisplay::PADDING;
-
-ui::ObjectPtr popUpOverlayFactory()
-{
-    return PlayScreenAssets::getScale9("PlayPopUpOverlay");
-}
-
-/// A band across the screen, with one control in its middle.
-ui::ControlPtr bandAround(const ui::ControlPtr& control, Align horizontalAlign)
-{
-    const auto band = make<ui::Group>(
-        ui::VerticalLayout{.padding = dp(PADDING), .horizontalAlign = horizontalAlign, .verticalAlign = Align::Middle},
-        ui::Objects{control});
-    band->setClipContent(false);
-    return band;
-}
 
 bool isWonByPlayer(const Game& game)
 {

@@ -7,6 +7,7 @@
 #include "game/controls/player/CoinsAssetDisplayer.h"
 #include "game/controls/playscreen/AnswerButton.h"
 #include "game/controls/playscreen/GameDisplay.h"
+#include "game/controls/playscreen/PlayBand.h"
 #include "game/controls/playscreen/PlayPopUp.h"
 #include "game/controls/playscreen/QuestionDisplayer.h"
 #include "game/controls/rcg/RCGBar.h"
@@ -37,21 +38,6 @@ constexpr double CLOCK_ARROW_SHIFT = 15;
 constexpr double degrees(double angle)
 {
     return angle * std::numbers::pi / 180;
-}
-
-ui::ObjectPtr popUpOverlayFactory()
-{
-    return PlayScreenAssets::getScale9("PlayPopUpOverlay");
-}
-
-/// A band across the screen, with one control in its middle.
-ui::ControlPtr bandAround(const ui::ControlPtr& control, Align horizontalAlign)
-{
-    const auto band = make<ui::Group>(
-        ui::VerticalLayout{.padding = dp(PADDING), .horizontalAlign = horizontalAlign, .verticalAlign = Align::Middle},
-        ui::Objects{control});
-    band->setClipContent(false);
-    return band;
 }
 
 QString secondsLabel(int seconds)
