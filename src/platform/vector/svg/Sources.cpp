@@ -69,7 +69,7 @@ void Sources::define(const QString& id, Definition definition)
     if (definitions_.contains(id))
         throw SourceError(QString("The id \"%1\" is used twice").arg(id));
     definition.attributes.remove("id");
-    definitions_.insert(id, std::move(definition));
+    definitions_.emplace(id, std::move(definition));
 }
 
 QString substitute(const QString& text, const Attributes& values)
