@@ -33,13 +33,7 @@ protected:
         local.configure("HOUSE_OPEN_CHALLENGES", "0");
     }
 
-    void arrive()
-    {
-        launch();
-        pilot.until(Screens::HOME_SCREEN);
-        pilot.wait(2);
-        std::ignore = pilot.takeCalls();
-    }
+    void arrive() { arriveHome(); }
 
     void open(const std::function<void(HomeScreenManager&)>& action)
     {

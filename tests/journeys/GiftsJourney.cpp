@@ -49,11 +49,8 @@ protected:
 
     Caller settleAtHome()
     {
-        Caller account = signUp();
-        Cache::offerwallTutorialSeen.putFor(account.id, true);
-        launch();
-        pilot.until(Screens::HOME_SCREEN);
-        pilot.wait(3);
+        Caller account = signUpWithoutHints();
+        arriveHome(3);
         return account;
     }
 

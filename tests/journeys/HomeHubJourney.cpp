@@ -44,21 +44,9 @@ protected:
         local.configure("WITH_OGURY_ADS", "\"false\"");
     }
 
-    /// The hint to the free offers stays out of the way: it waits for a tap on the counters.
-    Caller signUpAs(const QString& username = "Ann")
-    {
-        Caller account = signUp(username);
-        Cache::offerwallTutorialSeen.putFor(account.id, true);
-        return account;
-    }
+    Caller signUpAs(const QString& username = "Ann") { return signUpWithoutHints(username); }
 
-    void arrive()
-    {
-        launch();
-        pilot.until(Screens::HOME_SCREEN);
-        pilot.wait(2);
-        std::ignore = takeMethods();
-    }
+    void arrive() { arriveHome(); }
 
     /// Taps on through the flow as a player would, up to that screen, and gives the screens shown on the way.
     QStringList playOnTo(const QString& screen, const TurnPlan& plan = {})

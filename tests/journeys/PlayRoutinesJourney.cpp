@@ -20,10 +20,7 @@ class PlayRoutines : public Journey {
 protected:
     void launchRoutine(const QString& name)
     {
-        AppParams::choosePreset("PRESET_TEST_SCREEN");
-        TestScreen::chooseRoutine(name);
-        launchAsIs();
-        pilot.until(Screens::TEST_SCREEN);
+        Journey::launchRoutine(name);
         pilot.wait(1);
     }
 

@@ -57,11 +57,8 @@ protected:
     /// Up to a home screen that has loaded everything, and has no hint to give.
     Caller settleAtHome()
     {
-        Caller account = signUp();
-        Cache::offerwallTutorialSeen.putFor(account.id, true);
-        launch();
-        pilot.until(Screens::HOME_SCREEN);
-        pilot.wait(3);
+        Caller account = signUpWithoutHints();
+        arriveHome(3);
         return account;
     }
 

@@ -35,13 +35,7 @@ protected:
         local.configure("HOUSE_OPEN_CHALLENGES", "0");
     }
 
-    void arrive()
-    {
-        launch();
-        pilot.until(Screens::HOME_SCREEN);
-        pilot.wait(2);
-        std::ignore = takeMethods();
-    }
+    void arrive() { arriveHome(); }
 
     void findOpponent()
     {

@@ -20,16 +20,7 @@ namespace brivio {
 
 namespace {
 
-class TestScreens : public Journey {
-protected:
-    void launchRoutine(const QString& name)
-    {
-        AppParams::choosePreset("PRESET_TEST_SCREEN");
-        TestScreen::chooseRoutine(name);
-        launchAsIs();
-        pilot.until(Screens::TEST_SCREEN);
-    }
-};
+class TestScreens : public Journey { };
 
 class EveryRoutine : public TestScreens, public testing::WithParamInterface<std::string> { };
 

@@ -398,10 +398,7 @@ class Highlights : public Journey {
 protected:
     void launchRoutine(const QString& name)
     {
-        AppParams::choosePreset("PRESET_TEST_SCREEN");
-        TestScreen::chooseRoutine(name);
-        launchAsIs();
-        pilot.until(Screens::TEST_SCREEN);
+        Journey::launchRoutine(name);
         pilot.wait(1);
     }
 

@@ -3,6 +3,7 @@
 #include "game/AppParams.h"
 #include "game/Brivio.h"
 #include "game/cache/Cache.h"
+#include "game/screens/test/TestScreen.h"
 #include "game/start/Deployment.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/Storage.h"
@@ -107,6 +108,29 @@ Journey::Caller Journey::launchSignedIn(const QString& username)
     launch();
     pilot.until(Screens::HOME_SCREEN);
     return account;
+}
+
+Journey::Caller Journey::signUpWithoutHints(const QString& username)
+{
+    Caller account = signUp(username);
+    Cache::offerwallTutorialSeen.putFor(account.id, true);
+    return account;
+}
+
+void Journey::launchRoutine(const QString& name)
+{
+    AppParams::choosePreset("PRESET_TEST_SCREEN");
+    TestScreen::chooseRoutine(name);
+    launchAsIs();
+    pilot.until(Screens::TEST_SCREEN);
+}
+
+void Journey::arriveHome(double settleSeconds)
+{
+    launch();
+    pilot.until(Screens::HOME_SCREEN);
+    pilot.wait(settleSeconds);
+    std::ignore = pilot.takeCalls();
 }
 
 void Journey::earlierLaunch(const QStringList& commands, Millis duration)

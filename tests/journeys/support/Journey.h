@@ -38,6 +38,12 @@ protected:
     Caller signUp(const QString& username = "Ann");
     /// Both of the above, up to the home screen.
     Caller launchSignedIn(const QString& username = "Ann");
+    /// Like signUp, with the hint to the free offers already seen: otherwise it waits for a tap on the counters.
+    Caller signUpWithoutHints(const QString& username = "Ann");
+    /// Launches the test screen's routine of that name, under the test-screen preset.
+    void launchRoutine(const QString& name);
+    /// Launches up to a home screen that has settled, and forgets the calls made so far.
+    void arriveHome(double settleSeconds = 2);
 
     /// Before the launch: runs these brivio-pilot commands as an earlier launch of this device, on this server's
     /// database with the standard content. The clock then stands that much later than when that launch began.
