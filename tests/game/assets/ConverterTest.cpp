@@ -1,4 +1,5 @@
 #include "game/assets/AssetsBuilder.h"
+#include "game/assets/AssetsManager.h"
 #include "game/utils/BitmapUtils.h"
 #include "platform/display/Rendering.h"
 #include "platform/runtime/LocalStore.h"
@@ -155,6 +156,40 @@ TEST_F(Converter, AnInterruptedRebuildDoesNotPassTheOldPagesAsTheNewVersions)
     AssetsBuilder("Group", "2", {.useCache = true});
     EXPECT_FALSE(runtime::LocalStore::load("brivioAssets").get("Group.CacheGenerated").isTruthy());
     EXPECT_FALSE(comesFromTheCache("2", "CoinsSymbol"));
+}
+
+TEST_F(Converter, NamesAreTakenOncePerKindAndAGroupServesASymbolOnlyAsItsKind)
+{
+    const auto throws = [](const char* message) { return ThrowsMessage<std::exception>(testing::StrEq(message)); };
+    const auto build = [](AssetList list) {
+        auto group = std::make_unique<AssetsManager>(std::move(list));
+        group->init(1, false, [] {});
+        return group;
+    };
+    EXPECT_THAT(
+        [&] {
+            build({.fixed = expand({{"CoinsSymbol"}, {.symbols = "CoinsSymbol", .isLocalized = true}})});
+        },
+        throws("Asset names must be unique : Fixed_CoinsSymbol"));
+    EXPECT_THAT(
+        [&] { build({.fixed = expand({{.symbols = "HomeButtonPlaySymbol", .add1Px = true, .isLocalized = true}})}); },
+        throws("HomeButtonPlaySymbol is not a timeline symbol"));
+
+    const auto group = build({.fixed = expand({{"CoinsSymbol"}}), .scale9 = {{{"CoinsSymbol"}, 2, 4, 4, 2}}});
+    EXPECT_TRUE(group->getScale9("CoinsSymbol", true));
+    EXPECT_THAT([&] { (void)group->getFixed("VideoSymbol", true); },
+                throws("Unknown fixed size asset class : VideoSymbol"));
+    EXPECT_THAT([&] { (void)group->getClip("CoinsSymbol"); }, throws("Unknown clip asset class : CoinsSymbol"));
+
+    Lumisk converter("Group");
+    converter.addDisplayObject("Pop_1", box({0, 0, 4, 4}));
+    EXPECT_THAT(
+        [&] {
+            converter.addDisplayObject("Pop_1", box({0, 0, 4, 4}));
+        },
+        throws("An object with that name already exists - Pop_1"));
+    converter.addClip("Pop", clipOf({0, 2}), 30);
+    EXPECT_THAT([&] { converter.generateGpuAssets(); }, throws("Subtexture name already in use - Pop_1"));
 }
 
 TEST_F(Converter, RasterizingPutsABitmapWhereTheSourceWas)

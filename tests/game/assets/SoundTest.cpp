@@ -49,6 +49,41 @@ TEST(SoundManager, PausesInTheBackgroundAndForgetsWhatHasEndedOrBeenStopped)
     EXPECT_FALSE(SoundManager::play(ButtonDefaultSnd));
 }
 
+TEST(SoundUnit, GoesOnFromWhereItWasPausedAndNeverRestartsOnceStopped)
+{
+    const test::Sandbox sandbox;
+    int ends = 0;
+    const auto countEnds = [&ends](SoundUnit&) { ++ends; };
+    const runtime::Millis length = art::sound(PlayScreenLastSecondsSnd.name)->length();
+
+    SoundUnit stopped(PlayScreenLastSecondsSnd, {});
+    stopped.onComplete = countEnds;
+    stopped.stop();
+    stopped.pause();
+    stopped.resume();
+    sandbox.advance(length * 2);
+    EXPECT_FALSE(stopped.isPlaying());
+
+    SoundUnit paused(PlayScreenLastSecondsSnd, {});
+    paused.onComplete = countEnds;
+    sandbox.advance(1s);
+    paused.pause();
+    sandbox.advance(1s);
+    paused.pause();
+    sandbox.advance(60s);
+    paused.resume();
+    sandbox.advance(length - 1s - 1ms);
+    EXPECT_EQ(ends, 0);
+    sandbox.advance(1ms);
+    EXPECT_EQ(ends, 1);
+
+    SoundUnit looped(RCGReplaySnd, {.loop = true});
+    looped.onComplete = countEnds;
+    sandbox.advance(art::sound(RCGReplaySnd.name)->length() * 3);
+    EXPECT_TRUE(looped.isPlaying());
+    EXPECT_EQ(ends, 1);
+}
+
 } // namespace
 
 } // namespace brivio
