@@ -1,3 +1,4 @@
+#include "game/controls/theme/ThemeDescriptor.h"
 #include "game/controls/theme/ThemePicker.h"
 #include "game/data/Challenges.h"
 #include "game/data/HeadsUps.h"
@@ -36,6 +37,15 @@ protected:
     }
 
     void arrive() { arriveHome(); }
+
+    void openChallengeThemePicker()
+    {
+        pilot.tap(TabBarsTheme::HOME_MENU_CHALLENGES);
+        pilot.wait(1);
+        pilot.tap("HOME_CHALLENGES_CREATE_BTN");
+        pilot.until(Screens::CHALLENGE_THEME_PICKER_SCREEN);
+        pilot.wait(1);
+    }
 
     void findOpponent()
     {
@@ -238,11 +248,7 @@ TEST_F(Setup, AThemeWhoseCategoryIsNotStoredKeepsItsReferenceAndShowsNoCategory)
     stray->category->id = "nowhere";
     stray->category->isKey = true;
     Themes::update({stray});
-    pilot.tap(TabBarsTheme::HOME_MENU_CHALLENGES);
-    pilot.wait(1);
-    pilot.tap("HOME_CHALLENGES_CREATE_BTN");
-    pilot.until(Screens::CHALLENGE_THEME_PICKER_SCREEN);
-    pilot.wait(1);
+    openChallengeThemePicker();
     shot("theme-picker-stray-category");
     const auto row = pilot.find("Curiosities");
     ASSERT_TRUE(row);
@@ -254,6 +260,49 @@ TEST_F(Setup, AThemeWhoseCategoryIsNotStoredKeepsItsReferenceAndShowsNoCategory)
     EXPECT_THAT(inRow, testing::UnorderedElementsAre("Curiosities", "40"));
     EXPECT_EQ(Themes::getThemeById("curiosities")->category->id, "nowhere");
     EXPECT_TRUE(Themes::getThemeById("curiosities")->category->isKey);
+}
+
+TEST_F(Setup, ALongListOfThemesScrollsBetweenTheCoinsAndTheShakeButtonAndEveryThemeCanBePicked)
+{
+    local.configure("THEME_PICKER_BUYABLE_THEMES_AMOUNT", "9");
+    signUp();
+    arrive();
+    openChallengeThemePicker();
+    const QRectF stage({}, display::stage().size());
+    const auto shake = pilot.find("THEME_PICKER_CHANGE_THEMES_BTN");
+    ASSERT_TRUE(shake && stage.contains(shake->box) && shake->canBeTouched());
+    const auto coins = pilot.find(QString::number(GameData::player->coins));
+    ASSERT_TRUE(coins);
+
+    // A row is whole on screen, and clear of the coins and the button, once the list has been scrolled to it.
+    const RefList<Theme> themes = ThemePicker::currentThemes();
+    ASSERT_GT(themes.size(), 8U);
+    const auto wholeRow = [&](const Ref<Theme>& theme) -> std::optional<pilot::Seen> {
+        const auto name = pilot.find(theme->name);
+        if (!name || name->box != name->control->globalBounds() || !name->canBeTouched())
+            return {};
+        for (const pilot::Seen& seen : pilot::visibleControls()) {
+            if (dynamic_cast<ThemeDescriptor*>(seen.control.get()) && seen.box.contains(name->box))
+                return seen.box == seen.control->globalBounds() ? std::optional(seen) : std::nullopt;
+        }
+        return {};
+    };
+    for (const Ref<Theme>& theme : themes) {
+        for (int drags = 0; drags < 10 && !wholeRow(theme); ++drags) {
+            pilot.drag(stage.center(), stage.center() - QPointF(0, 150_dp));
+            pilot.wait(1);
+        }
+        const auto row = wholeRow(theme);
+        ASSERT_TRUE(row) << theme->name.toStdString();
+        EXPECT_GE(row->box.top(), coins->box.bottom()) << theme->name.toStdString();
+        EXPECT_LE(row->box.bottom(), shake->box.top()) << theme->name.toStdString();
+    }
+    shot("theme-picker-long-list-end");
+
+    // The last places are playable themes that fill the list up.
+    ASSERT_FALSE(ThemePicker::canBuyTheme(themes.back()));
+    pilot.tap(themes.back()->name);
+    pilot.until(Screens::CHALLENGE_STAKE_SELECT_SCREEN);
 }
 
 TEST_F(Setup, TheSeriesGoesOnWithTheSameOpponentAfterTheResults)
@@ -336,11 +385,7 @@ TEST_F(Setup, AChallengeIsCreatedWithTheStakeChosenAndPlayedAtOnce)
 {
     signUp();
     arrive();
-    pilot.tap(TabBarsTheme::HOME_MENU_CHALLENGES);
-    pilot.wait(1);
-    pilot.tap("HOME_CHALLENGES_CREATE_BTN");
-    pilot.until(Screens::CHALLENGE_THEME_PICKER_SCREEN);
-    pilot.wait(1);
+    openChallengeThemePicker();
     shot("theme-picker-challenge");
     const QPointF row = pilot.find(ThemePicker::currentThemes().at(0)->name).value().box.center();
     pilot.tap(row);

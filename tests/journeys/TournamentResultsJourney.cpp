@@ -1,5 +1,9 @@
 #include "game/App.h"
 #include "game/ads/Ads.h"
+#include "game/controls/playscreen/JokerButton.h"
+#include "game/controls/playscreen/QuestionDisplayer.h"
+#include "game/controls/rcg/RCGBar.h"
+#include "game/controls/rcg/RCGPopUp.h"
 #include "game/data/Achievements.h"
 #include "game/data/FriendsRanking.h"
 #include "game/data/GameData.h"
@@ -28,6 +32,16 @@
 namespace brivio {
 
 namespace {
+
+template<class Kind>
+display::Ptr<Kind> onScreen()
+{
+    for (const pilot::Seen& seen : pilot::visibleControls()) {
+        if (auto control = std::dynamic_pointer_cast<Kind>(seen.control))
+            return control;
+    }
+    throw std::runtime_error("Not on screen");
+}
 
 struct Wallet {
     int coins = 0;
@@ -337,6 +351,31 @@ TEST_F(TournamentResults, AWeekThatCannotBeClosedSaysSoAndGoesHome)
     pilot.tap("STD_OK");
     pilot.until(Screens::HOME_SCREEN);
     EXPECT_FALSE(pilot.sees("TOURNAMENT_WEEK_RESULTS_LOADING"));
+}
+
+TEST_F(TournamentResults, TheRankBadgeSwoopsUnderTheTrackWithoutCoveringTheQuestion)
+{
+    launchSignedIn();
+    arriveOnTournaments();
+    enter(getLS("HOME_TOURNAMENT_START_BTN"));
+    pilot.waitFor("a question", [this] { return pilot.canAnswer(); });
+    const auto bar = onScreen<RCGBar>();
+    const QRectF question = onScreen<QuestionDisplayer>()->globalBounds();
+
+    bar->testPopup(0);
+    int framesShown = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        pilot.nextFrame();
+        for (const auto& child : bar->children()) {
+            if (dynamic_cast<RCGPopUp*>(child.get()) && child->isVisible()) {
+                ++framesShown;
+                EXPECT_FALSE(child->globalBounds().intersects(question)) << "frame " << frame;
+            }
+        }
+    }
+    EXPECT_GT(framesShown, 20);
+    const QRectF stage({}, display::stage().size());
+    EXPECT_TRUE(stage.contains(onScreen<JokerButton>()->globalBounds()));
 }
 
 TEST_F(TournamentResults, AnAdvertCancelledBeforeARoundLetsTheRoundStart)

@@ -101,7 +101,7 @@ RCGBar::RCGBar(int min, int max, bool useAbsoluteTime, double replaySpeed)
 
 void RCGBar::draw()
 {
-    setMeasuredSize(0, bar_->y() + bar_->height() / 2);
+    setMeasuredSize(0, naturalHeight());
     const double trackWidth = width() - dp(PADDING_LEFT + PADDING_RIGHT);
     bar_->setWidth(trackWidth);
     playerProgressBar_->setWidth(trackWidth - 2 * dp(PROGRESS_STROKE_SIZE));
@@ -338,6 +338,17 @@ void RCGBar::testPopup(int rank)
 {
     if (const AvatarPtr own = findAvatar(GameData::player))
         flyPopUp(rank, *own);
+}
+
+double RCGBar::naturalHeight() const
+{
+    return bar_->y() + bar_->height() / 2;
+}
+
+double RCGBar::popUpReach() const
+{
+    // The badges end their flight on the track's line.
+    return bar_->y() + RCGPopUp::reachBelowEnd() - naturalHeight();
 }
 
 void RCGBar::endReachedStarEffect()

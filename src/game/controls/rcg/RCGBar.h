@@ -44,6 +44,10 @@ public:
 
     void endReachedStarEffect();
     void testPopup(int rank);
+    /// Down to the track's lower edge, before any drawing.
+    [[nodiscard]] double naturalHeight() const;
+    /// How far the rank badges may reach below the bar's bottom edge.
+    [[nodiscard]] double popUpReach() const;
 
     void setY(double y) override { Control::setY(std::trunc(y)); }
 

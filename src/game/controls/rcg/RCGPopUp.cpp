@@ -1,6 +1,7 @@
 #include "game/controls/rcg/RCGPopUp.h"
 
 #include "game/assets/Assets.h"
+#include "platform/display/Easing.h"
 
 namespace brivio {
 
@@ -14,15 +15,38 @@ constexpr double FADE_OUT_DURATION_PERCENT = 0.15;
 
 constexpr std::array<const char*, RCGPopUp::RANKS> SYMBOLS{"RCGPopUpFirstTexture", "RCGPopUpSecondTexture",
                                                            "RCGPopUpThirdTexture", "RCGPopUpFourthTexture"};
+constexpr auto TWO_PLAYERS_SECOND_SYMBOL = "RCGPopUpSecondTwoPlayersTexture";
 
 } // namespace
 
 RCGPopUp::RCGPopUp(display::Animator& parentClock, int rank, bool isTwoPlayers)
 {
     clock_.attach(parentClock);
-    const char* symbol = isTwoPlayers && rank == 1 ? "RCGPopUpSecondTwoPlayersTexture" : SYMBOLS.at(rank);
+    const char* symbol = isTwoPlayers && rank == 1 ? TWO_PLAYERS_SECOND_SYMBOL : SYMBOLS.at(rank);
     addChild(PlayScreenAssets::getFixed(symbol))->centerPivot();
     setVisible(false);
+}
+
+double RCGPopUp::reachBelowEnd()
+{
+    double tallest = PlayScreenAssets::getFixed(TWO_PLAYERS_SECOND_SYMBOL)->height();
+    for (const char* symbol : SYMBOLS)
+        tallest = std::max(tallest, PlayScreenAssets::getFixed(symbol)->height());
+
+    // Follows the flight of show(), in shares of its duration: the dip under the end, and the badge as it grows.
+    // Before the dip the badge comes from above, so the dip's curve overstates it there.
+    constexpr int steps = 100;
+    constexpr double travel = 1 - FADE_OUT_DURATION_PERCENT;
+    constexpr double dip = travel * CURVE_INFLEXION_PERCENT;
+    double reach = 0;
+    for (int step = 0; step <= steps; ++step) {
+        const double time = static_cast<double>(step) / steps;
+        const double down = time < dip ? display::eased(Ease::Out, time / dip)
+            : time < travel            ? 1 - display::eased(Ease::Out, (time - dip) / (travel - dip))
+                                       : 0;
+        reach = std::max(reach, CURVE_Y_OFFSET * down + display::eased(Ease::Out, time) * tallest / 2);
+    }
+    return reach;
 }
 
 void RCGPopUp::show(QPointF start, QPointF end, double duration)

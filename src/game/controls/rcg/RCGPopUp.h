@@ -12,6 +12,9 @@ public:
     /// The rank counts from 0.
     RCGPopUp(display::Animator& parentClock, int rank, bool isTwoPlayers);
 
+    /// How far below the end of its flight a badge may reach, on its dip.
+    [[nodiscard]] static double reachBelowEnd();
+
     /// Grows out of one point, swoops to the other and fades.
     void show(QPointF start, QPointF end, double duration);
     void hide();

@@ -50,6 +50,8 @@ protected:
 private:
     void initGameScreen();
     [[nodiscard]] ui::ControlPtr makeQuestionArea();
+    QSizeF arrangeContent(const ui::Room& view) override;
+    void placeQuestions(double height);
     void displayCountDown();
     void removeCountDown();
     void countdownCompleted();
@@ -79,6 +81,7 @@ private:
     display::Ptr<TurnChrono> chrono_;
     display::Ptr<CoinsAssetDisplayer> coins_;
     display::Ptr<JokerButton> joker_;
+    ui::ControlPtr questionArea_;
     /// Used in turn, so that one slides out while the other slides in.
     std::array<display::Ptr<GameDisplay>, 2> questionsQueue_;
     display::Ptr<TurnCountDown> countDown_;

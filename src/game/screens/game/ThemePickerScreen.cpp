@@ -47,7 +47,8 @@ void ThemePickerScreen::initialize()
     themePicker_ = std::make_shared<ThemePicker>();
 
     rowsGroup_ = make<VGroup>(ui::VerticalLayout{.gap = dp(THEMES_GAP)});
-    rowsGroup_->setClipContent(false);
+    rowsGroup_->setHorizontalScrollPolicy(ui::ScrollPolicy::Off);
+    rowsGroup_->setViewOutset(Insets(0, dp(THEMES_PADDING)));
     const RefList<Theme> themes = ThemePicker::currentThemes();
     for (std::size_t i = 0; i < themes.size(); ++i)
         showTheme(themes[i], i);
@@ -56,8 +57,7 @@ void ThemePickerScreen::initialize()
     coins_ = make<CoinsAssetDisplayer>(CoinsDisplayOptions{.isShopButton = true});
 
     setLayout(ui::AnchorLayout{});
-    const double sides = dp(THEMES_PADDING);
-    addAnchored(rowsGroup_, {.right = sides, .left = sides, .verticalCenter = 0});
+    addChild(rowsGroup_);
     const auto band =
         make<ui::Group>(ui::VerticalLayout{.horizontalAlign = Align::Center, .verticalAlign = Align::Middle},
                         ui::Objects{shakeButton_});
@@ -65,6 +65,32 @@ void ThemePickerScreen::initialize()
     addAnchored(band, {.top = 0, .right = 0, .bottom = 0, .left = 0, .topAnchor = rowsGroup_});
     addAnchored(coins_, {.top = dp(RESSOURCES_DISPLAYERS_PADDING_TOP), .right = dp(COINS_DISPLAYER_PADDING_RIGHT)});
     addResourcesDisplayers();
+}
+
+QSizeF ThemePickerScreen::arrangeContent(const ui::Room& view)
+{
+    if (const auto height = view.height.known())
+        fitRows(*height);
+    return HeadedScreen::arrangeContent(view);
+}
+
+/// The rows stand in the middle of the screen, clear of the coins above them and of the shake button below. When they
+/// are too many for that, they scroll between the two.
+void ThemePickerScreen::fitRows(double height)
+{
+    coins_->validate();
+    shakeButton_->validate();
+    const double margin = dp(THEMES_PADDING);
+    const double top = dp(RESSOURCES_DISPLAYERS_PADDING_TOP) + ui::footprint(*coins_).height() + margin;
+    const double bottom = ui::footprint(*shakeButton_).height() + 2 * margin;
+    const double room = std::max(0.0, height - top - bottom);
+    const auto count = static_cast<double>(rows_.size());
+    const double rows = dp(ThemeDescriptor::DESIGN_HEIGHT) * count + dp(THEMES_GAP) * std::max(0.0, count - 1);
+    const double shown = std::min(rows, room);
+    rowsGroup_->setMaxHeight(room);
+    rowsGroup_->setClipContent(rows > room);
+    rowsGroup_->setAnchors(
+        {.top = std::clamp((height - shown) / 2, top, height - bottom - shown), .right = margin, .left = margin});
 }
 
 void ThemePickerScreen::showTheme(const Ref<Theme>& theme, std::size_t index)

@@ -26,12 +26,14 @@ public:
 
 protected:
     void initialize() override;
+    QSizeF arrangeContent(const ui::Room& view) override;
     /// For a theme that the player may play. Overrides call the base class's first.
     virtual void onThemeSelected(const Ref<Theme>& theme);
     /// What the screen asks of the player's resources besides the coins, at the top left.
     virtual void addResourcesDisplayers() { }
 
 private:
+    void fitRows(double height);
     void showTheme(const Ref<Theme>& theme, std::size_t index);
     void themeTapped(const Ref<Theme>& theme);
     void buyTheme(const Ref<Theme>& theme);
