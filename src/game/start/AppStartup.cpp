@@ -111,8 +111,11 @@ void autoConnectFailed(const Ref<BackendError>&)
 void versionChecked()
 {
     AppTimer::end("Check version");
-    if (AppParams::PRESET.DISPLAY_TEST_SCREEN)
+    logger.info("Version checked.");
+    if (AppParams::PRESET.DISPLAY_TEST_SCREEN) {
+        logger.info("Displaying only test screen.");
         return startFirstFlow([] { ScreenManager::switchTo<TestScreenManager>(); }, "Display test screen");
+    }
     if (VersionChecker::isFirstLaunch() && AppParams::PRESET.AUTOSTART_TUTORIAL_ON_FIRST_LAUNCH)
         return startFirstFlow([] { Tutorial::start(); });
     if (!AutoConnect::hasCredentials())

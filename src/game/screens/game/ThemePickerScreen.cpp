@@ -64,7 +64,10 @@ void ThemePickerScreen::initialize()
     band->setClipContent(false);
     addAnchored(band, {.top = 0, .right = 0, .bottom = 0, .left = 0, .topAnchor = rowsGroup_});
     addAnchored(coins_, {.top = dp(RESSOURCES_DISPLAYERS_PADDING_TOP), .right = dp(COINS_DISPLAYER_PADDING_RIGHT)});
-    addResourcesDisplayers();
+    if ((otherResources_ = makeResourcesDisplayer())) {
+        addAnchored(otherResources_,
+                    {.top = dp(RESSOURCES_DISPLAYERS_PADDING_TOP), .left = dp(COINS_DISPLAYER_PADDING_RIGHT)});
+    }
 }
 
 QSizeF ThemePickerScreen::arrangeContent(const ui::Room& view)
@@ -78,10 +81,16 @@ QSizeF ThemePickerScreen::arrangeContent(const ui::Room& view)
 /// are too many for that, they scroll between the two.
 void ThemePickerScreen::fitRows(double height)
 {
-    coins_->validate();
+    double resources = 0;
+    for (const ui::ControlPtr& displayer : {ui::ControlPtr(coins_), otherResources_}) {
+        if (displayer) {
+            displayer->validate();
+            resources = std::max(resources, ui::footprint(*displayer).height());
+        }
+    }
     shakeButton_->validate();
     const double margin = dp(THEMES_PADDING);
-    const double top = dp(RESSOURCES_DISPLAYERS_PADDING_TOP) + ui::footprint(*coins_).height() + margin;
+    const double top = dp(RESSOURCES_DISPLAYERS_PADDING_TOP) + resources + margin;
     const double bottom = ui::footprint(*shakeButton_).height() + 2 * margin;
     const double room = std::max(0.0, height - top - bottom);
     const auto count = static_cast<double>(rows_.size());

@@ -29,8 +29,8 @@ protected:
     QSizeF arrangeContent(const ui::Room& view) override;
     /// For a theme that the player may play. Overrides call the base class's first.
     virtual void onThemeSelected(const Ref<Theme>& theme);
-    /// What the screen asks of the player's resources besides the coins, at the top left.
-    virtual void addResourcesDisplayers() { }
+    /// What the screen shows of the player's resources besides the coins, for the top left. None by default.
+    [[nodiscard]] virtual ui::ControlPtr makeResourcesDisplayer() { return nullptr; }
 
 private:
     void fitRows(double height);
@@ -44,6 +44,7 @@ private:
     std::shared_ptr<ThemePicker> themePicker_;
     int shakes_ = 0;
     Ptr<CoinsAssetDisplayer> coins_;
+    ui::ControlPtr otherResources_;
     Ptr<VGroup> rowsGroup_;
     std::vector<Ptr<ThemeDescriptor>> rows_;
     Ptr<ui::Button> shakeButton_;

@@ -22,13 +22,13 @@ const runtime::Logger challengeLogger{"ChallengeThemePickerScreen"};
 
 } // namespace
 
-void HeadsUpThemePickerScreen::addResourcesDisplayers()
+ui::ControlPtr HeadsUpThemePickerScreen::makeResourcesDisplayer()
 {
     if (!ScreenManager::currentAs<HeadsUpScreenManager>())
-        return;
+        return nullptr;
     tickets_ = make<TicketsAssetDisplayer>(TicketsDisplayOptions{.isShopButton = true});
-    addAnchored(tickets_, {.top = dp(RESSOURCES_DISPLAYERS_PADDING_TOP), .left = dp(COINS_DISPLAYER_PADDING_RIGHT)});
     tickets_->updateCountdown();
+    return tickets_;
 }
 
 void HeadsUpThemePickerScreen::onThemeSelected(const Ref<Theme>& theme)

@@ -10,7 +10,7 @@ class TicketsAssetDisplayer;
 /// Creates a heads-up on the theme picked, against the opponent given, a social-network friend, or a random one.
 class HeadsUpThemePickerScreen : public ThemePickerScreen, public HeadsUpThemePickerInputs {
 private:
-    void addResourcesDisplayers() override;
+    [[nodiscard]] ui::ControlPtr makeResourcesDisplayer() override;
     void onThemeSelected(const Ref<Theme>& theme) override;
     void createGame(const Ref<Theme>& theme);
     void gameCreated(const Ref<HeadsUpGame>& game);
