@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <span>
 #include <stdexcept>
 
 namespace display {
@@ -50,6 +51,13 @@ std::vector<GLushort> quadIndices()
 }
 
 } // namespace
+
+QRect Batcher::pixelsOf(const Corners& quad)
+{
+    const auto [left, right] = std::ranges::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [top, bottom] = std::ranges::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).toAlignedRect();
+}
 
 Batcher& Batcher::instance()
 {
@@ -131,9 +139,9 @@ Batcher::Target Batcher::setTarget(const Target& target)
     return std::exchange(target_, target);
 }
 
-void Batcher::clear(float alpha)
+void Batcher::clear(float alpha, std::optional<QRect> area)
 {
-    glDisable(GL_SCISSOR_TEST);
+    setScissor(area.value_or(QRect({}, target_.size)));
     glClearColor(0, 0, 0, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -151,28 +159,64 @@ void Batcher::flush()
 {
     if (quads_.empty())
         return;
-    applyState();
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(quads_) * sizeof(Corners), quads_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_.size() * 6), GL_UNSIGNED_SHORT, nullptr);
-    if (recording_)
-        recording_->push_back({target_, {state_, quads_}});
+    if (held_ && *held_ == target_.page) {
+        if (heldCount_ == heldBatches_.size())
+            heldBatches_.emplace_back();
+        Batch& batch = heldBatches_[heldCount_++];
+        batch.state = state_;
+        batch.quads.assign(quads_.begin(), quads_.end());
+    } else {
+        draw(quads_);
+    }
     quads_.clear();
+}
+
+void Batcher::draw(const std::vector<Corners>& quads)
+{
+    applyState();
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(quads) * sizeof(Corners), quads.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * 6), GL_UNSIGNED_SHORT, nullptr);
+    if (recording_)
+        recording_->push_back({target_, {state_, quads}});
     ++drawCalls_;
+}
+
+void Batcher::hold()
+{
+    flush();
+    held_ = target_.page;
+    heldCount_ = 0;
+}
+
+void Batcher::replay(const QRect& area)
+{
+    flush();
+    held_.reset();
+    const bool everywhere = area.contains(QRect({}, target_.size));
+    for (const Batch& batch : std::span(heldBatches_).first(std::exchange(heldCount_, 0))) {
+        state_ = batch.state;
+        if (everywhere) {
+            draw(batch.quads);
+            continue;
+        }
+        state_.scissor &= area;
+        inArea_.clear();
+        std::ranges::copy_if(batch.quads, std::back_inserter(inArea_),
+                             [this](const Corners& quad) { return pixelsOf(quad).intersects(state_.scissor); });
+        if (!inArea_.empty())
+            draw(inArea_);
+    }
+}
+
+TexturePage& Batcher::scratchPage(QSize size)
+{
+    return *scratchPages_.emplace_back(std::make_unique<TexturePage>(size));
 }
 
 void Batcher::applyState()
 {
     state_.page->bind(*this, state_.trilinear);
-
-    // A software rasteriser tests every pixel against a scissor box, so one that clips nothing is left out.
-    const QRect& box = state_.scissor;
-    if (box.contains(QRect({}, target_.size))) {
-        glDisable(GL_SCISSOR_TEST);
-    } else {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(box.x(), target_.page ? box.y() : target_.size.height() - box.y() - box.height(), box.width(),
-                  box.height());
-    }
+    setScissor(state_.scissor);
 
     if (state_.blend == Blend::Replace)
         glDisable(GL_BLEND);
@@ -184,10 +228,23 @@ void Batcher::applyState()
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void Batcher::setScissor(const QRect& box)
+{
+    // A software rasteriser tests every pixel against a scissor box, so one that clips nothing is left out.
+    if (box.contains(QRect({}, target_.size))) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x(), target_.page ? box.y() : target_.size.height() - box.y() - box.height(), box.width(),
+                  box.height());
+    }
+}
+
 void Batcher::finish()
 {
     flush();
     lastDrawCalls_ = std::exchange(drawCalls_, 0);
+    scratchPages_.clear();
     TexturePage::deleteReleased(*this);
 }
 

@@ -44,6 +44,9 @@ public:
         std::vector<Corners> quads;
     };
 
+    /// The pixels that a quad may touch.
+    [[nodiscard]] static QRect pixelsOf(const Corners& quad);
+
     /// Throws when the system offers no OpenGL.
     [[nodiscard]] static Batcher& instance();
 
@@ -52,11 +55,19 @@ public:
 
     /// Returns the target that was in use.
     Target setTarget(const Target& target);
-    void clear(float alpha);
+    /// All of the target, or only the area.
+    void clear(float alpha, std::optional<QRect> area = {});
     void add(const State& state, const Corners& corners);
     void flush();
     void finish();
     [[nodiscard]] QImage readPixels();
+
+    /// From now on the draw calls meant for the current target are kept instead, in order, until `replay` draws them
+    /// into the target then current, of the same size, and only inside `area`.
+    void hold();
+    void replay(const QRect& area);
+    /// A blank page that lasts until the picture is finished.
+    [[nodiscard]] TexturePage& scratchPage(QSize size);
 
     /// Until given null, copies every draw call there, with the target that it was drawn in; for measurements.
     void record(std::vector<std::pair<Target, Batch>>* batches) { recording_ = batches; }
@@ -71,7 +82,9 @@ private:
 
     void createProgram();
     void createBuffers();
+    void draw(const std::vector<Corners>& quads);
     void applyState();
+    void setScissor(const QRect& box);
 
     QOffscreenSurface offscreen_;
     QOpenGLContext context_;
@@ -80,6 +93,11 @@ private:
     std::vector<Corners> quads_;
     State state_;
     Target target_;
+    std::optional<TexturePage*> held_; // the page of the target whose batches are kept
+    std::vector<Batch> heldBatches_; // the first heldCount_ of them; the others keep their room for later frames
+    std::size_t heldCount_ = 0;
+    std::vector<Corners> inArea_;
+    std::vector<std::unique_ptr<TexturePage>> scratchPages_;
     GLuint framebuffer_ = 0;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
