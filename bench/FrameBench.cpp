@@ -85,7 +85,7 @@ public:
     {
         Batcher::instance().makeCurrent();
         stage().advanceFrame(1.0 / 60);
-        presenter_.present({&screen_, SCREEN}, {});
+        std::ignore = presenter_.present({&screen_, SCREEN}, {});
         QOpenGLContext::currentContext()->functions()->glFinish();
     }
 

@@ -136,7 +136,7 @@ void GameWorld::drawFrame()
 void GameWorld::presentFrame()
 {
     display::Batcher::instance().makeCurrent();
-    presenter_.present({screen_.get(), screen_->size()}, {});
+    std::ignore = presenter_.present({screen_.get(), screen_->size()}, {});
     QOpenGLContext::currentContext()->functions()->glFinish();
 }
 

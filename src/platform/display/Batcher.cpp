@@ -1,6 +1,7 @@
 #include "platform/display/Batcher.h"
 
 #include <QCoreApplication>
+#include <QOpenGLExtraFunctions>
 
 #include <span>
 #include <stdexcept>
@@ -99,6 +100,7 @@ void Batcher::createBuffers()
 {
     quads_.reserve(MAX_QUADS);
     glGenFramebuffers(1, &framebuffer_);
+    glGenFramebuffers(1, &readFramebuffer_);
 
     const auto indices = quadIndices();
     glGenBuffers(1, &indexBuffer_);
@@ -131,9 +133,8 @@ Batcher::Target Batcher::setTarget(const Target& target)
     if (target.page)
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.page->bind(*this, false), 0);
 
-    // A page keeps its top row first, like the pictures that are uploaded; a window shows its last row on top.
     const QSize size = target.size.expandedTo({1, 1});
-    const float down = target.page ? 1 : -1;
+    const float down = target.bottomRowFirst() ? -1 : 1;
     glViewport(0, 0, size.width(), size.height());
     glUniform4f(projection_, 2.0F / size.width(), 2 * down / size.height(), -1, -down);
     return std::exchange(target_, target);
@@ -208,6 +209,33 @@ void Batcher::replay(const QRect& area)
     }
 }
 
+void Batcher::copy(TexturePage& page)
+{
+    flush();
+    const QSize size = target_.size;
+    if (context_.format().majorVersion() < 3) {
+        const auto corner = [&](QPoint at) {
+            const float v = static_cast<float>(at.y()) / static_cast<float>(size.height());
+            return Vertex{static_cast<float>(at.x()),
+                          static_cast<float>(at.y()),
+                          at.x() ? 1.0F : 0.0F,
+                          target_.bottomRowFirst() ? 1 - v : v,
+                          {255, 255, 255, 255}};
+        };
+        add({.page = &page, .scissor = {{}, size}, .blend = Blend::Replace},
+            {corner({}), corner({size.width(), 0}), corner({0, size.height()}), corner({size.width(), size.height()})});
+        return flush();
+    }
+    // A software rasteriser copies rows as they are at once, where a quad would sample each pixel.
+    QOpenGLExtraFunctions& extra = *context_.extraFunctions();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.bind(*this, false), 0);
+    glDisable(GL_SCISSOR_TEST);
+    extra.glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(), GL_COLOR_BUFFER_BIT,
+                            GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.page ? framebuffer_ : context_.defaultFramebufferObject());
+}
+
 TexturePage& Batcher::scratchPage(QSize size)
 {
     return *scratchPages_.emplace_back(std::make_unique<TexturePage>(size));
@@ -235,8 +263,8 @@ void Batcher::setScissor(const QRect& box)
         glDisable(GL_SCISSOR_TEST);
     } else {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(box.x(), target_.page ? box.y() : target_.size.height() - box.y() - box.height(), box.width(),
-                  box.height());
+        glScissor(box.x(), target_.bottomRowFirst() ? target_.size.height() - box.y() - box.height() : box.y(),
+                  box.width(), box.height());
     }
 }
 

@@ -36,6 +36,11 @@ public:
     struct Target {
         TexturePage* page = nullptr;
         QSize size;
+        /// A page keeps its top row first, like the pictures that are uploaded, unless it stands in for a surface,
+        /// which keeps its bottom row first.
+        bool likeSurface = false;
+
+        [[nodiscard]] bool bottomRowFirst() const { return !page || likeSurface; }
     };
 
     /// The quads of one draw call, as they were sent.
@@ -66,6 +71,8 @@ public:
     /// into the target then current, of the same size, and only inside `area`.
     void hold();
     void replay(const QRect& area);
+    /// Lays a page of the target's size, with its rows in the same order, over all of the current target.
+    void copy(TexturePage& page);
     /// A blank page that lasts until the picture is finished.
     [[nodiscard]] TexturePage& scratchPage(QSize size);
 
@@ -99,6 +106,7 @@ private:
     std::vector<Corners> inArea_;
     std::vector<std::unique_ptr<TexturePage>> scratchPages_;
     GLuint framebuffer_ = 0;
+    GLuint readFramebuffer_ = 0;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     int projection_ = 0;

@@ -12,7 +12,8 @@ namespace display {
 /// changes, it draws only that part again, in a page that keeps the last frame, and copies the page to the target.
 class Presenter {
 public:
-    void present(const Batcher::Target& target, const QTransform& stageToPixels);
+    /// Whether the target has a new picture to show. When nothing that shows has changed it is left as it was.
+    bool present(const Batcher::Target& target, const QTransform& stageToPixels);
     /// The pixels that the last frame drew anew.
     [[nodiscard]] const QRect& redrawn() const { return redrawn_; }
 
@@ -23,7 +24,7 @@ private:
     std::unique_ptr<TexturePage> kept_;
     bool keptIsCurrent_ = false;
     unsigned frame_ = 0;
-    QSize size_;
+    Batcher::Target target_;
     QTransform toPixels_;
     QRect redrawn_;
 };

@@ -78,8 +78,8 @@ void Window::present()
 {
     Batcher& batcher = Batcher::instance();
     batcher.makeCurrent(this);
-    presenter_.present({nullptr, pixelSize()}, stageToPixels());
-    batcher.swapBuffers(*this);
+    if (presenter_.present({nullptr, pixelSize()}, stageToPixels()))
+        batcher.swapBuffers(*this);
 }
 
 QSize Window::pixelSize() const
@@ -148,6 +148,7 @@ void Window::exposeEvent(QExposeEvent*)
         return;
     runtime::guarded([this] {
         stage().validate();
+        stage().markChanged(); // what the window showed is lost
         present();
     });
 }

@@ -63,41 +63,46 @@ struct Scene {
     Ptr<Quad> badge;
 };
 
-/// A page that stands for a window's surface, which forgets its picture between frames.
+/// A page that stands for a window's surface, which forgets its picture once it is shown.
 class Surface {
 public:
-    explicit Surface(QSize size)
+    Surface(QSize size, bool bottomRowFirst)
         : page_(size)
+        , bottomRowFirst_(bottomRowFirst)
     {
     }
 
-    QImage present(Presenter& presenter)
+    /// What the player sees after the frame.
+    const QImage& present(Presenter& presenter)
     {
         stage().validate();
         Batcher& batcher = Batcher::instance();
         batcher.makeCurrent();
-        const Batcher::Target target{&page_, page_.size()};
-        batcher.setTarget(target);
-        Painter(batcher, {}, QRect({}, page_.size())).fill(QRectF({}, page_.size()), 0xFF0000);
-        presenter.present(target, {});
-        batcher.setTarget(target);
-        QImage image = batcher.readPixels();
-        batcher.setTarget({});
-        batcher.finish();
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-        return image;
+        const Batcher::Target target{&page_, page_.size(), bottomRowFirst_};
+        if (presenter.present(target, {})) {
+            batcher.setTarget(target);
+            shown_ = batcher.readPixels().mirrored(false, bottomRowFirst_).convertToFormat(QImage::Format_RGB32);
+            Painter(batcher, {}, QRect({}, page_.size())).fill(QRectF({}, page_.size()), 0xFF0000);
+            batcher.setTarget({});
+            batcher.finish();
+        }
+        return shown_;
     }
 
 private:
     TexturePage page_;
+    bool bottomRowFirst_;
+    QImage shown_;
 };
 
 class PresenterTest : public test::StageTest {
 protected:
     /// Presents a frame, and tells how many of its pixels differ from a whole picture of the stage.
-    int wrongPixels()
+    int wrongPixels() { return wrongPixels(window); }
+
+    int wrongPixels(Surface& surface)
     {
-        const QImage shown = surface.present(presenter);
+        const QImage& shown = surface.present(presenter);
         const QImage whole = screenshot();
         int wrong = 0;
         for (int y = 0; y < whole.height(); ++y) {
@@ -115,7 +120,7 @@ protected:
 
     Scene scene{stage};
     Presenter presenter;
-    Surface surface{stage.size().toSize()};
+    Surface window{stage.size().toSize(), true};
 };
 
 struct Change {
@@ -184,6 +189,16 @@ TEST_F(PresenterTest, ALargeChangeOrAnotherPlacingDrawsEverything)
     stage.markChanged(); // as a resized window does
     EXPECT_EQ(wrongPixels(), 0);
     EXPECT_EQ(redrawnShare(), 1);
+
+    // A target with its rows the other way round starts anew, and then draws in part as well.
+    Surface page(stage.size().toSize(), false);
+    EXPECT_EQ(wrongPixels(page), 0);
+    EXPECT_EQ(redrawnShare(), 1);
+    for (const Change& change : SMALL_CHANGES) {
+        change.make(scene);
+        EXPECT_EQ(wrongPixels(page), 0) << change.what;
+    }
+    EXPECT_LT(redrawnShare(), 0.1);
 }
 
 } // namespace
