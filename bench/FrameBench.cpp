@@ -3,6 +3,7 @@
 #include "Figure.h"
 #include "platform/display/Batcher.h"
 #include "platform/display/Image.h"
+#include "platform/display/Presenter.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 
@@ -79,21 +80,19 @@ public:
     StageScene(const StageScene&) = delete;
     StageScene& operator=(const StageScene&) = delete;
 
+    /// As a window shows it.
     void drawFrame()
     {
-        Batcher& batcher = Batcher::instance();
-        batcher.makeCurrent();
+        Batcher::instance().makeCurrent();
         stage().advanceFrame(1.0 / 60);
-        batcher.setTarget({&screen_, SCREEN});
-        batcher.clear(1);
-        stage().paint(Painter(batcher, {}, {{}, SCREEN}));
-        batcher.finish();
+        std::ignore = presenter_.present({&screen_, SCREEN}, {});
         QOpenGLContext::currentContext()->functions()->glFinish();
     }
 
 private:
     Container::Children game_;
     TexturePage screen_{SCREEN};
+    Presenter presenter_;
 };
 
 // The least that GL needs for the same picture: no tree, no transforms, no clipping, a context of its own.

@@ -133,6 +133,13 @@ void GameWorld::drawFrame()
     QOpenGLContext::currentContext()->functions()->glFinish();
 }
 
+void GameWorld::presentFrame()
+{
+    display::Batcher::instance().makeCurrent();
+    std::ignore = presenter_.present({screen_.get(), screen_->size()}, {});
+    QOpenGLContext::currentContext()->functions()->glFinish();
+}
+
 std::vector<std::pair<display::Batcher::Target, display::Batcher::Batch>> GameWorld::recordFrame()
 {
     std::vector<std::pair<display::Batcher::Target, display::Batcher::Batch>> batches;

@@ -2,6 +2,7 @@
 
 #include "journeys/support/GamePilot.h"
 #include "platform/display/Batcher.h"
+#include "platform/display/Presenter.h"
 #include "server/support/LocalServer.h"
 #include "support/Sandbox.h"
 
@@ -23,8 +24,10 @@ public:
     void playNewHeadsUp();
     /// Moves the clock on by one frame, which runs the game's frame: timers, answers, animations, layout.
     void advanceFrame();
-    /// Paints the stage as a window of the screen's size would, and waits for GL to finish.
+    /// Paints the whole stage into a page of the screen's size, and waits for GL to finish.
     void drawFrame();
+    /// Shows the frame as a window of the screen's size does, drawing again only what changed, and waits for GL.
+    void presentFrame();
     /// Paints it once more, and gives the draw calls that it took.
     [[nodiscard]] std::vector<std::pair<display::Batcher::Target, display::Batcher::Batch>> recordFrame();
 
@@ -37,6 +40,7 @@ private:
     GameWorld();
 
     std::unique_ptr<display::TexturePage> screen_;
+    display::Presenter presenter_;
     int opponents_ = 0;
 };
 

@@ -70,7 +70,8 @@ void launchToHome(benchmark::State& state)
     state.counters["peak MiB"] = peakMib;
 }
 
-/// The home screen with nothing to do: a second of frames, each drawn only if something changed, as the window does.
+/// The home screen with nothing to do: a second of frames, each shown only if something changed, as the window does,
+/// which draws again only the part that changed.
 void homeAtRest(benchmark::State& state)
 {
     GameWorld& world = GameWorld::instance();
@@ -83,7 +84,7 @@ void homeAtRest(benchmark::State& state)
         for (int frame = 0; frame < 60; ++frame) {
             world.advanceFrame();
             if (display::stage().takeChanged()) {
-                world.drawFrame();
+                world.presentFrame();
                 ++drawn;
             }
         }

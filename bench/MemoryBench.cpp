@@ -39,6 +39,8 @@ void memoryGrowth(benchmark::State& state)
         int pages = 0;
         for (int game = 1; game <= LAST_GAME; ++game) {
             world.playNewHeadsUp();
+            // The pilot keeps every request that the game sent, for the journeys to read: that is not the game's.
+            std::ignore = world.pilot.takeCalls();
             if (game != FIRST_COUNTED_GAME)
                 continue;
             atFirst = privateMib();

@@ -1,7 +1,9 @@
 #include "platform/display/Batcher.h"
 
 #include <QCoreApplication>
+#include <QOpenGLExtraFunctions>
 
+#include <span>
 #include <stdexcept>
 
 namespace display {
@@ -51,6 +53,13 @@ std::vector<GLushort> quadIndices()
 
 } // namespace
 
+QRect Batcher::pixelsOf(const Corners& quad)
+{
+    const auto [left, right] = std::ranges::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [top, bottom] = std::ranges::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).toAlignedRect();
+}
+
 Batcher& Batcher::instance()
 {
     // It goes with the application: the context must not outlive Qt's platform plug-in.
@@ -91,6 +100,7 @@ void Batcher::createBuffers()
 {
     quads_.reserve(MAX_QUADS);
     glGenFramebuffers(1, &framebuffer_);
+    glGenFramebuffers(1, &readFramebuffer_);
 
     const auto indices = quadIndices();
     glGenBuffers(1, &indexBuffer_);
@@ -123,17 +133,16 @@ Batcher::Target Batcher::setTarget(const Target& target)
     if (target.page)
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.page->bind(*this, false), 0);
 
-    // A page keeps its top row first, like the pictures that are uploaded; a window shows its last row on top.
     const QSize size = target.size.expandedTo({1, 1});
-    const float down = target.page ? 1 : -1;
+    const float down = target.bottomRowFirst() ? -1 : 1;
     glViewport(0, 0, size.width(), size.height());
     glUniform4f(projection_, 2.0F / size.width(), 2 * down / size.height(), -1, -down);
     return std::exchange(target_, target);
 }
 
-void Batcher::clear(float alpha)
+void Batcher::clear(float alpha, std::optional<QRect> area)
 {
-    glDisable(GL_SCISSOR_TEST);
+    setScissor(area.value_or(QRect({}, target_.size)));
     glClearColor(0, 0, 0, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -151,28 +160,91 @@ void Batcher::flush()
 {
     if (quads_.empty())
         return;
-    applyState();
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(quads_) * sizeof(Corners), quads_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_.size() * 6), GL_UNSIGNED_SHORT, nullptr);
-    if (recording_)
-        recording_->push_back({target_, {state_, quads_}});
+    if (held_ && *held_ == target_.page) {
+        if (heldCount_ == heldBatches_.size())
+            heldBatches_.emplace_back();
+        Batch& batch = heldBatches_[heldCount_++];
+        batch.state = state_;
+        batch.quads.assign(quads_.begin(), quads_.end());
+    } else {
+        draw(quads_);
+    }
     quads_.clear();
+}
+
+void Batcher::draw(const std::vector<Corners>& quads)
+{
+    applyState();
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(quads) * sizeof(Corners), quads.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * 6), GL_UNSIGNED_SHORT, nullptr);
+    if (recording_)
+        recording_->push_back({target_, {state_, quads}});
     ++drawCalls_;
+}
+
+void Batcher::hold()
+{
+    flush();
+    held_ = target_.page;
+    heldCount_ = 0;
+}
+
+void Batcher::replay(const QRect& area)
+{
+    flush();
+    held_.reset();
+    const bool everywhere = area.contains(QRect({}, target_.size));
+    for (const Batch& batch : std::span(heldBatches_).first(std::exchange(heldCount_, 0))) {
+        state_ = batch.state;
+        if (everywhere) {
+            draw(batch.quads);
+            continue;
+        }
+        state_.scissor &= area;
+        inArea_.clear();
+        std::ranges::copy_if(batch.quads, std::back_inserter(inArea_),
+                             [this](const Corners& quad) { return pixelsOf(quad).intersects(state_.scissor); });
+        if (!inArea_.empty())
+            draw(inArea_);
+    }
+}
+
+void Batcher::copy(TexturePage& page)
+{
+    flush();
+    const QSize size = target_.size;
+    if (context_.format().majorVersion() < 3) {
+        const auto corner = [&](QPoint at) {
+            const float v = static_cast<float>(at.y()) / static_cast<float>(size.height());
+            return Vertex{static_cast<float>(at.x()),
+                          static_cast<float>(at.y()),
+                          at.x() ? 1.0F : 0.0F,
+                          target_.bottomRowFirst() ? 1 - v : v,
+                          {255, 255, 255, 255}};
+        };
+        add({.page = &page, .scissor = {{}, size}, .blend = Blend::Replace},
+            {corner({}), corner({size.width(), 0}), corner({0, size.height()}), corner({size.width(), size.height()})});
+        return flush();
+    }
+    // A software rasteriser copies rows as they are at once, where a quad would sample each pixel.
+    QOpenGLExtraFunctions& extra = *context_.extraFunctions();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.bind(*this, false), 0);
+    glDisable(GL_SCISSOR_TEST);
+    extra.glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(), GL_COLOR_BUFFER_BIT,
+                            GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.page ? framebuffer_ : context_.defaultFramebufferObject());
+}
+
+TexturePage& Batcher::scratchPage(QSize size)
+{
+    return *scratchPages_.emplace_back(std::make_unique<TexturePage>(size));
 }
 
 void Batcher::applyState()
 {
     state_.page->bind(*this, state_.trilinear);
-
-    // A software rasteriser tests every pixel against a scissor box, so one that clips nothing is left out.
-    const QRect& box = state_.scissor;
-    if (box.contains(QRect({}, target_.size))) {
-        glDisable(GL_SCISSOR_TEST);
-    } else {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(box.x(), target_.page ? box.y() : target_.size.height() - box.y() - box.height(), box.width(),
-                  box.height());
-    }
+    setScissor(state_.scissor);
 
     if (state_.blend == Blend::Replace)
         glDisable(GL_BLEND);
@@ -184,10 +256,23 @@ void Batcher::applyState()
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void Batcher::setScissor(const QRect& box)
+{
+    // A software rasteriser tests every pixel against a scissor box, so one that clips nothing is left out.
+    if (box.contains(QRect({}, target_.size))) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x(), target_.bottomRowFirst() ? target_.size.height() - box.y() - box.height() : box.y(),
+                  box.width(), box.height());
+    }
+}
+
 void Batcher::finish()
 {
     flush();
     lastDrawCalls_ = std::exchange(drawCalls_, 0);
+    scratchPages_.clear();
     TexturePage::deleteReleased(*this);
 }
 

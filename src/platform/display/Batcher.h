@@ -36,6 +36,11 @@ public:
     struct Target {
         TexturePage* page = nullptr;
         QSize size;
+        /// A page keeps its top row first, like the pictures that are uploaded, unless it stands in for a surface,
+        /// which keeps its bottom row first.
+        bool likeSurface = false;
+
+        [[nodiscard]] bool bottomRowFirst() const { return !page || likeSurface; }
     };
 
     /// The quads of one draw call, as they were sent.
@@ -43,6 +48,9 @@ public:
         State state;
         std::vector<Corners> quads;
     };
+
+    /// The pixels that a quad may touch.
+    [[nodiscard]] static QRect pixelsOf(const Corners& quad);
 
     /// Throws when the system offers no OpenGL.
     [[nodiscard]] static Batcher& instance();
@@ -52,11 +60,21 @@ public:
 
     /// Returns the target that was in use.
     Target setTarget(const Target& target);
-    void clear(float alpha);
+    /// All of the target, or only the area.
+    void clear(float alpha, std::optional<QRect> area = {});
     void add(const State& state, const Corners& corners);
     void flush();
     void finish();
     [[nodiscard]] QImage readPixels();
+
+    /// From now on the draw calls meant for the current target are kept instead, in order, until `replay` draws them
+    /// into the target then current, of the same size, and only inside `area`.
+    void hold();
+    void replay(const QRect& area);
+    /// Lays a page of the target's size, with its rows in the same order, over all of the current target.
+    void copy(TexturePage& page);
+    /// A blank page that lasts until the picture is finished.
+    [[nodiscard]] TexturePage& scratchPage(QSize size);
 
     /// Until given null, copies every draw call there, with the target that it was drawn in; for measurements.
     void record(std::vector<std::pair<Target, Batch>>* batches) { recording_ = batches; }
@@ -71,7 +89,9 @@ private:
 
     void createProgram();
     void createBuffers();
+    void draw(const std::vector<Corners>& quads);
     void applyState();
+    void setScissor(const QRect& box);
 
     QOffscreenSurface offscreen_;
     QOpenGLContext context_;
@@ -80,7 +100,13 @@ private:
     std::vector<Corners> quads_;
     State state_;
     Target target_;
+    std::optional<TexturePage*> held_; // the page of the target whose batches are kept
+    std::vector<Batch> heldBatches_; // the first heldCount_ of them; the others keep their room for later frames
+    std::size_t heldCount_ = 0;
+    std::vector<Corners> inArea_;
+    std::vector<std::unique_ptr<TexturePage>> scratchPages_;
     GLuint framebuffer_ = 0;
+    GLuint readFramebuffer_ = 0;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     int projection_ = 0;

@@ -189,10 +189,10 @@ void Object::stopTweens()
     Animator::global().stopTweensOf(*this);
 }
 
-void Object::requestRedraw() const
+void Object::requestRedraw()
 {
     if (onStage_)
-        stage().markChanged();
+        stage().markChanged(*this);
 }
 
 void Object::requestValidation()

@@ -149,7 +149,7 @@ protected:
 
     [[nodiscard]] virtual Object* hitTestContent(QPointF point);
 
-    void requestRedraw() const;
+    void requestRedraw();
     void requestValidation();
 
     /// Sets a field that affects the picture, and tells whether it changed.
@@ -165,6 +165,7 @@ protected:
 
 private:
     friend class Container;
+    friend class Damage;
     friend class Stage;
 
     /// Lets go of what was removed or disposed during the frame.
@@ -177,6 +178,8 @@ private:
 
     Container* parent_ = nullptr;
     Ptr<Object> mask_;
+    QRect painted_; // by the frame numbered paintedIn_, in its pixels, with everything inside
+    unsigned paintedIn_ = 0;
     QPointF position_;
     QPointF pivot_;
     double scaleX_ = 1;
@@ -189,6 +192,7 @@ private:
     bool onStage_ = false;
     bool disposed_ = false;
     bool needsValidation_ = false;
+    bool damaged_ = false; // changed since it was painted
 };
 
 } // namespace display

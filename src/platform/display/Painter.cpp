@@ -1,6 +1,7 @@
 #include "platform/display/Painter.h"
 
 #include "platform/display/Batcher.h"
+#include "platform/display/Damage.h"
 #include "platform/display/Object.h"
 
 namespace display {
@@ -41,8 +42,9 @@ std::array<std::uint8_t, 4> premultiplied(Rgb color, double alpha)
 
 } // namespace
 
-Painter::Painter(Batcher& batcher, const QTransform& toPixels, const QRect& clip)
+Painter::Painter(Batcher& batcher, const QTransform& toPixels, const QRect& clip, Damage* damage)
     : batcher_(&batcher)
+    , damage_(damage)
     , toPixels_(toPixels)
     , clip_(clip)
 {
@@ -55,10 +57,13 @@ void Painter::paint(Object& object) const
     Painter inner = *this;
     inner.toPixels_ = object.transform() * toPixels_;
     inner.alpha_ *= object.alpha();
+    const QRect covered = damage_ ? damage_->enter() : QRect();
     if (object.mask())
         inner.paintMasked(object, *object.mask());
     else
         object.paint(inner);
+    if (damage_)
+        damage_->leave(object, covered);
 }
 
 void Painter::paintMasked(Object& object, Object& mask) const
@@ -67,9 +72,11 @@ void Painter::paintMasked(Object& object, Object& mask) const
     if (area.isEmpty())
         return;
     const QRect whole({}, area.size());
-    const Painter layer(*batcher_, toPixels_ * QTransform::fromTranslate(-area.x(), -area.y()), whole);
-    TexturePage shape(area.size());
-    TexturePage content(area.size());
+    const Painter layer(*batcher_, toPixels_ * QTransform::fromTranslate(-area.x(), -area.y()), whole, damage_);
+    const auto outerLayer = damage_ ? damage_->enterLayer(area) : std::nullopt;
+    // The frame may be drawn later than it is painted, so the layer stays until then.
+    TexturePage& shape = batcher_->scratchPage(area.size());
+    TexturePage& content = batcher_->scratchPage(area.size());
 
     const auto target = batcher_->setTarget({&shape, area.size()});
     batcher_->clear(0);
@@ -81,7 +88,9 @@ void Painter::paintMasked(Object& object, Object& mask) const
     Painter(*batcher_, {}, whole).addQuad({.page = shape, .texels = whole, .masks = true}, whole, 1);
 
     batcher_->setTarget(target);
-    Painter(*batcher_, {}, clip_).addQuad({content, whole}, area, alpha_);
+    if (damage_)
+        damage_->leaveLayer(outerLayer);
+    Painter(*batcher_, {}, clip_, damage_).addQuad({content, whole}, area, alpha_);
     batcher_->flush();
 }
 
@@ -147,11 +156,14 @@ void Painter::addQuad(const Source& source, const QRectF& box, double alpha) con
                                static_cast<float>(texel.y() / pageSize.height()), color};
     };
 
+    const Batcher::Corners quad{vertex(corners[0], texels.topLeft()), vertex(corners[1], texels.topRight()),
+                                vertex(corners[2], texels.bottomLeft()), vertex(corners[3], texels.bottomRight())};
+    if (damage_)
+        damage_->cover(Batcher::pixelsOf(quad) & clip_);
+
     using enum Batcher::Blend;
     const auto blend = source.masks ? Mask : source.page.isOpaque() && alpha >= 1 ? Replace : Over;
-    batcher_->add({&source.page, clip_, blend, source.trilinear},
-                  {vertex(corners[0], texels.topLeft()), vertex(corners[1], texels.topRight()),
-                   vertex(corners[2], texels.bottomLeft()), vertex(corners[3], texels.bottomRight())});
+    batcher_->add({&source.page, clip_, blend, source.trilinear}, quad);
 }
 
 } // namespace display

@@ -7,6 +7,7 @@
 namespace display {
 
 class Batcher;
+class Damage;
 class Object;
 
 struct Brush {
@@ -17,7 +18,8 @@ struct Brush {
 /// Draws in the coordinates of one object, at its alpha and inside its clip. It is a value: children get their own.
 class Painter {
 public:
-    Painter(Batcher& batcher, const QTransform& toPixels, const QRect& clip);
+    /// With `damage`, it tells that where it draws each object, as one draws a window's frame.
+    Painter(Batcher& batcher, const QTransform& toPixels, const QRect& clip, Damage* damage = nullptr);
 
     /// Draws an object placed in this painter's coordinates.
     void paint(Object& object) const;
@@ -42,6 +44,7 @@ private:
     void addQuad(const Source& source, const QRectF& box, double alpha) const;
 
     Batcher* batcher_;
+    Damage* damage_;
     QTransform toPixels_;
     QRect clip_;
     double alpha_ = 1;

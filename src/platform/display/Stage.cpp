@@ -56,6 +56,20 @@ void Stage::advanceFrame(double seconds)
     releaseRetired();
 }
 
+void Stage::markChanged()
+{
+    changed_ = true;
+    damage_.addEverything();
+}
+
+void Stage::markChanged(Object& object)
+{
+    if (&object == this)
+        return markChanged();
+    changed_ = true;
+    damage_.add(object);
+}
+
 QRectF Stage::localBounds() const
 {
     return {{}, runtime::Device::current().screenSize};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Container.h"
+#include "platform/display/Damage.h"
 #include "platform/display/Input.h"
 #include "platform/runtime/Timer.h"
 
@@ -28,9 +29,13 @@ public:
     [[nodiscard]] Rgb color() const { return color_; }
     void setColor(Rgb color) { change(color_, color); }
 
-    void markChanged() { changed_ = true; }
+    /// The whole picture is to be drawn again.
+    void markChanged();
+    /// An object on the stage changes how it looks or where it lies.
+    void markChanged(Object& object);
     /// Whether the picture has changed since the last call.
     [[nodiscard]] bool takeChanged() { return std::exchange(changed_, false); }
+    [[nodiscard]] Damage& damage() { return damage_; }
 
     [[nodiscard]] QRectF localBounds() const override;
     void validate() override;
@@ -49,6 +54,7 @@ private:
     Ptr<Container> overlay_ = make<Container>();
     runtime::Timer frames_;
     runtime::Millis lastFrame_{};
+    Damage damage_;
     Rgb color_ = 0x000000;
     bool changed_ = true;
 };

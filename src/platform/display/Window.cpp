@@ -1,7 +1,6 @@
 #include "platform/display/Window.h"
 
 #include "platform/display/Batcher.h"
-#include "platform/display/Painter.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Lifecycle.h"
@@ -79,11 +78,8 @@ void Window::present()
 {
     Batcher& batcher = Batcher::instance();
     batcher.makeCurrent(this);
-    batcher.setTarget({nullptr, pixelSize()});
-    batcher.clear(1);
-    stage().paint(Painter(batcher, stageToPixels(), {{}, pixelSize()}).clipped(stage().localBounds()));
-    batcher.finish();
-    batcher.swapBuffers(*this);
+    if (presenter_.present({nullptr, pixelSize()}, stageToPixels()))
+        batcher.swapBuffers(*this);
 }
 
 QSize Window::pixelSize() const
@@ -152,6 +148,7 @@ void Window::exposeEvent(QExposeEvent*)
         return;
     runtime::guarded([this] {
         stage().validate();
+        stage().markChanged(); // what the window showed is lost
         present();
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Presenter.h"
 #include "platform/runtime/Owner.h"
 
 #include <QWindow>
@@ -36,6 +37,7 @@ private:
     [[nodiscard]] QTransform stageToPixels() const;
     [[nodiscard]] QPointF toStage(QPointF point) const;
 
+    Presenter presenter_;
     bool editing_ = false;
 };
 
