@@ -1,5 +1,6 @@
 #include "game/AppParams.h"
 #include "game/data/GameData.h"
+#include "game/model/ChatMessage.h"
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Holdings.h"
 #include "journeys/support/Journey.h"
@@ -10,6 +11,8 @@
 namespace brivio {
 
 namespace {
+
+using std::chrono_literals::operator""min;
 
 /// How one launch of the device ends.
 enum class Ending { Quit, Killed, KilledOffline, KilledWithAnswersLost, QuitWithAnswersLost };
@@ -145,6 +148,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(info.param.method).substr(std::string(info.param.method).find('/') + 1);
     });
+
+TEST_F(Ledger, AResentMessageReachesTheOpponentOnceWhenItNamesItsTurn)
+{
+    const Caller player = local.newPlayer("Ann");
+    const Caller opponent = local.newPlayer("Bob");
+    const auto game = player.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {opponent.id, "music"});
+    player.play(game, 50);
+    const QString turnId = game->turns.at(0)->id;
+    for (int sent = 0; sent < 2; ++sent) {
+        player.succeed("ChatService/sendMessage", {opponent.id, "Your move", turnId});
+        player.succeed("ChatService/sendMessage", {opponent.id, "Hello", amf::Value()});
+    }
+    QStringList received;
+    for (const auto& message :
+         opponent.list<ChatMessage>("ChatService/loadOldMessages", {player.id, runtime::Clock::now() + 1min}))
+        received << message->content;
+    // A message on no turn names nothing by which a resend could be told from a second message.
+    EXPECT_THAT(received, testing::UnorderedElementsAre("Your move", "Hello", "Hello"));
+}
 
 TEST_F(Ledger, AShakeWhoseAnswerIsLostIsPaidTwiceOnceTheResendGetsThrough)
 {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <iostream>
 #include <random>
@@ -104,11 +105,23 @@ protected:
                                               : QString("Game %1, a %2 on %3's device, %4")
                                                     .arg(game.number)
                                                     .arg(nameOf(game.kind), game.device->name, nameOf(game.ending));
-        otherDeviceLaunch(game.device->folder, game.device->kind, game.commands, 1min);
+        try {
+            otherDeviceLaunch(game.device->folder, game.device->kind, game.commands, 1min);
+        } catch (const Error& error) {
+            // The run goes on, to find what else there is.
+            ADD_FAILURE() << what.toStdString() << ": " << error.what() << "\n"
+                          << game.commands.join("; ").toStdString();
+            launchAnswers.clear();
+            // How long the failed launch ran is not known.
+            sandbox.advance(15min);
+            local.start();
+        }
         QStringList screens;
         for (const QJsonObject& answer : launchAnswers) {
             for (const QJsonValue screen : answer["screens"].toArray())
                 screens << screen.toString().section('.', -1);
+            if (answer.contains("seen"))
+                screens << "(" + QJsonDocument(answer["seen"].toObject()).toJson(QJsonDocument::Compact) + ")";
             for (const QJsonValue turn : answer["turns"].toArray())
                 finishedTurns_ << turn.toString();
             compared_ += answer["compared"].toInt();

@@ -178,7 +178,9 @@ void addLedgerCommands(pilot::Commands& commands, GamePilot& pilot, const std::s
         if (!offered)
             return QJsonObject{{"taken", false}};
         pilot.tap(QString::number(offered->stake));
-        pilot.tap("STD_YES");
+        // A friend's challenge starts at once; offline, a retry prompt comes instead.
+        if (!isPlaying() && !press(pilot, "STD_YES"))
+            return QJsonObject{{"taken", false}, {"seen", pilot.look()}};
         return QJsonObject{{"taken", true}};
     });
     commands.addQuery("tournament", [&pilot](const QString&) {

@@ -22,8 +22,8 @@ Passage playOnTo(GamePilot& pilot, const QString& screen, Millis most, int wrong
 
 /// The commands that play mixed games on one device and watch what it holds, beside the server of that launch:
 /// - `through SCREEN [SECONDS [WRONG]]`: `playOnTo`, which answers `screens`, `arrived` and `turns`;
-/// - `take [PLAYER_ID]`: on the challenges tab, takes up the first challenge offered, or that player's, if any, and
-///   answers `taken`;
+/// - `take [PLAYER_ID]`: on the challenges tab, takes up a challenge offered, that player's if there is one, and
+///   answers `taken`, with what was `seen` when it could not;
 /// - `tournament`: on the tournaments tab, enters the round that its button offers;
 /// - `collect`: on the challenges tab, opens a challenge of one's own that has ended, if any;
 /// - `agreement`: the app updates compared since the launch, with the `disagreements` found, and the clock's
