@@ -1,5 +1,8 @@
+#include "game/AppParams.h"
 #include "game/data/GameData.h"
+#include "game/model/ChatMessage.h"
 #include "game/theme/ButtonsTheme.h"
+#include "journeys/support/Holdings.h"
 #include "journeys/support/Journey.h"
 #include "server/Server.h"
 
@@ -8,6 +11,8 @@
 namespace brivio {
 
 namespace {
+
+using std::chrono_literals::operator""min;
 
 /// How one launch of the device ends.
 enum class Ending { Quit, Killed, KilledOffline, KilledWithAnswersLost, QuitWithAnswersLost };
@@ -94,6 +99,96 @@ TEST_F(Ledger, KilledAndCutOffLaunchesLoseNoFinishedTurnAndAgreeWithTheServer)
     EXPECT_EQ(seen["coins"].toInt(), onServer->coins);
     EXPECT_EQ(seen["rating"].toInt(), onServer->eloRating);
     EXPECT_EQ(GameData::player->tickets, onServer->tickets);
+}
+
+/// A report that reaches the server and whose answer is lost is sent again, and so is one that a killed launch left
+/// unanswered. The server knows a repeat by what the report names: a turn, a game, a version, a flag set once.
+/// Reports that name nothing of the kind cannot be told from a second report, and are applied twice.
+struct Repeat {
+    const char* method;
+    std::function<amf::Array(const server::test::Caller& other)> arguments;
+    bool isAppliedTwice;
+};
+
+void PrintTo(const Repeat& repeat, std::ostream* out)
+{
+    *out << repeat.method;
+}
+
+class RepeatedReport : public Journey, public testing::WithParamInterface<Repeat> { };
+
+TEST_P(RepeatedReport, IsAppliedAgainUnlessItNamesWhatItReports)
+{
+    const Repeat& repeat = GetParam();
+    const Caller ann = local.newPlayer("Ann");
+    const Caller bob = local.newPlayer("Bob");
+    const amf::Array arguments = repeat.arguments(bob);
+    const auto held = [&] { return heldOnServer(*local.server, ann.id); };
+    const Holdings before = held();
+    ann.succeed(repeat.method, arguments);
+    const Holdings once = held();
+    ASSERT_TRUE(once != before) << "The report changes something";
+    ann.succeed(repeat.method, arguments);
+    EXPECT_EQ(held() != once, repeat.isAppliedTwice) << held().toText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journeys, RepeatedReport,
+    testing::Values(Repeat{"GameService/shakeThemes", [](const auto&) { return amf::Array{}; }, true},
+                    Repeat{"GameService/jostleQuestion", [](const auto&) { return amf::Array{2}; }, true},
+                    Repeat{"AppService/giveRewardForPeriodicFBRequest", [](const auto&) { return amf::Array{}; }, true},
+                    Repeat{"AppService/giveRewardForSharingApp", [](const auto&) { return amf::Array{}; }, true},
+                    Repeat{"AppService/giveCoinsAfterIncentivizedAd", [](const auto&) { return amf::Array{}; }, true},
+                    Repeat{"AppService/giveTicketsAfterIncentivizedAd", [](const auto&) { return amf::Array{}; }, true},
+                    Repeat{"AppService/gainTicketsFromFriends",
+                           [](const auto& other) { return amf::Array{amf::Array{other.id}}; }, true},
+                    Repeat{"AppService/giveBonusCoinsForRating",
+                           [](const auto&) { return amf::Array{AppParams::VERSION()}; }, false},
+                    Repeat{"AppService/giveBonusCoinsForLikingFb", [](const auto&) { return amf::Array{}; }, false}),
+    [](const auto& info) {
+        return std::string(info.param.method).substr(std::string(info.param.method).find('/') + 1);
+    });
+
+TEST_F(Ledger, AResentMessageReachesTheOpponentOnceWhenItNamesItsTurn)
+{
+    const Caller player = local.newPlayer("Ann");
+    const Caller opponent = local.newPlayer("Bob");
+    const auto game = player.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {opponent.id, "music"});
+    player.play(game, 50);
+    const QString turnId = game->turns.at(0)->id;
+    for (int sent = 0; sent < 2; ++sent) {
+        player.succeed("ChatService/sendMessage", {opponent.id, "Your move", turnId});
+        player.succeed("ChatService/sendMessage", {opponent.id, "Hello", amf::Value()});
+    }
+    QStringList received;
+    for (const auto& message :
+         opponent.list<ChatMessage>("ChatService/loadOldMessages", {player.id, runtime::Clock::now() + 1min}))
+        received << message->content;
+    // A message on no turn names nothing by which a resend could be told from a second message.
+    EXPECT_THAT(received, testing::UnorderedElementsAre("Your move", "Hello", "Hello"));
+}
+
+TEST_F(Ledger, AShakeWhoseAnswerIsLostIsPaidTwiceOnceTheResendGetsThrough)
+{
+    const Caller player = signUpWithoutHints();
+    arriveHome();
+    const int start = player.player()->coins;
+    pilot.tap(ButtonsTheme::HOME_PLAY);
+    pilot.until(Screens::HEADS_UP_THEME_PICKER_SCREEN);
+    pilot.wait(1);
+    pilot.loseAnswers();
+    pilot.tap(ButtonsTheme::SHAKE_THEMES);
+    pilot.waitFor("the shake's report", [&] { return takeMethods().contains("GameService/shakeThemes"); });
+    pilot.setOnline(true);
+    pilot.wait(10);
+    const int price = GameData::getShakeThemePrice();
+    EXPECT_EQ(GameData::requirePlayer().coins, start - price);
+    EXPECT_EQ(player.player()->coins, start - 2 * price) << "The resend is applied as a second shake";
+
+    bool isUpdated = false;
+    GameData::loadAppUpdate([&] { isUpdated = true; });
+    pilot.waitFor("the update", [&] { return isUpdated; });
+    EXPECT_EQ(GameData::requirePlayer().coins, start - 2 * price) << "The update brings the server's count";
 }
 
 } // namespace

@@ -26,6 +26,9 @@ void sendWithTurn(Call& call, MessageRow message)
     const auto opponentId = game.hasTwoPlayers() ? std::optional(game.turns[1 - seat].playerId) : std::nullopt;
     require(game.mode != Mode::Tournament && (!message.recipientId || message.recipientId == opponentId),
             BackendError::REQUEST_NOT_ALLOWED);
+    // A turn carries one message: the same again is the device's resend of it.
+    if (const auto said = messages::ofTurn(call, *message.turnId); said && said->content == message.content)
+        return;
     message.recipientId = opponentId;
     messages::send(call, message);
     if (!game.nextId && !game.givenUpBy)

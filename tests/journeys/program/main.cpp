@@ -3,6 +3,7 @@
 #include "game/screens/Screens.h"
 #include "game/screens/test/TestScreen.h"
 #include "game/start/Deployment.h"
+#include "journeys/support/Flows.h"
 #include "journeys/support/GamePilot.h"
 #include "pilot/Commands.h"
 #include "pilot/Sight.h"
@@ -161,6 +162,7 @@ int fly()
     }
     pilot::Commands commands(pilot, seed());
     addGameCommands(commands, pilot);
+    addLedgerCommands(commands, pilot, local);
     Brivio::launch();
     const int status = commands.run(std::cin, std::cout);
     runtime::Lifecycle::exit();

@@ -84,9 +84,19 @@ public:
                 done({.error = "The answer was lost"});
             });
         else if (isOnline && (lostPath.isEmpty() || !request.url.contains(lostPath)))
-            transport->send(request, std::move(done));
+            transport->send(request, watched(request, std::move(done)));
         else
             done({.error = "The network is down"});
+    }
+
+    runtime::HttpCallback watched(const runtime::HttpRequest& request, runtime::HttpCallback done) const
+    {
+        if (watchedPath.isEmpty() || !request.url.contains(watchedPath))
+            return done;
+        return [done = std::move(done), check = check](const runtime::HttpResponse& response) {
+            check(response);
+            done(response);
+        };
     }
 
     void release()
@@ -104,6 +114,8 @@ public:
     QString heldPath;
     QString refusedPath;
     int refusalCode = 0;
+    QString watchedPath;
+    std::function<void(const runtime::HttpResponse&)> check;
     std::vector<std::pair<runtime::HttpRequest, runtime::HttpCallback>> held;
     std::function<void(bool)> turnMaintenance;
     bool isInMaintenance = false;
@@ -159,6 +171,12 @@ void GamePilot::refuseCallsTo(const QString& path, int errorCode)
 void GamePilot::loseCallsTo(const QString& path)
 {
     line_->lostPath = path;
+}
+
+void GamePilot::afterAnswersTo(const QString& path, std::function<void(const runtime::HttpResponse&)> check)
+{
+    line_->watchedPath = path;
+    line_->check = std::move(check);
 }
 
 void GamePilot::setMaintenanceSwitch(std::function<void(bool isOn)> turn)

@@ -33,6 +33,9 @@ public:
     void refuseCallsTo(const QString& path, int errorCode = 0);
     /// Loses every request whose address holds this text, until it is given an empty one.
     void loseCallsTo(const QString& path);
+    /// Runs that check with each answer to a request whose address holds this text, as the answer comes back and
+    /// before the game is given it.
+    void afterAnswersTo(const QString& path, std::function<void(const runtime::HttpResponse&)> check);
 
     /// Lets the monkey put the server into maintenance and out of it again.
     void setMaintenanceSwitch(std::function<void(bool isOn)> turn);

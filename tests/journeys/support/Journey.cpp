@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QUrl>
 
@@ -163,8 +164,15 @@ void Journey::launchOn(const QString& dataFolder, const QString& device, const Q
     process.start(QCoreApplication::applicationDirPath() + "/brivio-pilot", QStringList());
     process.write(commands.join('\n').toUtf8());
     process.closeWriteChannel();
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw Error("The earlier launch has failed:\n" + process.readAll());
+    const bool hasFinished = process.waitForFinished(-1);
+    const QByteArray output = process.readAll();
+    if (!hasFinished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw Error("The earlier launch has failed:\n" + output);
+    launchAnswers.clear();
+    for (const QByteArray& line : output.split('\n')) {
+        if (const QJsonDocument answer = QJsonDocument::fromJson(line); answer.isObject())
+            launchAnswers << answer.object();
+    }
     sandbox.advance(duration);
     local.start();
 }

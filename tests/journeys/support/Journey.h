@@ -59,6 +59,9 @@ protected:
     /// The same plan, which also saves the first two questions and their answers when BRIVIO_SHOTS asks for pictures.
     [[nodiscard]] TurnPlan watched(const QString& name, TurnPlan plan = {});
 
+    /// What the last of those launches answered, one object a command.
+    QList<QJsonObject> launchAnswers;
+
     test::Sandbox sandbox;
     server::test::LocalServer local;
     GamePilot pilot;

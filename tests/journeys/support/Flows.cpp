@@ -1,0 +1,201 @@
+#include "journeys/support/Flows.h"
+
+#include "game/App.h"
+#include "game/data/Challenges.h"
+#include "game/model/ChallengeGame.h"
+#include "game/model/TwoPlayersGame.h"
+#include "game/screens/Screens.h"
+#include "game/theme/ButtonsTheme.h"
+#include "journeys/support/Holdings.h"
+#include "pilot/Sight.h"
+#include "platform/ui/Navigator.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace brivio {
+
+namespace {
+
+/// Steps that do not move the flow on before it counts as stuck.
+constexpr int MOST_IDLE_STEPS = 120;
+
+/// The two-player turns finished since the last time they were taken.
+QStringList& finishedTurns()
+{
+    static QStringList ids;
+    static const bool isListening = [] {
+        App::addEventListener(AppEvent::TURN_PLAYED, [](const Ref<Turn>& turn) {
+            if (std::dynamic_pointer_cast<TwoPlayersGame>(turn->getGame()))
+                ids << turn->id;
+        });
+        return true;
+    }();
+    std::ignore = isListening;
+    return ids;
+}
+
+bool isPlaying()
+{
+    return Screens::getPlayScreens().contains(pilot::activeScreenID());
+}
+
+bool isPastDeadline(Millis deadline)
+{
+    return runtime::Clock::elapsed() >= deadline;
+}
+
+/// Answers until the turn ends or the time is up.
+void playTurn(GamePilot& pilot, int wrongAnswers, Millis deadline)
+{
+    for (int answers = 0; isPlaying() && !isPastDeadline(deadline); ++answers) {
+        pilot.waitFor("a question", [&] { return !isPlaying() || isPastDeadline(deadline) || pilot.canAnswer(); });
+        if (isPlaying() && !isPastDeadline(deadline))
+            pilot.answer(answers >= wrongAnswers);
+    }
+}
+
+/// What a player taps to go on. A request that cannot get through is tried again.
+std::optional<QString> nextButton(const GamePilot& pilot)
+{
+    for (const char* button : {"REQUEST_NO_INTERNET_BTN", "REQUEST_TOO_LONG_WAIT_BTN", ButtonsTheme::FORWARD, "STD_OK",
+                               ButtonsTheme::HOME}) {
+        if (pilot.sees(button))
+            return button;
+    }
+    return std::nullopt;
+}
+
+/// Closes what the home screen offers; gives whether there was anything.
+bool closeHomePopUps(GamePilot& pilot)
+{
+    for (const char* close : {ButtonsTheme::CLOSE_BLUE, ButtonsTheme::CLOSE_ORANGE}) {
+        if (pilot.sees(close)) {
+            pilot.tap(close);
+            pilot.wait(1);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// One step on; gives whether there was anything to do.
+bool moveOn(GamePilot& pilot, const QString& shown, int wrongAnswers, Millis deadline)
+{
+    if (App::instance().isInTransition())
+        return false;
+    if (isPlaying() && !pilot.sees("REQUEST_NO_INTERNET_BTN"))
+        playTurn(pilot, wrongAnswers, deadline);
+    else if (shown.startsWith("Screen.AchievementCompletedScreen"))
+        pilot.tap(ButtonsTheme::FORWARD);
+    else if (shown.contains("ThemePicker"))
+        pilot.pickFreeTheme();
+    else if (const auto next = nextButton(pilot); next && (shown != Screens::HOME_SCREEN || next->startsWith("REQ")))
+        pilot.tap(*next);
+    else if (shown == Screens::HOME_SCREEN)
+        return closeHomePopUps(pilot);
+    else
+        return false;
+    // What the tap starts may take a request before the next screen comes.
+    for (int frame = 0; frame < 20 && pilot::activeScreenID() == shown; ++frame)
+        pilot.wait(0.25);
+    return true;
+}
+
+/// The same, which tells what was seen when it fails.
+bool moveOnTelling(GamePilot& pilot, const QString& shown, int wrongAnswers, Millis deadline)
+{
+    try {
+        return moveOn(pilot, shown, wrongAnswers, deadline);
+    } catch (const Error& error) {
+        throw Error(error.what() + QString(" on ") + QJsonDocument(pilot.look()).toJson(QJsonDocument::Compact));
+    }
+}
+
+QJsonArray toJson(const QStringList& texts)
+{
+    return QJsonArray::fromStringList(texts);
+}
+
+/// Gives whether the target came within a few seconds, and then taps it.
+bool press(GamePilot& pilot, const QString& target)
+{
+    for (int tries = 0; tries < 10 && !pilot.sees(target); ++tries)
+        pilot.wait(0.5);
+    if (!pilot.sees(target))
+        return false;
+    pilot.tap(target);
+    return true;
+}
+
+} // namespace
+
+Passage playOnTo(GamePilot& pilot, const QString& screen, Millis most, int wrongAnswers)
+{
+    std::ignore = finishedTurns();
+    const Millis deadline = runtime::Clock::elapsed() + most;
+    Passage passage;
+    for (int idle = 0; !isPastDeadline(deadline);) {
+        const QString shown = pilot::activeScreenID();
+        if (passage.screens.isEmpty() || passage.screens.back() != shown)
+            passage.screens << shown;
+        const bool isSettled = shown == screen && !App::instance().isInTransition();
+        if (isSettled && !closeHomePopUps(pilot)) {
+            passage.hasArrived = true;
+            break;
+        }
+        if (moveOnTelling(pilot, shown, wrongAnswers, deadline)) {
+            idle = 0;
+        } else if (++idle > MOST_IDLE_STEPS) {
+            throw Error("Stuck on the way to " + screen + ", past " + passage.screens.join(", "));
+        } else {
+            pilot.wait(0.5);
+        }
+    }
+    passage.turnIds = std::exchange(finishedTurns(), {});
+    return passage;
+}
+
+void addLedgerCommands(pilot::Commands& commands, GamePilot& pilot, const std::shared_ptr<server::Server>& server)
+{
+    commands.addQuery("through", [&pilot](const QString& argument) {
+        const QStringList words = argument.split(' ', Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            throw Error("through SCREEN [SECONDS [WRONG]]");
+        const Millis most = runtime::fromSeconds(words.value(1, "600").toDouble());
+        const Passage passage = playOnTo(pilot, words[0], most, words.value(2, "0").toInt());
+        return QJsonObject{
+            {"screens", toJson(passage.screens)}, {"arrived", passage.hasArrived}, {"turns", toJson(passage.turnIds)}};
+    });
+    commands.addQuery("take", [&pilot](const QString& playerId) {
+        const auto isWanted = [&](const Ref<ChallengeGame>& challenge) {
+            return playerId.isEmpty() || (!challenge->players.empty() && challenge->players[0]->id == playerId);
+        };
+        const RefList<ChallengeGame> challenges = Challenges::challenges();
+        auto offered = findFirst(challenges, isWanted);
+        if (!offered && !challenges.empty())
+            offered = challenges.front();
+        if (!offered)
+            return QJsonObject{{"taken", false}};
+        pilot.tap(QString::number(offered->stake));
+        // A friend's challenge starts at once; offline, a retry prompt comes instead.
+        if (!isPlaying() && !press(pilot, "STD_YES"))
+            return QJsonObject{{"taken", false}, {"seen", pilot.look()}};
+        return QJsonObject{{"taken", true}};
+    });
+    commands.addQuery("tournament", [&pilot](const QString&) {
+        return QJsonObject{
+            {"entered", press(pilot, "HOME_TOURNAMENT_START_BTN") || press(pilot, ButtonsTheme::HOME_PLAY)}};
+    });
+    commands.addQuery("press", [&pilot](const QString& target) {
+        return QJsonObject{{"pressed", press(pilot, target)}};
+    });
+    const auto watch = std::make_shared<UpdateWatch>(pilot, [server] { return server; });
+    commands.addQuery("agreement", [watch](const QString&) {
+        return QJsonObject{{"compared", watch->compared},
+                           {"disagreements", toJson(watch->disagreements)},
+                           {"now", static_cast<double>(runtime::Clock::now().time_since_epoch().count())}};
+    });
+}
+
+} // namespace brivio
