@@ -1,11 +1,14 @@
 #include "game/AppParams.h"
+#include "game/controls/dialogs/HomeScreenPopUp.h"
 #include "game/model/ChallengeGame.h"
 #include "game/model/HeadsUpGame.h"
 #include "game/model/TournamentGame.h"
 #include "game/screens/test/TestRoutines.h"
 #include "game/screens/test/TestScreen.h"
+#include "game/service/UserService.h"
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Journey.h"
+#include "platform/ui/PopUps.h"
 #include "server/Context.h"
 #include "server/Server.h"
 
@@ -158,6 +161,28 @@ TEST_F(Journey, AScreenLeftBeforeItHasSlidInTakesNoTouchAsItSlidesAway)
     EXPECT_FALSE(pilot.find(ButtonsTheme::BACK).value().canBeTouched());
     pilot.wait(1);
     EXPECT_TRUE(pilot.find(ButtonsTheme::SETTINGS).value().canBeTouched());
+}
+
+TEST_F(Journey, TheHintToTheFreeOffersGivesWayToAPromptThatIsAlreadyUp)
+{
+    // Offered the free offers from the start, with no advert over the application.
+    useDevice(runtime::DeviceKind::Android);
+    local.configure("WITH_OGURY_ADS", "\"false\"");
+    local.configure(Player::TURNS_PLAYED_NON_PAYING_USER, "0");
+    launchSignedIn();
+    pilot.wait(2);
+    pilot.setOnline(false);
+    UserService::checkUsernameAvailability("Zed", {}, {});
+    pilot.until("REQUEST_NO_INTERNET_BTN");
+    // As the home screen does after a game.
+    HomeScreenPopUp::gamePlayedBefore = true;
+    HomeScreenPopUp::displayNext({});
+    pilot.wait(1);
+    EXPECT_EQ(ui::PopUps::all().size(), 1U) << "the prompt alone";
+    pilot.setOnline(true);
+    pilot.tap("REQUEST_NO_INTERNET_BTN");
+    pilot.wait(1);
+    EXPECT_TRUE(ui::PopUps::all().empty());
 }
 
 TEST_P(Monkey, PlaysOnAndCanAlwaysLeave)
