@@ -295,10 +295,8 @@ void Pilot::checkOnMonkey(const QString& step, Watch& watch) const
     const QString where = step + ": ";
     if (runtime::uncaughtErrorCount() > watch.errorsBefore)
         throw runtime::Error(where + "uncaught error: " + runtime::lastUncaughtError());
-    const auto hasButton = [this](const Seen& one) {
-        return dynamic_cast<const ui::Button*>(one.control.get()) && one.canBeTouched() && mayTouch(one);
-    };
-    if (std::exchange(watch.screen, screen) != screen || isBusy() || std::ranges::any_of(visibleControls(), hasButton))
+    const auto isWayOn = [this](const Seen& one) { return isForTouching(one) && one.canBeTouched() && mayTouch(one); };
+    if (std::exchange(watch.screen, screen) != screen || isBusy() || std::ranges::any_of(visibleControls(), isWayOn))
         watch.stuckSince = Clock::elapsed();
     else if (Clock::elapsed() - watch.stuckSince > runtime::fromSeconds(STUCK_SECONDS))
         throw runtime::Error(where + QString("no button to touch for %1 s").arg(STUCK_SECONDS));
