@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Guard.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <iostream>
@@ -62,8 +63,12 @@ Commands::Commands(Pilot& pilot, std::uint32_t monkeySeed)
     addAction("background", [&pilot](const QString&) { pilot.background(); });
     addAction("foreground", [&pilot](const QString&) { pilot.foreground(); });
     addAction("kill", [this](const QString&) { killed_ = true; });
-    addAction("monkey", [this, &pilot](const QString& steps) {
+    addQuery("monkey", [this, &pilot](const QString& steps) {
         pilot.monkey(static_cast<int>(numbers(steps, 1)[0]), monkeySeed_++);
+        QJsonArray visited;
+        for (const QString& place : pilot.visited())
+            visited.append(place);
+        return QJsonObject{{"visited", visited}};
     });
 }
 

@@ -8,8 +8,6 @@
 
 #include <QJsonArray>
 
-#include <random>
-
 namespace pilot {
 
 using display::Stage;
@@ -23,15 +21,6 @@ constexpr double FINGER_REST_SECONDS = 0.15;
 display::Input& input()
 {
     return display::stage().input();
-}
-
-std::vector<Seen> touchableButtons()
-{
-    auto seen = visibleControls();
-    std::erase_if(seen, [](const Seen& one) {
-        return !dynamic_cast<const ui::Button*>(one.control.get()) || !one.canBeTouched();
-    });
-    return seen;
 }
 
 QJsonArray toJson(const QRectF& box)
@@ -191,64 +180,6 @@ std::vector<std::function<void()>> Pilot::faults()
         wait(2);
         foreground();
     }};
-}
-
-void Pilot::monkey(int steps, std::uint32_t seed)
-{
-    // Not the application's own generator, whose draws would depend on the monkey's.
-    std::mt19937 random(seed);
-    const auto below = [&random](std::size_t count) { return random() % count; };
-    const auto anywhere = [&] {
-        const QSize size = display::stage().size().toSize();
-        return QPointF{static_cast<double>(below(size.width())), static_cast<double>(below(size.height()))};
-    };
-    const auto tapButton = [&] {
-        const auto seen = touchableButtons();
-        tap(seen.empty() ? anywhere() : seen[below(seen.size())].box.center());
-    };
-    const auto dragAnywhere = [&] {
-        const QPointF from = anywhere();
-        drag(from, anywhere(), 0.2, true);
-    };
-    const QStringList words{"a", "Zoé", "<b>&", "lemon@example.org", " ", "🍋"};
-    const auto allFaults = faults();
-
-    struct Action {
-        int percent;
-        const char* name;
-        std::function<void()> act;
-    };
-    const Action actions[] = {
-        {45, "tap a button", tapButton},
-        {15, "tap anywhere", [&] { tap(anywhere()); }},
-        {10, "drag", dragAnywhere},
-        {17, "wait", [&] { wait(static_cast<double>(below(2000)) / 1000); }},
-        {5, "type", [&] { input().typeText(words[static_cast<qsizetype>(below(words.size()))]); }},
-        {4, "key back", [&] { key(display::Key::Back); }},
-        {2, "key enter", [&] { key(display::Key::Enter); }},
-        {2, "fault", [&] { allFaults.at(below(allFaults.size()))(); }},
-    };
-    Watch watch{.errorsBefore = runtime::uncaughtErrorCount(), .stuckSince = Clock::elapsed()};
-    for (int step = 0; step < steps; ++step) {
-        int percent = static_cast<int>(below(100));
-        const Action& action =
-            *std::ranges::find_if(actions, [&percent](const Action& one) { return (percent -= one.percent) < 0; });
-        const QString screen = activeScreenID();
-        action.act();
-        checkOnMonkey(QString("At step %1, %2 on '%3'").arg(step + 1).arg(action.name, screen), watch);
-    }
-}
-
-void Pilot::checkOnMonkey(const QString& step, Watch& watch) const
-{
-    const QString screen = activeScreenID();
-    const QString where = step + ": ";
-    if (runtime::uncaughtErrorCount() > watch.errorsBefore)
-        throw runtime::Error(where + "uncaught error: " + runtime::lastUncaughtError());
-    if (std::exchange(watch.screen, screen) != screen || isBusy() || !touchableButtons().empty())
-        watch.stuckSince = Clock::elapsed();
-    else if (Clock::elapsed() - watch.stuckSince > runtime::fromSeconds(STUCK_SECONDS))
-        throw runtime::Error(where + QString("no button to touch for %1 s").arg(STUCK_SECONDS));
 }
 
 } // namespace pilot

@@ -5,6 +5,8 @@
 
 #include <QJsonObject>
 
+#include <set>
+
 namespace pilot {
 
 /// Plays whatever is on the stage as a player would: on the manual clock, frame by frame, through real touches.
@@ -42,9 +44,13 @@ public:
     [[nodiscard]] virtual QJsonObject look();
     void shot(const QString& file);
 
-    /// Random inputs, waits and faults, repeatable from the seed. Throws, naming the step, on an error that escapes
-    /// the application or on a screen that the player cannot leave.
+    /// Random inputs, waits and faults, repeatable from the seed. Taps lean towards what can be touched and has been
+    /// touched least. Now and then, and at the end, it makes for a start screen as a player who wants out would.
+    /// Throws, naming the step, on an error that escapes the application, on a screen without a button for too long,
+    /// and on one that the player cannot leave.
     void monkey(int steps, std::uint32_t seed);
+    /// Screen identifiers, and "pop-up " with the name of each pop-up over them, that the monkey has seen so far.
+    [[nodiscard]] const std::set<QString>& visited() const { return visited_; }
 
 protected:
     /// The text that a key stands for; none for what is no key.
@@ -55,6 +61,10 @@ protected:
     [[nodiscard]] virtual std::vector<std::function<void()>> faults();
     /// Whether the player is being asked to wait, so that a screen without a button is not stuck.
     [[nodiscard]] virtual bool isBusy() const { return false; }
+    /// Whether the player stands where one who wants out makes for, such as a home screen. Without one, anywhere.
+    [[nodiscard]] virtual bool isAtStart() const { return true; }
+    /// Whether the monkey may touch that control; a player is not meant to touch everything that a developer shows.
+    [[nodiscard]] virtual bool mayTouch(const Seen& /*seen*/) const { return true; }
 
 private:
     [[nodiscard]] std::vector<Seen> matches(const QString& target) const;
@@ -64,8 +74,12 @@ private:
         QString screen;
         runtime::Millis stuckSince{};
     };
+    class Monkey;
     /// Throws when the application has failed, or has left the player on one screen without a way out for too long.
     void checkOnMonkey(const QString& step, Watch& watch) const;
+    void noteWhereItIs();
+
+    std::set<QString> visited_;
 };
 
 } // namespace pilot

@@ -48,6 +48,13 @@ public:
         remove({type.name, owner, {}});
     }
 
+    /// Whether anyone listens to this type.
+    template<class Data>
+    [[nodiscard]] bool hasEventListener(EventType<Data> type) const
+    {
+        return has({type.name, nullptr, {}});
+    }
+
     /// Removes one owner's listeners of every type, or everyone's.
     void removeEventListeners(const Owner* owner = nullptr) { remove({{}, owner, {}}); }
 

@@ -1,5 +1,6 @@
 #include "journeys/support/GamePilot.h"
 
+#include "game/App.h"
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/playscreen/AnswerButton.h"
 #include "game/controls/playscreen/QuestionDisplayer.h"
@@ -7,10 +8,13 @@
 #include "game/data/Themes.h"
 #include "game/localization/getLS.h"
 #include "game/model/BackendError.h"
+#include "game/screens/Screens.h"
 #include "platform/amf/Codec.h"
 #include "platform/amf/Zlib.h"
 #include "platform/runtime/NetworkTransport.h"
 #include "platform/runtime/Timer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Navigator.h"
 #include "platform/vector/TextMarkup.h"
 
 #include <QRegularExpression>
@@ -255,6 +259,19 @@ std::vector<std::function<void()>> GamePilot::faults()
 bool GamePilot::isBusy() const
 {
     return LoadingDialog::isShown() || line_->isInMaintenance;
+}
+
+bool GamePilot::isAtStart() const
+{
+    static const QStringList starts{Screens::HOME_SCREEN, Screens::WELCOME_SCREEN, Screens::TUTORIAL_HOME_SCREEN,
+                                    Screens::TEST_SCREEN};
+    return starts.contains(pilot::activeScreenID()) && !App::instance().isInTransition();
+}
+
+bool GamePilot::mayTouch(const pilot::Seen& seen) const
+{
+    const auto* button = dynamic_cast<const ui::Button*>(seen.control.get());
+    return !button || !button->label().contains("crash", Qt::CaseInsensitive);
 }
 
 } // namespace brivio

@@ -55,6 +55,10 @@ protected:
     [[nodiscard]] std::vector<std::function<void()>> faults() override;
     /// While the loading pop-up is shown, or the server is in maintenance.
     [[nodiscard]] bool isBusy() const override;
+    /// On the home, welcome, tutorial home or test screen, once it has slid in.
+    [[nodiscard]] bool isAtStart() const override;
+    /// All but the test screen's buttons that crash the game on purpose.
+    [[nodiscard]] bool mayTouch(const pilot::Seen& seen) const override;
 
 private:
     class Line;

@@ -2,6 +2,7 @@
 #include "platform/display/StageTest.h"
 #include "platform/runtime/Guard.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PopUps.h"
 
 using namespace ui;
 
@@ -36,7 +37,8 @@ TEST_F(MonkeyTest, GoesOnWhileTheresAButtonAndNamesTheStepThatFails)
             throw runtime::Error("Twentieth tap");
     });
     test::expectUncaughtErrors(1);
-    EXPECT_THAT(failureOf(pilot, 1000), testing::MatchesRegex("At step [0-9]+, tap .*uncaught error: Twentieth tap"));
+    EXPECT_THAT(failureOf(pilot, 1000),
+                testing::MatchesRegex("At step [0-9]+, (touch|tap) .*uncaught error: Twentieth tap"));
     EXPECT_EQ(taps, 20);
 }
 
@@ -47,6 +49,23 @@ TEST_F(MonkeyTest, CallsAScreenWithoutAButtonStuckAfterAWhile)
 
     const auto button = wholeStageButton(stage);
     EXPECT_EQ(failureOf(pilot, 500), "");
+}
+
+TEST_F(MonkeyTest, MakesForTheStartAtTheEndAndNamesAPopUpThatHoldsThePlayer)
+{
+    for (const bool closes : {true, false}) {
+        const auto popUp = PopUps::add(make<Button>("OK"));
+        popUp->setSkins({.up = make<display::Quad>(100, 50)});
+        if (closes)
+            popUp->onTriggered(this, [shown = std::weak_ptr(popUp)] { PopUps::dismiss(shown.lock()); });
+        const std::string failure = failureOf(pilot, 3);
+        if (closes)
+            EXPECT_EQ(failure, "");
+        else
+            EXPECT_THAT(failure, testing::HasSubstr("under Button after 60 back keys and taps there, cannot get out"));
+        EXPECT_EQ(PopUps::all().empty(), closes);
+        PopUps::dismiss(popUp);
+    }
 }
 
 } // namespace

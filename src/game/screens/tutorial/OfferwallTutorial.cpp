@@ -13,6 +13,7 @@
 #include "game/screens/home/HomeScreen.h"
 #include "game/screens/tutorial/Tutorial.h"
 #include "platform/display/Stage.h"
+#include "platform/ui/PopUps.h"
 
 #include <numbers>
 
@@ -123,6 +124,11 @@ bool OfferwallTutorial::canStartTutorial()
 void OfferwallTutorial::start(Callback completion)
 {
     onComplete = std::move(completion);
+    // A pop-up already up, such as a request's prompt to try again, lies over the counters, while the hint would lie
+    // over its buttons and leave the player no way on. The hint gives up, and may be offered again another time.
+    if (std::ranges::any_of(ui::PopUps::all(),
+                            [](const auto& popUp) { return ui::PopUps::manager().overlayOf(popUp) != nullptr; }))
+        return complete();
     const PlayerDescriptor& counters = *HomeScreen::instance()->playerDesc();
     HighlightDescriptor window({counters.coinsDisplayer(), counters.ticketsDisplayer()}, 15, 15, 30, 30, 30, 30,
                                trackDelay);
