@@ -6,6 +6,8 @@
 #include "game/data/Tournaments.h"
 #include "game/model/Week.h"
 
+#include <QHash>
+
 namespace brivio {
 
 namespace {

@@ -3,6 +3,9 @@
 #include "game/mopub/MoPubContext.h"
 #include "game/mopub/MoPubEvent.h"
 
+#include <QPoint>
+#include <QSize>
+
 namespace brivio {
 
 // The values are the ids that the native side knows.

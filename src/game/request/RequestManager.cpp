@@ -141,7 +141,8 @@ void RequestManager::background(std::shared_ptr<BackendRequest> request, Cancell
     if (persisted == Persisted::Yes && !dynamic_cast<const BackgroundRequestHandler*>(&request->handler()))
         throw Error("A BackgroundRequestHandler is required for a background request to be cached !");
 
-    auto& item = backgroundQueue().emplace_back(std::move(request), true, cancellable == Cancellable::Yes);
+    auto& item = backgroundQueue().emplace_back(QueueItem{
+        .request = std::move(request), .isBackground = true, .canBeCancelled = cancellable == Cancellable::Yes});
     if (persisted == Persisted::Yes) {
         item.descriptor = item.request->getDescriptor();
         StoredRequests(Backend::userId()).add({item.descriptor, item.canBeCancelled});

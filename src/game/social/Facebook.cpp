@@ -13,6 +13,7 @@
 #include "platform/runtime/Logger.h"
 
 #include <QDateTime>
+#include <set>
 
 namespace brivio {
 

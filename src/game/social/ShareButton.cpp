@@ -46,8 +46,7 @@ Ptr<ui::Button> Social::getShareButton(ShareHandlers handlers, const QString& la
     const ShareMethods methods = filtered(all, &ShareMethod::isOffered);
     const bool needsPicker = methods.size() > 1 || handlers.onShareWithWhatsApp || handlers.onShareWithEmail;
 
-    const auto button =
-        ControlFactory::getButton(label, style.isEmpty() ? ButtonsTheme::BLUE_MEDIUM : style, {}, sound);
+    auto button = ControlFactory::getButton(label, style.isEmpty() ? ButtonsTheme::BLUE_MEDIUM : style, {}, sound);
     button->onTriggered(button.get(), [methods, needsPicker, button = button.get()] {
         if (needsPicker)
             showPicker(methods, button->shared());

@@ -25,7 +25,7 @@ constexpr std::array SYMBOLS{"PlayPopUpFirst", "PlayPopUpSecond",     "PlayPopUp
 
 Ptr<display::Image> centredPicture(PlayPopUp::Kind kind)
 {
-    const auto picture = PlayScreenAssets::getFixed(SYMBOLS.at(kind), false);
+    auto picture = PlayScreenAssets::getFixed(SYMBOLS.at(kind), false);
     picture->centerPivot();
     return picture;
 }
@@ -54,7 +54,7 @@ void PlayPopUp::addShine()
     const auto window = add<display::Container>();
     window->setMask(centredPicture(kind_));
     const auto shine = window->addChild(PlayScreenAssets::getFixed("PlayPopUpShineOverlay"));
-    const QRectF picture = localBounds();
+    const QRectF picture = picture_->bounds();
     shine->setHeight(picture.height());
     shine->setPosition(picture.left() - shine->width(), picture.top());
     clock_.tween(shine, SHINE_DURATION, {.x = picture.right(), .ease = Ease::Out, .delay = SCALE_IN_DURATION});
@@ -62,7 +62,7 @@ void PlayPopUp::addShine()
 
 void PlayPopUp::throwStars()
 {
-    const QRectF picture = localBounds();
+    const QRectF picture = picture_->bounds();
     StarPopEffect::add(*this, {picture.left(), picture.top() + picture.height() / 4, picture.width(), 1},
                        {.density = 0.04,
                         .duration = 0.9,

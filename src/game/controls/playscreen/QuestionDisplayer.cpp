@@ -55,9 +55,10 @@ void QuestionDisplayer::draw()
 {
     Control::draw();
     const QRectF inside = Insets(dp(PADDING)).shrink(localBounds());
+    const ui::ObjectPtr shown = displayedPicto();
     for (const auto& picto : pictos_) {
-        picto->setVisible(picto == displayedPicto());
         ui::place(*picto, inside, Align::Right, Align::Top);
+        picto->setVisible(picto == shown);
     }
     picture_->setVisible(picture_->hasImage());
     ui::place(*picture_, inside, Align::Left, Align::Middle);

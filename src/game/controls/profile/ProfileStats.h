@@ -4,6 +4,8 @@
 #include "game/model/Theme.h"
 #include "platform/ui/Control.h"
 
+#include <QRgb>
+
 namespace brivio {
 
 /// The statistics section of a profile: times, victories by category, games and the global ranking, each judged

@@ -2,7 +2,8 @@
 
 #include "game/assets/Assets.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 namespace brivio {
 
@@ -73,7 +74,9 @@ void RCGMovingProgressBar::swell(double scale, int dotCount, double duration)
 {
     clock_.stopTweensOf(line());
     clock_.tween(line(), duration, {.scaleY = scale, .ease = display::Ease::Out});
-    for (const auto& dot : dots() | std::views::take(dotCount)) {
+    // The first dotCount dots, or all of them when there are fewer.
+    const std::span all(dots());
+    for (const auto& dot : all.first(std::min<std::size_t>(std::max(dotCount, 0), all.size()))) {
         clock_.stopTweensOf(*dot);
         clock_.tween(dot, duration, {.scale = scale, .ease = display::Ease::Out});
     }
