@@ -109,21 +109,25 @@ void Lumisk::generateGpuAssets()
 
 void Lumisk::drawSources()
 {
-    // Each source is drawn on a worker thread; the items then join the collection in the order of the tables.
+    // Each source is drawn on a worker thread, which then lets its tree go, since a tree is drawn only once. The items
+    // join the collection in the order of the tables.
     std::vector<std::function<void()>> drawings;
     for (auto& clip : clips_) {
         drawings.emplace_back([&name = clip.first, &source = clip.second] {
             source.items = BitmapCreator::convertClipToBitmaps(name, *source.clip, source.fps, source.scale);
+            source.clip.reset();
         });
     }
     for (auto& object : objects_) {
         drawings.emplace_back([&name = object.first, &source = object.second] {
             source.item = BitmapCreator::convertDisplayObjectToBitmap(name, *source.object, source.scale);
+            source.object.reset();
         });
     }
     for (auto& button : sourceButtons_) {
         drawings.emplace_back([&name = button.first, &source = button.second] {
             source.items = BitmapCreator::convertButtonToBitmaps(name, source.button, source.scale);
+            source.button = {};
         });
     }
     vec::forEachInParallel(drawings.size(), [&drawings](std::size_t index) { drawings[index](); });
