@@ -12,9 +12,18 @@ namespace vec {
 
 namespace {
 
-QThreadPool& workers()
+/// Past four, a thread adds more memory than speed: each has a heap and fonts of its own.
+constexpr int DEFAULT_THREADS = 4;
+
+/// The threads beside the calling one, which works too.
+class Helpers : public QThreadPool {
+public:
+    Helpers() { setMaxThreadCount(std::min(QThread::idealThreadCount(), DEFAULT_THREADS) - 1); }
+};
+
+QThreadPool& helpers()
 {
-    static QThreadPool pool;
+    static Helpers pool;
     return pool;
 }
 
@@ -22,7 +31,7 @@ QThreadPool& workers()
 
 void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& job)
 {
-    if (workers().maxThreadCount() <= 1) {
+    if (helpers().maxThreadCount() < 1) {
         for (std::size_t index = 0; index < count; ++index)
             job(index);
         return;
@@ -30,7 +39,7 @@ void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>
     std::vector<std::size_t> indexes(count);
     std::iota(indexes.begin(), indexes.end(), 0);
     std::vector<std::exception_ptr> failures(count);
-    QtConcurrent::blockingMap(&workers(), indexes, [&job, &failures](std::size_t index) {
+    QtConcurrent::blockingMap(&helpers(), indexes, [&job, &failures](std::size_t index) {
         try {
             job(index);
         } catch (...) {
@@ -45,7 +54,7 @@ void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>
 
 void setWorkerThreads(int count)
 {
-    workers().setMaxThreadCount(count > 0 ? count : QThread::idealThreadCount());
+    helpers().setMaxThreadCount(std::max(count, 1) - 1);
 }
 
 } // namespace vec

@@ -10,7 +10,8 @@ namespace vec {
 /// When jobs throw, the exception of the first of them in index order is rethrown, as a plain loop would.
 void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& job);
 
-/// At most so many jobs at once; 1 runs them in order on the calling thread. At first, one for each core.
+/// At most so many threads at once, the calling one included; 1 runs the jobs in order on the calling thread. At
+/// first four, or one for each core when there are fewer.
 void setWorkerThreads(int count);
 
 } // namespace vec
