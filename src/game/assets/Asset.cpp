@@ -61,9 +61,18 @@ QStringList expandRun(const QString& name)
 
 } // namespace
 
-vec::ContainerPtr Asset::getInstance() const
+vec::ContainerPtr Asset::makeSymbol() const
 {
     vec::ContainerPtr instance = art::symbols().create(symbol);
+    // The cluster's frame is built here already, on the thread that builds the rest of the tree.
+    auto* timeline = dynamic_cast<vec::Timeline*>(instance.get());
+    if (isLocalized && timeline && timeline->hasLabel(LocaleManager::cluster()))
+        timeline->gotoAndStop(LocaleManager::cluster());
+    return instance;
+}
+
+vec::ContainerPtr Asset::getInstance(vec::ContainerPtr instance) const
+{
     if (!filters.empty())
         instance->filters = filters;
     if (add1Px)

@@ -20,7 +20,11 @@ struct Asset {
     bool isLocalized = false;
 
     /// A new vector object, ready to draw.
-    [[nodiscard]] vec::ContainerPtr getInstance() const;
+    [[nodiscard]] vec::ContainerPtr getInstance() const { return getInstance(makeSymbol()); }
+    /// The symbol's own tree, on the cluster's frame when it is localized and has one. Safe on any thread.
+    [[nodiscard]] vec::ContainerPtr makeSymbol() const;
+    /// Makes a tree from `makeSymbol` ready to draw.
+    [[nodiscard]] vec::ContainerPtr getInstance(vec::ContainerPtr instance) const;
 };
 
 struct FixedSizeAsset : Asset {

@@ -3,6 +3,7 @@
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/Logger.h"
+#include "platform/vector/Parallel.h"
 
 namespace brivio {
 
@@ -94,8 +95,13 @@ bool AssetsBuilder::isEverythingLoaded() const
 
 void AssetsBuilder::drawAtlases()
 {
-    for (const auto& [name, asset, fps] : assets_) {
-        const vec::ContainerPtr instance = asset.getInstance();
+    // The trees are built on worker threads, and dressed here, where a missing frame can be logged.
+    std::vector<vec::ContainerPtr> symbols(assets_.size());
+    vec::forEachInParallel(assets_.size(),
+                           [this, &symbols](std::size_t index) { symbols[index] = assets_[index].asset.makeSymbol(); });
+    for (std::size_t index = 0; index < assets_.size(); ++index) {
+        const auto& [name, asset, fps] = assets_[index];
+        const vec::ContainerPtr instance = asset.getInstance(std::move(symbols[index]));
         if (const auto timeline = std::dynamic_pointer_cast<vec::Timeline>(instance))
             converter_.addClip(name, timeline, fps, options_.scale);
         else

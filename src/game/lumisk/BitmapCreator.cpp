@@ -16,16 +16,6 @@ QString padWithZeros(int frame, int totalFrames)
     return QString::number(frame).rightJustified(QString::number(totalFrames).size(), '0');
 }
 
-QRectF boundsOverAllFrames(vec::Timeline& clip)
-{
-    QRectF bounds;
-    for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
-        clip.gotoAndStop(frame);
-        bounds |= clip.bounds();
-    }
-    return bounds;
-}
-
 /// Draws only what the node covers, and notes where that lies in the frame that it shares with others.
 TextureAtlasItemPtr drawInFrame(const QString& name, const vec::Node& node, double scale, const QRect& fullFrame)
 {
@@ -59,16 +49,29 @@ TextureAtlasItemPtr BitmapCreator::convertDisplayObjectToBitmap(const QString& n
 TextureAtlasItems BitmapCreator::convertClipToBitmaps(const QString& name, vec::Timeline& clip, double fps,
                                                       double scale)
 {
-    const QRect fullFrame = roundOutRect(boundsOverAllFrames(clip), scale);
+    // Each frame is built and drawn in one go; the frame that they all share is known once the last is drawn.
     const int total = clip.totalFrames();
     TextureAtlasItems items;
+    std::vector<QPoint> corners;
+    QRectF allFrames;
     for (int frame = 1; frame <= total; ++frame) {
         clip.gotoAndStop(frame);
-        const auto item = drawInFrame(name + '_' + padWithZeros(frame, total), clip, scale, fullFrame);
+        const QRectF bounds = clip.bounds();
+        allFrames |= bounds;
+        const QRect area = roundOutRect(bounds, scale);
+        const auto item = std::make_shared<TextureAtlasItem>(
+            TextureAtlasItem{.name = name + '_' + padWithZeros(frame, total), .bitmap = drawArea(clip, scale, area)});
         const bool repeats = frame > 1 && frame < total && shareEqualBitmap(*item, *items.back());
-        if (!repeats || item->frame != items.back()->frame)
+        if (!repeats || area.topLeft() != corners.back()) {
             items.push_back(item);
+            corners.push_back(area.topLeft());
+        }
         items.back()->duration += 1 / fps;
+    }
+    const QRect fullFrame = roundOutRect(allFrames, scale);
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        items[index]->origin = -fullFrame.topLeft();
+        items[index]->frame = fullFrame.translated(-corners[index]);
     }
     return items;
 }

@@ -5,6 +5,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Timer.h"
 #include "platform/vector/Bitmap.h"
+#include "platform/vector/Parallel.h"
 
 #include <QFileInfo>
 
@@ -62,7 +63,7 @@ Lumisk::Lumisk(QString name)
 
 void Lumisk::addDisplayObject(const QString& name, vec::NodePtr object, double scale)
 {
-    addSource(objects_, name, {std::move(object), scale});
+    addSource(objects_, name, {std::move(object), scale, {}});
 }
 
 void Lumisk::addButton(const QString& name, VectorButton button, double scale)
@@ -72,7 +73,7 @@ void Lumisk::addButton(const QString& name, VectorButton button, double scale)
 
 void Lumisk::addClip(const QString& name, std::shared_ptr<vec::Timeline> clip, double fps, double scale)
 {
-    addSource(clips_, name, {std::move(clip), fps, scale});
+    addSource(clips_, name, {std::move(clip), fps, scale, {}});
 }
 
 display::Ptr<display::TwoStateButton> Lumisk::getButton(const QString& name) const
@@ -108,21 +109,45 @@ void Lumisk::generateGpuAssets()
 
 void Lumisk::drawSources()
 {
+    // Each source is drawn on a worker thread, which then lets its tree go, since a tree is drawn only once. The items
+    // join the collection in the order of the tables.
+    std::vector<std::function<void()>> drawings;
+    for (auto& clip : clips_) {
+        drawings.emplace_back([&name = clip.first, &source = clip.second] {
+            source.items = BitmapCreator::convertClipToBitmaps(name, *source.clip, source.fps, source.scale);
+            source.clip.reset();
+        });
+    }
+    for (auto& object : objects_) {
+        drawings.emplace_back([&name = object.first, &source = object.second] {
+            source.item = BitmapCreator::convertDisplayObjectToBitmap(name, *source.object, source.scale);
+            source.object.reset();
+        });
+    }
+    for (auto& button : sourceButtons_) {
+        drawings.emplace_back([&name = button.first, &source = button.second] {
+            source.items = BitmapCreator::convertButtonToBitmaps(name, source.button, source.scale);
+            source.button = {};
+        });
+    }
+    vec::forEachInParallel(drawings.size(), [&drawings](std::size_t index) { drawings[index](); });
+    collectItems();
+}
+
+void Lumisk::collectItems()
+{
     for (const auto& [name, source] : clips_) {
-        const auto items = BitmapCreator::convertClipToBitmaps(name, *source.clip, source.fps, source.scale);
-        built_.animations.push_back({name, items.front()->origin, source.fps, {}});
-        for (const auto& item : items) {
+        built_.animations.push_back({name, source.items.front()->origin, source.fps, {}});
+        for (const auto& item : source.items) {
             collection_.addItem(item);
             built_.animations.back().frames.push_back({item->name, item->duration});
         }
     }
     for (const auto& [name, source] : objects_) {
-        const auto item = BitmapCreator::convertDisplayObjectToBitmap(name, *source.object, source.scale);
-        collection_.addItem(item);
-        built_.images.push_back({name, item->origin});
+        collection_.addItem(source.item);
+        built_.images.push_back({name, source.item->origin});
     }
-    for (auto& [name, source] : sourceButtons_) {
-        source.items = BitmapCreator::convertButtonToBitmaps(name, source.button, source.scale);
+    for (const auto& [name, source] : sourceButtons_) {
         for (const auto& item : source.items)
             collection_.addItem(item);
     }

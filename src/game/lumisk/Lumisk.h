@@ -41,12 +41,14 @@ private:
     struct SourceObject {
         vec::NodePtr object;
         double scale;
+        TextureAtlasItemPtr item;
     };
 
     struct SourceClip {
         std::shared_ptr<vec::Timeline> clip;
         double fps;
         double scale;
+        TextureAtlasItems items;
     };
 
     struct SourceButton {
@@ -56,6 +58,7 @@ private:
     };
 
     void drawSources();
+    void collectItems();
     void makeResults(const MasterDocument& master, const MultiAtlas& atlas);
     [[nodiscard]] bool load(const QString& folder);
     [[nodiscard]] display::Texture::MipMaps mipMaps() const;

@@ -1,8 +1,9 @@
 #include "game/lumisk/TextureNode.h"
 
 #include "platform/vector/Bitmap.h"
+#include "platform/vector/Parallel.h"
 
-#include <QPainter>
+#include <cstring>
 
 namespace brivio {
 
@@ -13,6 +14,16 @@ int shrunk(int length, int used)
     while (used < length / 2)
         length /= 2;
     return length;
+}
+
+/// Copies the pixels unchanged into the page's bytes, as drawing them in the source mode would.
+void copyInto(uchar* page, qsizetype pageLineBytes, const QImage& bitmap, QPoint corner)
+{
+    const QImage pixels = bitmap.convertToFormat(vec::BITMAP_FORMAT);
+    const auto lineBytes = static_cast<std::size_t>(pixels.width()) * sizeof(QRgb);
+    uchar* line = page + corner.y() * pageLineBytes + corner.x() * static_cast<qsizetype>(sizeof(QRgb));
+    for (int y = 0; y < pixels.height(); ++y, line += pageLineBytes)
+        std::memcpy(line, pixels.constScanLine(y), lineBytes);
 }
 
 } // namespace
@@ -66,11 +77,12 @@ bool TextureNode::insert(const TextureAtlasItemPtr& item)
 void TextureNode::createAtlas(display::Texture::MipMaps mipMaps)
 {
     bitmap_ = vec::makeBitmap({shrunk(size_.width(), used_.width()), shrunk(size_.height(), used_.height())});
-    QPainter painter(&bitmap_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const auto& item : items_)
-        painter.drawImage(item->region.topLeft(), item->bitmap);
-    painter.end();
+    // The regions do not overlap, so the items are copied side by side.
+    uchar* const pixels = bitmap_.bits();
+    const qsizetype lineBytes = bitmap_.bytesPerLine();
+    vec::forEachInParallel(items_.size(), [this, pixels, lineBytes](std::size_t index) {
+        copyInto(pixels, lineBytes, items_[index]->bitmap, items_[index]->region.topLeft());
+    });
 
     const display::TexturePtr page = display::Texture::fromImage(bitmap_, mipMaps);
     for (const auto& item : items_)

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QRawFont>
 
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -44,7 +45,9 @@ private:
     std::optional<Face> face_;
 };
 
+/// Pictures are drawn on several threads at once, and each loads the faces it needs.
 struct Registry {
+    std::mutex mutex;
     QHash<QString, EmbeddedFile> families;
     std::vector<EmbeddedFile> fallbacks;
 };
@@ -66,28 +69,41 @@ QFont withFallbacks(const QString& family)
     return font;
 }
 
+QFont withStyle(const QString& family, bool bold, bool italic)
+{
+    QFont font = withFallbacks(family);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
 } // namespace
 
 void add(const QString& family, const QString& file)
 {
+    const std::scoped_lock lock(registry().mutex);
     registry().families.insert(family, EmbeddedFile(file));
 }
 
 void addFallback(const QString& file)
 {
+    const std::scoped_lock lock(registry().mutex);
     registry().fallbacks.emplace_back(file);
 }
 
 bool isEmbedded(const QString& family)
 {
+    const std::scoped_lock lock(registry().mutex);
     return registry().families.contains(family);
 }
 
 QFont font(const QString& family, bool bold, bool italic)
 {
-    if (!isEmbedded(family))
-        return deviceFont(family, bold, italic);
-    const Face& face = registry().families[family].face();
+    const std::scoped_lock lock(registry().mutex);
+    const auto embedded = registry().families.find(family);
+    if (embedded == registry().families.end())
+        return withStyle(family, bold, italic);
+    const Face& face = embedded->face();
     QFont font = withFallbacks(face.family);
     font.setStyleName(face.style);
     // The style name picks the face; the weight makes fallback glyphs match it.
@@ -98,10 +114,8 @@ QFont font(const QString& family, bool bold, bool italic)
 
 QFont deviceFont(const QString& family, bool bold, bool italic)
 {
-    QFont font = withFallbacks(family);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
+    const std::scoped_lock lock(registry().mutex);
+    return withStyle(family, bold, italic);
 }
 
 } // namespace vec::fonts

@@ -1,12 +1,16 @@
+#include "game/assets/Assets.h"
 #include "game/assets/AssetsBuilder.h"
 #include "game/assets/AssetsManager.h"
 #include "game/utils/BitmapUtils.h"
 #include "platform/display/Rendering.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/vector/Bitmap.h"
+#include "platform/vector/Parallel.h"
 #include "platform/vector/Shape.h"
 #include "support/Printers.h"
 #include "support/Sandbox.h"
+
+#include <QDir>
 
 #include <gmock/gmock.h>
 
@@ -31,6 +35,27 @@ std::shared_ptr<vec::Timeline> clipOf(const std::vector<double>& lefts)
     for (const double left : lefts)
         frames.push_back({{}, [left](vec::Container& clip) { clip.addChild(box({left, 0, 4, 4})); }});
     return std::make_shared<vec::Timeline>(frames);
+}
+
+/// The pages of the play screen's art group at scale 1.5, drawn with so many threads at once.
+std::vector<QImage> drawnPages(int threads)
+{
+    vec::setWorkerThreads(threads);
+    const AssetList list = listAssets(ArtGroup::PlayScreen);
+    // A version of its own makes the build draw afresh and write its pages to the disk cache.
+    AssetsBuilder builder(list.name, QString::number(threads), {.scale = 1.5, .useCache = true});
+    builder.registerAssets(list.fixed);
+    builder.registerAssets(list.scale3);
+    builder.registerAssets(list.scale9);
+    builder.registerAssets(list.clips);
+    builder.generateAssets([] {});
+
+    QDir folder(Lumisk::defaultFolder());
+    std::vector<QImage> pages;
+    for (QString page; QFile::exists(page = folder.filePath(QString("%1_%2.png").arg(list.name).arg(pages.size())));)
+        pages.emplace_back(page);
+    folder.removeRecursively();
+    return pages;
 }
 
 TextureAtlasItemPtr item(const QString& name, int width, int height)
@@ -77,6 +102,14 @@ TEST_F(Converter, MergesEqualFramesDrawnAtOnePlaceButNeverTheLast)
     EXPECT_DOUBLE_EQ(items[0]->duration, 0.3);
     EXPECT_DOUBLE_EQ(items[2]->duration, 0.1);
     EXPECT_EQ(items[1]->frame, QRect(-2, 0, 6, 4));
+}
+
+TEST_F(Converter, DrawsTheSamePagesOnWorkerThreadsAsOnOne)
+{
+    const std::vector<QImage> serial = drawnPages(1);
+    ASSERT_FALSE(serial.empty());
+    const std::vector<QImage> parallel = drawnPages(8);
+    EXPECT_TRUE(parallel == serial);
 }
 
 TEST_F(Converter, ChoosesThePageSize)

@@ -5,47 +5,88 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 namespace vec::svg {
 
 namespace {
+
+bool needsEscaping(const QString& text)
+{
+    return std::ranges::any_of(text, [](QChar c) { return c == u'<' || c == u'>' || c == u'&' || c == u'"'; });
+}
+
+/// A colour as a document writes it: its name, and its opacity.
+struct WrittenColor {
+    QString name;
+    QString opacity;
+};
+
+/// The pictures use a few colours many times over, so each thread keeps those that it has read.
+QHash<QString, WrittenColor>& writtenColors()
+{
+    thread_local QHash<QString, WrittenColor> written;
+    return written;
+}
 
 /// Writes expanded elements as a standard SVG document whose units are the elements' own.
 class DocumentWriter {
 public:
     QByteArray document(std::span<const Element> shapes, const Attributes& inherited)
     {
-        write("g", merged(inherited, {{"id", "all"}}), shapes);
-        return (R"(<svg viewBox="0 0 1 1"><defs>)" + gradients_ + "</defs>" + body_ + "</svg>").toUtf8();
+        write(u"g", merged(inherited, {{"id", "all"}}), shapes);
+        QString document = R"(<svg viewBox="0 0 1 1"><defs>)";
+        document.reserve(document.size() + gradients_.size() + body_.size() + 13);
+        document += gradients_;
+        document += u"</defs>";
+        document += body_;
+        document += u"</svg>";
+        return document.toUtf8();
     }
 
 private:
-    void write(const QString& tag, const Attributes& attributes, std::span<const Element> children)
+    void write(QStringView tag, const Attributes& attributes, std::span<const Element> children)
     {
-        body_ += '<' + tag;
+        body_ += u'<';
+        body_ += tag;
         for (const auto& [name, value] : attributes.asKeyValueRange()) {
             if (name == u"fill" || name == u"stroke")
                 writePaint(name, value);
             else
                 writeAttribute(name, value);
         }
-        body_ += '>';
+        body_ += u'>';
         for (const Element& child : children)
             write(child.tag, child.attributes, child.children);
-        body_ += "</" + tag + '>';
+        body_ += u"</";
+        body_ += tag;
+        body_ += u'>';
     }
 
-    void writeAttribute(const QString& name, const QString& value)
+    void writeAttribute(QStringView name, const QString& value)
     {
-        body_ += ' ' + name + "=\"" + value.toHtmlEscaped() + '"';
+        body_ += u' ';
+        body_ += name;
+        body_ += u"=\"";
+        body_ += needsEscaping(value) ? value.toHtmlEscaped() : value;
+        body_ += u'"';
     }
 
     void writePaint(const QString& name, const QString& paint)
     {
-        const QBrush brush = parsePaint(paint);
-        if (brush.style() == Qt::NoBrush)
-            return writeAttribute(name, "none");
-        writeAttribute(name, brush.gradient() ? define(*brush.gradient()) : brush.color().name());
-        writeAttribute(name + "-opacity", QString::number(brush.gradient() ? 1 : brush.color().alphaF()));
+        auto color = writtenColors().constFind(paint);
+        if (color == writtenColors().constEnd()) {
+            const QBrush brush = parsePaint(paint);
+            if (brush.style() == Qt::NoBrush)
+                return writeAttribute(name, QStringLiteral("none"));
+            if (brush.gradient()) {
+                writeAttribute(name, define(*brush.gradient()));
+                return writeAttribute(name + "-opacity", QStringLiteral("1"));
+            }
+            color = writtenColors().insert(paint, {brush.color().name(), QString::number(brush.color().alphaF())});
+        }
+        writeAttribute(name, color->name);
+        writeAttribute(name + "-opacity", color->opacity);
     }
 
     QString define(const QGradient& gradient)

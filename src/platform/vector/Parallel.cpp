@@ -1,0 +1,60 @@
+#include "platform/vector/Parallel.h"
+
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <exception>
+#include <numeric>
+#include <vector>
+
+namespace vec {
+
+namespace {
+
+/// Past four, a thread adds more memory than speed: each has a heap and fonts of its own.
+constexpr int DEFAULT_THREADS = 4;
+
+/// The threads beside the calling one, which works too.
+class Helpers : public QThreadPool {
+public:
+    Helpers() { setMaxThreadCount(std::min(QThread::idealThreadCount(), DEFAULT_THREADS) - 1); }
+};
+
+QThreadPool& helpers()
+{
+    static Helpers pool;
+    return pool;
+}
+
+} // namespace
+
+void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& job)
+{
+    if (helpers().maxThreadCount() < 1) {
+        for (std::size_t index = 0; index < count; ++index)
+            job(index);
+        return;
+    }
+    std::vector<std::size_t> indexes(count);
+    std::iota(indexes.begin(), indexes.end(), 0);
+    std::vector<std::exception_ptr> failures(count);
+    QtConcurrent::blockingMap(&helpers(), indexes, [&job, &failures](std::size_t index) {
+        try {
+            job(index);
+        } catch (...) {
+            failures[index] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+}
+
+void setWorkerThreads(int count)
+{
+    helpers().setMaxThreadCount(std::max(count, 1) - 1);
+}
+
+} // namespace vec
