@@ -55,8 +55,8 @@ std::vector<GLushort> quadIndices()
 
 QRect Batcher::pixelsOf(const Corners& quad)
 {
-    const auto [left, right] = std::ranges::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
-    const auto [top, bottom] = std::ranges::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
     return QRectF(QPointF(left, top), QPointF(right, bottom)).toAlignedRect();
 }
 

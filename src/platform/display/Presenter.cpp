@@ -22,7 +22,8 @@ bool Presenter::present(const Batcher::Target& target, const QTransform& stageTo
     Batcher& batcher = Batcher::instance();
     const QRect whole({}, target.size);
     redrawn_ = paintStage(target, stageToPixels);
-    if (redrawn_.isEmpty() && keptIsCurrent_) {
+    // The target still shows the last frame, whether it was drawn in the kept page or straight into the target.
+    if (redrawn_.isEmpty()) {
         batcher.replay({});
         batcher.finish();
         return false;

@@ -151,7 +151,11 @@ TEST_F(PresenterTest, AFrameDrawnInPartIsTheFrameDrawnWhole)
 {
     EXPECT_EQ(wrongPixels(), 0);
     EXPECT_EQ(redrawnShare(), 1);
-    // The first frame went straight to the surface; the second makes the copy that the next ones draw in.
+    // Nothing changed, so the surface is left showing what it showed.
+    EXPECT_EQ(wrongPixels(), 0);
+    EXPECT_EQ(redrawnShare(), 0);
+    // The first frame went straight to the surface; the first small change makes the copy that the next draw in.
+    scene.badge->setAlpha(0.4);
     EXPECT_EQ(wrongPixels(), 0);
     EXPECT_EQ(redrawnShare(), 1);
     for (const Change& change : SMALL_CHANGES) {
@@ -168,6 +172,7 @@ TEST_F(PresenterTest, AFrameDrawnInPartIsTheFrameDrawnWhole)
 TEST_F(PresenterTest, ALargeChangeOrAnotherPlacingDrawsEverything)
 {
     EXPECT_EQ(wrongPixels(), 0);
+    scene.badge->setAlpha(0.4);
     EXPECT_EQ(wrongPixels(), 0);
 
     scene.background->setColor(0x102030);
