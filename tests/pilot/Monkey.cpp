@@ -45,11 +45,14 @@ QString classNameOf(const display::Object& object)
     return QString(status == 0 ? name.get() : typeid(object).name()).section("::", -1);
 }
 
-/// The same control whenever it shows on that screen, wherever it has scrolled to.
+/// The same control whenever it shows on that screen or pop-up, wherever it has scrolled to.
 QString keyOf(const Seen& seen)
 {
+    const auto popUps = ui::PopUps::all();
+    const auto holder = std::ranges::find_if(popUps, [&](const auto& popUp) { return seen.control->isInside(*popUp); });
     const auto* button = dynamic_cast<const ui::Button*>(seen.control.get());
-    return QStringList{activeScreenID(), classNameOf(*seen.control), seen.control->styleNames().join(' '),
+    return QStringList{activeScreenID(), holder == popUps.end() ? QString() : classNameOf(**holder),
+                       classNameOf(*seen.control), seen.control->styleNames().join(' '),
                        button ? button->labelRenderer().plainText() : QString()}
         .join('|');
 }
