@@ -1,8 +1,10 @@
+#include "game/controls/dialogs/HomeScreenPopUp.h"
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/player/AvatarEditor.h"
 #include "game/controls/player/AvatarEditorDisplayer.h"
 #include "game/controls/player/AvatarPartSelector.h"
 #include "game/controls/player/AvatarPicture.h"
+#include "game/localization/getLS.h"
 #include "game/model/Player.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/test/TestData.h"
@@ -84,6 +86,13 @@ protected:
         return {};
     }
 
+    /// The home screen's pop-up of the free avatar, as the home shows it after a game.
+    static void showHomeAvatarPopUp()
+    {
+        HomeScreenPopUp::gamePlayedBefore = true;
+        HomeScreenPopUp::displayNext({}, {HomeScreenPopUp::FREE_AVATAR_CUSTOMIZATION});
+    }
+
     void expectBackOnSettingsForGood()
     {
         pilot.until(Screens::SETTINGS_SCREEN);
@@ -150,6 +159,42 @@ TEST_F(CustomizingAvatars, AFreePlayerWatchesAVideoAndSpendsTheFreeAvatar)
     expectBackOnSettingsForGood();
     EXPECT_EQ(GameData::player->freeAvatarToken, 0);
     EXPECT_EQ(Look::of(*ann.player()), expected);
+}
+
+/// The home's pop-up of the free avatar: a teaser that counts the turns left, then the offer once it is won.
+struct AvatarOffer {
+    const char* name;
+    const char* turnsForAvatar;
+    const char* title;
+    const char* message;
+    /// Where its OK leads.
+    const char* screen;
+};
+
+class HomeAvatarOffers : public CustomizingAvatars, public testing::WithParamInterface<AvatarOffer> { };
+
+INSTANTIATE_TEST_SUITE_P(CustomizingAvatars, HomeAvatarOffers,
+                         testing::Values(AvatarOffer{"teaser", "3", "HOME_FREE_AVATAR_TEASER_TITLE",
+                                                     "HOME_FREE_AVATAR_TEASER", Screens::HOME_SCREEN},
+                                         AvatarOffer{"won", "0", "HOME_FREE_AVATAR_TITLE", "HOME_FREE_AVATAR",
+                                                     Screens::CUSTOMIZE_AVATAR_SCREEN}),
+                         [](const auto& run) { return run.param.name; });
+
+TEST_P(HomeAvatarOffers, TheHomeShowsTheFreeAvatarsPopUpForTheTurnsPlayed)
+{
+    local.configure("TURNS_PLAYED_FOR_AVATAR", GetParam().turnsForAvatar);
+    local.configure("TURNS_PLAYED_NON_PAYING_USER", "0");
+    launchSignedIn("Ann");
+    pilot.wait(1);
+    showHomeAvatarPopUp();
+    pilot.until(GetParam().title);
+    EXPECT_TRUE(pilot.sees(getLS(GetParam().message, 3))) << "The turns left, for the teaser";
+    pilot.wait(0.5); // the alert slides in
+    shot(QString("home-free-avatar-") + GetParam().name);
+    pilot.tap("STD_OK");
+    pilot.until(GetParam().screen);
+    pilot.wait(1);
+    EXPECT_FALSE(pilot.sees(GetParam().title));
 }
 
 TEST_F(CustomizingAvatars, AFreePlayerWhoMayNotSeeAdsSavesAfterAWait)

@@ -1,4 +1,5 @@
 #include "game/App.h"
+#include "game/backend/Config.h"
 #include "game/data/Challenges.h"
 #include "game/data/Friends.h"
 #include "game/data/GameData.h"
@@ -13,8 +14,10 @@
 #include "game/service/ChallengeService.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/ControlThemes.h"
+#include "game/theme/LabelsTheme.h"
 #include "journeys/support/Journey.h"
 #include "journeys/support/Playing.h"
+#include "platform/kits/KitControls.h"
 #include "platform/ui/Navigator.h"
 
 namespace brivio {
@@ -158,6 +161,25 @@ TEST_F(DuelResults, TheWayOnCanWaitForTheMatchScore)
     EXPECT_TRUE(pilot.sees("CHAT_MESSAGE_SENDER_PROMPT"));
     pilot.tap(ButtonsTheme::FORWARD);
     reach(Screens::HEADS_UP_RESULTS_SCREEN);
+}
+
+TEST_F(DuelResults, AWinSharedFromTheSummaryEarnsTheShareReward)
+{
+    launchSignedIn();
+    startHeadsUpAsSecond(pilot, local.newPlayer("Bob"), 40);
+    playTurn(pilot);
+    reach(Screens::HEADS_UP_TURN_SUMMARY_SCREEN);
+    pilot.until(LabelsTheme::SHARE_RESULTS_CALLOUT_MESSAGE);
+    std::ignore = takeMethods();
+    const int before = coins();
+    pilot.tap(ButtonsTheme::SHARE_RESULT);
+    pilot.tap(ButtonsTheme::SOCIAL_TWITTER);
+    pilot.tap(kits::Phrase{"Save to outbox", "Mettre dans la boîte d’envoi"});
+    pilot.until("SHARE_RESULT_REWARD_TITLE");
+    pilot.wait(0.5); // the alert slides in
+    shot("hu-share-reward");
+    EXPECT_EQ(coins(), before + Config::getInt("SHARE_POPUP_COINS_REWARD"));
+    EXPECT_TRUE(takeMethods().contains("AppService/giveRewardForSharingApp"));
 }
 
 TEST_F(DuelResults, TheFirstPlayerSeesTheResultWhenTheGameIsOpenedFromHome)

@@ -271,6 +271,8 @@ TEST_F(SocialLife, TheChatOffersOlderPagesUntilNoneIsLeft)
     pilot.type("   ");
     pilot.tap("CHAT_MESSAGE_SENDER_BTN");
     pilot.until("CHAT_MESSAGE_EMPTY");
+    pilot.wait(0.5); // the alert slides in
+    shot("chat-empty-message-alert");
     pilot.tap("STD_OK");
     pilot.tap("CHAT_MESSAGE_SENDER_PROMPT");
     pilot.type("  spaced out  ");

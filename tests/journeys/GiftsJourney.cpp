@@ -74,6 +74,14 @@ protected:
         otherDeviceLaunch(brunosPhone, GetParam(), commands, std::chrono::minutes(1));
     }
 
+    /// Loads the gifts and shows them; the flag turns true once the pop-up is done with.
+    void openReceivedGifts(bool& isDone)
+    {
+        TicketRequestManager::loadTicketRequestAndDisplayReceivedTicketPopup([&isDone] { isDone = true; });
+        pilot.until("RECEIVE_TICKETS_POPUP_TITLE");
+        pilot.wait(1);
+    }
+
     void awaitAppUpdate()
     {
         bool isUpdated = false;
@@ -128,9 +136,7 @@ TEST_P(Gifts, AFriendGivesTheTicketAskedForAndItOutlivesTheUpdate)
 
     const int tickets = GameData::getAvailableTickets();
     bool isDone = false;
-    TicketRequestManager::loadTicketRequestAndDisplayReceivedTicketPopup([&] { isDone = true; });
-    pilot.until("RECEIVE_TICKETS_POPUP_TITLE");
-    pilot.wait(1);
+    openReceivedGifts(isDone);
     shot("tickets-received");
     pilot.tap("Ok");
     pilot.waitFor("the thanks", [&] { return isDone; });
@@ -139,6 +145,38 @@ TEST_P(Gifts, AFriendGivesTheTicketAskedForAndItOutlivesTheUpdate)
 
     awaitAppUpdate();
     EXPECT_EQ(GameData::getAvailableTickets(), tickets + 1);
+}
+
+TEST_P(Gifts, AGiftNobodyAskedForIsThankedThroughTheRequestDialog)
+{
+    const Caller bruno = local.newPlayer("Bruno");
+    local.server->transact([&](server::Context& context) {
+        context.database.run("UPDATE players SET social_id = ? WHERE id = ?", QString("1002"), bruno.id);
+        server::social::send(context,
+                             {.senderId = "1002",
+                              .recipientId = "1001",
+                              .message = "A ticket for you",
+                              .data = "ticket-send-" + bruno.id,
+                              .actionType = "send"});
+    });
+    const Caller ann = settleAtHome();
+    TicketRequestManager::reconnectWithFacebook({});
+    signInAsAlice();
+    pilot.wait(1);
+
+    const int tickets = GameData::getAvailableTickets();
+    bool isDone = false;
+    openReceivedGifts(isDone);
+    pilot.tap("FBRECEIVETICKETPOPUP_BTNVALIDATEALL_LABEL");
+    pilot.until("FBDIALOG_TICKETREQUEST_THANKS_TITLE");
+    pilot.wait(1);
+    shot("tickets-thanks");
+    EXPECT_EQ(GameData::getAvailableTickets(), tickets) << "Not before the thanks are sent";
+    pilot.tap(SEND);
+    pilot.waitFor("the thanks", [&] { return isDone; });
+    EXPECT_EQ(GameData::getAvailableTickets(), tickets + 1);
+    ASSERT_EQ(inboxOf("1002").size(), 1U);
+    EXPECT_EQ(inboxOf("1002").at(0).data, "ticket-thanks-" + ann.id);
 }
 
 TEST_P(Gifts, FriendsInvitedLongAgoAreInvitedAgainForCoins)

@@ -242,6 +242,7 @@ TEST_F(HomeHub, APlayerOutOfTicketsWaitsForOneAndPlaysOn)
     EXPECT_EQ(GameData::getAvailableTickets(), 0);
     pilot.tap(ButtonsTheme::HOME_PLAY);
     pilot.until("TICKETS_WINDOW_TITLE_SOLDOUT");
+    pilot.wait(0.5); // the window slides in
     shot("hub-tickets-out");
 
     // The window counts down to the next ticket, and once it has come the game goes on from where it stopped.

@@ -154,6 +154,9 @@ TEST_F(Home, PullingDownBringsAnInvitationThatASwipeGivesUp)
     EXPECT_TRUE(pilot.sees("Bob"));
 
     pilot.tap(ButtonsTheme::HOME_GIVE_UP);
+    pilot.until("HOME_HEADSUP_CONFIRM_GIVEUP_TITLE");
+    pilot.wait(0.5); // the alert slides in
+    shot("home-give-up-alert");
     pilot.tap("HOME_HEADSUP_CONFIRM_GIVEUP_BTN");
     pilot.wait(1);
     EXPECT_FALSE(pilot.sees("Bob"));
@@ -231,8 +234,13 @@ TEST_F(Home, TakingAChallengeStakesItsCoinsUnlessSomebodyWasFaster)
 
     local.newPlayer("Dora").succeed("ChallengeService/pickUpChallenge", {taken->id});
     pilot.tap("20");
+    pilot.until("HOME_CHALLENGES_PICKUP_TITLE");
+    pilot.wait(0.5);
+    shot("home-challenge-pick-up-alert");
     pilot.tap("STD_YES");
     pilot.until("HOME_CHALLENGES_ALREADY_PICKED_UP");
+    pilot.wait(0.5);
+    shot("home-challenge-taken-alert");
     pilot.tap("STD_OK");
     pilot.wait(1);
     EXPECT_FALSE(pilot.sees("Bob"));
@@ -254,6 +262,9 @@ TEST_F(Home, AChallengeThatNobodyTookGivesItsStakeBackOnce)
     openTab(TabBarsTheme::HOME_MENU_CHALLENGES);
     shot("home-overdue");
     pilot.tap(ButtonsTheme::HOME_OVERDUE);
+    pilot.until("HOME_CHALLENGES_OVERDUE_TITLE");
+    pilot.wait(0.5);
+    shot("home-overdue-alert");
     pilot.tap("STD_OK");
     pilot.wait(1);
     pullToRefresh();

@@ -18,6 +18,7 @@
 #include "game/social/FacebookLikeAlert.h"
 #include "game/social/OpenGraph.h"
 #include "game/social/Social.h"
+#include "game/start/WebServices.h"
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Journey.h"
 #include "platform/amf/Json.h"
@@ -369,6 +370,13 @@ TEST_F(Services, RequestsReachTheInboxAndSharesTheOutbox)
     look("like");
     EXPECT_THAT(log, ElementsAre("1002", "shared"));
     EXPECT_EQ(QDir(kits::SocialKit::outboxFolder()).entryList({"*-feed.txt"}).size(), 1);
+
+    const int coins = GameData::player->coins;
+    pilot.tap("FB_LIKE_ALERT_BTN");
+    pilot.until("FB_LIKE_ALERT_REWARD_TITLE");
+    look("like-reward");
+    EXPECT_EQ(GameData::player->coins, coins + Config::getInt("FB_COINS_FOR_LIKE"));
+    EXPECT_THAT(sandbox.openedUrls, ElementsAre(WebServices::facebookPage()));
 }
 
 } // namespace

@@ -228,7 +228,7 @@ TEST_F(Setup, AfterTheTicketsWindowTheGameIsCreatedOnceBehindTheLoadingDialog)
     const QPointF row = pilot.find(ThemePicker::currentThemes().at(0)->name).value().box.center();
     pilot.tap(row);
     pilot.wait(1);
-    ASSERT_TRUE(pilot.sees(ButtonsTheme::CLOSE_ORANGE)) << "The tickets window";
+    ASSERT_TRUE(pilot.sees("TICKETS_WINDOW_TITLE_SOLDOUT")) << "The tickets window";
     GameData::addTickets(3);
     pilot.tap(ButtonsTheme::CLOSE_ORANGE);
     pilot.tap(row);
@@ -362,6 +362,8 @@ TEST_F(Setup, ShakingRedrawsTheListAndABoughtThemeStartsTheGame)
     pilot.tap("THEME_PICKER_CHANGE_THEMES_BTN");
     pilot.wait(0.5);
     EXPECT_TRUE(pilot.sees("THEME_PICKER_CHANGE_THEMES_ALERT_TITLE")) << "The second shake asks first";
+    pilot.wait(0.5); // the alert slides in
+    shot("theme-picker-shake-alert");
     pilot.tap("STD_NO");
     pilot.wait(0.5);
     EXPECT_EQ(GameData::player->coins, 395);
@@ -374,6 +376,10 @@ TEST_F(Setup, ShakingRedrawsTheListAndABoughtThemeStartsTheGame)
     ASSERT_TRUE(bought);
     const int price = bought->price;
     pilot.tap(ButtonsTheme::GREEN_SMALL_COINS);
+    pilot.until("THEME_PICKER_SPEND_COINS_ALERT_TITLE");
+    pilot.wait(0.5);
+    shot("theme-picker-buy-alert");
+    EXPECT_EQ(GameData::player->coins, 390) << "Nothing is spent before the yes";
     pilot.tap("STD_YES");
     pilot.waitFor("the play screen", [] { return pilot::activeScreenID() == Screens::HEADS_UP_PLAY_SCREEN; });
     EXPECT_THAT(takeMethods(), testing::IsSupersetOf({"ShopService/buyTheme", "HeadsUpService/createQuickGame"}));

@@ -75,6 +75,11 @@ void Mixer::setDevice(std::function<void()> wake)
     audible.clear();
 }
 
+void Mixer::silence()
+{
+    audible.clear();
+}
+
 bool Mixer::isIdle()
 {
     return audible.empty();

@@ -60,6 +60,8 @@ class Mixer {
 public:
     /// The device is told whenever a channel starts. Without one, channels are silent.
     static void setDevice(std::function<void()> wake);
+    /// Drops the playing channels, for a device that cannot play them now.
+    static void silence();
     [[nodiscard]] static bool isIdle();
     /// Fills a buffer with the next frames, left and right in turn.
     static void mix(std::span<std::int16_t> stereo);

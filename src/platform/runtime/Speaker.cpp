@@ -24,7 +24,8 @@ QAudioFormat mixerFormat()
 
 } // namespace
 
-Speaker::Speaker()
+Speaker::Speaker(Output output)
+    : output_(std::move(output))
 {
     // Opening the device takes a while, so it waits for the callback that made the sound to return.
     Mixer::setDevice([this] { post(this, &Speaker::wake); });
@@ -35,20 +36,33 @@ Speaker::~Speaker()
     Mixer::setDevice({});
 }
 
+QAudioDevice Speaker::defaultOutput()
+{
+    return QMediaDevices::defaultAudioOutput();
+}
+
 void Speaker::wake()
 {
     if (feeder_.isRunning())
         return;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (!device.isNull()) {
-        sink_ = std::make_unique<QAudioSink>(device, mixerFormat());
-        sink_->setBufferSize(mixerFormat().bytesForDuration(buffered.count()));
+    stream_ = open();
+    if (!stream_) {
+        // The sounds asked for so far go unheard, but the mixer keeps this speaker for the next one.
+        sink_.reset();
+        return Mixer::silence();
     }
-    stream_ = sink_ ? sink_->start() : nullptr;
-    if (!stream_)
-        return Mixer::setDevice({});
     feeder_ = Timer::every(feedInterval, Timer::endless, this, &Speaker::feed);
     feed();
+}
+
+QIODevice* Speaker::open()
+{
+    const QAudioDevice device = output_();
+    if (device.isNull())
+        return nullptr;
+    sink_ = std::make_unique<QAudioSink>(device, mixerFormat());
+    sink_->setBufferSize(mixerFormat().bytesForDuration(buffered.count()));
+    return sink_->start();
 }
 
 void Speaker::feed()

@@ -1,6 +1,7 @@
 #include "platform/runtime/Audio.h"
 #include "platform/runtime/Locale.h"
 #include "platform/runtime/LogTargets.h"
+#include "platform/runtime/Speaker.h"
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/UrlOpener.h"
 #include "support/Printers.h"
@@ -76,6 +77,23 @@ TEST_F(Services, TheMixerAddsChannelsWithTheirLiveVolumeAndPanAndLoopsWithoutAGa
     looped->stop();
     Mixer::mix(frames);
     EXPECT_TRUE(Mixer::isIdle());
+}
+
+TEST_F(Services, ASpeakerWithoutAnOutputDropsTheSoundAndTriesAgainAtTheNext)
+{
+    int asked = 0;
+    const Speaker speaker([&] {
+        ++asked;
+        return QAudioDevice();
+    });
+    const auto sound = std::make_shared<Sound>(Sound{std::vector<float>(Sound::sampleRate)});
+    SoundChannel::play(sound, {.loop = true});
+    sandbox.advance();
+    EXPECT_TRUE(Mixer::isIdle()) << "A loop that nobody hears is not kept for a later device";
+
+    SoundChannel::play(sound, {});
+    sandbox.advance();
+    EXPECT_EQ(asked, 2);
 }
 
 } // namespace
