@@ -2,6 +2,8 @@
 
 #include "platform/amf/Json.h"
 
+#include <QHash>
+
 namespace brivio {
 
 RoamlyError RoamlyError::fromJson(const QString& json)

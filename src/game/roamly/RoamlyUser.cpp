@@ -11,7 +11,7 @@ RECORD(RoamlyUser, amf::Record, "RoamlyUser", FIELD(id), FIELD(name), FIELD(nick
 
 amf::Ref<RoamlyUser> RoamlyUser::fromObject(const amf::Value& object)
 {
-    const auto user = std::make_shared<RoamlyUser>();
+    auto user = std::make_shared<RoamlyUser>();
     user->id = amf::textOf(object["id"]);
     user->name = amf::textOf(object["name"]);
     user->nickname = amf::textOf(object["nickname"]);

@@ -55,7 +55,7 @@ private:
 /// The logo stays centred while the background fills the screen and the notices keep to its bottom edge.
 vec::ContainerPtr layOutArt(QSizeF screen)
 {
-    const auto art = art::symbols().create("SplashScreen");
+    auto art = art::symbols().create("SplashScreen");
     const double scale = App::scaleFor(screen.toSize());
     art->setPosition({screen.width() / 2, screen.height() / 2});
     art->setScale(scale);

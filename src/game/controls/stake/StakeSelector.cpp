@@ -20,7 +20,7 @@ double easeOutCubic(double ratio)
 /// covered and would show as seams between the tiles: the tile leaves them out.
 display::TexturePtr stripesTile()
 {
-    const auto art = AppAssets::getFixed("StakeSelectorInnerTexture")->texture();
+    auto art = AppAssets::getFixed("StakeSelectorInnerTexture")->texture();
     const QSizeF design = art::symbols().create("StakeSelectorInnerTexture")->bounds().size();
     const QSizeF whole(std::floor(dp(design.width())), std::floor(dp(design.height())));
     const bool untrimmed = art->frame() == QRectF({}, art->region().size());

@@ -38,10 +38,10 @@ void StakeSelectorBubble::setHeight(double height)
 
 void StakeSelectorBubble::arrange()
 {
-    const double margin = (height() - coin_->height()) / 2;
+    const double margin = (background_->height() - coin_->height()) / 2;
     coin_->setPosition(margin, margin);
     const double labelLeft = coin_->x() + coin_->width() + margin;
-    label_->setWidth(std::max(0.0, width() - dp(AppTheme::DEFAULT_PADDING) - labelLeft));
+    label_->setWidth(std::max(0.0, background_->width() - dp(AppTheme::DEFAULT_PADDING) - labelLeft));
     label_->setPosition(labelLeft, dp(LABEL_Y));
 }
 

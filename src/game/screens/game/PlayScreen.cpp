@@ -122,7 +122,7 @@ void PlayScreen::placeQuestions(double height)
 
 ui::ControlPtr PlayScreen::makeQuestionArea()
 {
-    const auto area = make<ui::Control>();
+    auto area = make<ui::Control>();
     const GameDisplay::Callbacks callbacks{bind(&PlayScreen::registerUserAnswer),
                                            bind(&PlayScreen::onCorrectAnswerHighlighted)};
     for (auto& panel : questionsQueue_)

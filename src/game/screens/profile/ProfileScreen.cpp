@@ -32,14 +32,11 @@
 #include "game/service/FriendService.h"
 #include "game/social/OpenGraph.h"
 #include "platform/display/Stage.h"
-#include "platform/runtime/Logger.h"
 #include "platform/vector/TextMarkup.h"
 
 namespace brivio {
 
 namespace {
-
-const runtime::Logger logger{"ProfileScreen"};
 
 constexpr double HEADER_HEIGHT = 88;
 constexpr double CONTENT_GAP = 20;

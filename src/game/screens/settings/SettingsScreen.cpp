@@ -149,7 +149,7 @@ void SettingsScreen::addBlank()
 Ptr<HomeListItem> SettingsScreen::addRow(RowPlace place, const QString& text, ui::ObjectPtr accessory,
                                          ui::ObjectPtr icon)
 {
-    const auto row = addChild(make<HomeListItem>(ROW_MARGIN));
+    auto row = addChild(make<HomeListItem>(ROW_MARGIN));
     row->setPlace(place);
     row->setIcon(icon ? std::move(icon) : blankIcon());
     row->topLabel().setStyleName(LabelsTheme::HOME_LIST_BOLD_LEFT);

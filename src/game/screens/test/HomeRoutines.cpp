@@ -197,6 +197,7 @@ void showWeekResults(const testdata::Cast& cast)
     if (!week)
         return logger.info("There is no tournament week.");
     std::vector<RefList<Player>> champions;
+    champions.reserve(static_cast<std::size_t>(week->getCupsNumber()));
     for (int cup = 0; cup < week->getCupsNumber(); ++cup)
         champions.push_back(testdata::genWeeklyChampions(cast));
     const auto shown = std::make_shared<std::weak_ptr<TournamentWeekResults>>();

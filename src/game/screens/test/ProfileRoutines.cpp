@@ -19,6 +19,7 @@ struct SampleGauge {
 ui::ControlPtr sampleGroup(const QString& title, const std::array<SampleGauge, 3>& gauges)
 {
     std::vector<ui::ControlPtr> stats;
+    stats.reserve(gauges.size());
     for (const auto& [name, fraction, value, unit, ringColor, nameColor] : gauges)
         stats.push_back(make<ProfileStatDisplayer>(name, fraction, value, unit, ringColor, nameColor));
     return make<ProfileStatGroup>(title, std::move(stats));

@@ -85,7 +85,7 @@ Cast standardCast(Names names)
 
 Cast shareCast()
 {
-    const Cast cast{madeUpPlayer("player", "Fake.Player.LONG"), madeUpPlayer("opponent1", "Fake.Opponent.1.LONG")};
+    Cast cast{madeUpPlayer("player", "Fake.Player.LONG"), madeUpPlayer("opponent1", "Fake.Opponent.1.LONG")};
     for (const Ref<Player>& player : cast) {
         if (drawsAbove(0.3))
             AvatarPicture::setRandomAvatarForPlayer(*player);
