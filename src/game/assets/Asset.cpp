@@ -64,9 +64,10 @@ QStringList expandRun(const QString& name)
 vec::ContainerPtr Asset::makeSymbol() const
 {
     vec::ContainerPtr instance = art::symbols().create(symbol);
-    // The cluster's frame is built here already, on the thread that builds the rest of the tree.
+    // The cluster's frame is built here already, on the thread that builds the rest of the tree. With an extra
+    // pixel the instance is refused later on, before any cluster is asked for.
     auto* timeline = dynamic_cast<vec::Timeline*>(instance.get());
-    if (isLocalized && timeline && timeline->hasLabel(LocaleManager::cluster()))
+    if (isLocalized && !add1Px && timeline && timeline->hasLabel(LocaleManager::cluster()))
         timeline->gotoAndStop(LocaleManager::cluster());
     return instance;
 }
