@@ -3,7 +3,6 @@
 #include "game/controls/playscreen/JokerButton.h"
 #include "game/controls/playscreen/QuestionDisplayer.h"
 #include "game/controls/rcg/RCGBar.h"
-#include "game/controls/rcg/RCGPopUp.h"
 #include "game/data/Achievements.h"
 #include "game/data/FriendsRanking.h"
 #include "game/data/GameData.h"
@@ -32,16 +31,6 @@
 namespace brivio {
 
 namespace {
-
-template<class Kind>
-display::Ptr<Kind> onScreen()
-{
-    for (const pilot::Seen& seen : pilot::visibleControls()) {
-        if (auto control = std::dynamic_pointer_cast<Kind>(seen.control))
-            return control;
-    }
-    throw std::runtime_error("Not on screen");
-}
 
 struct Wallet {
     int coins = 0;
@@ -363,17 +352,9 @@ TEST_F(TournamentResults, TheRankBadgeSwoopsUnderTheTrackWithoutCoveringTheQuest
     const QRectF question = onScreen<QuestionDisplayer>()->globalBounds();
 
     bar->testPopup(0);
-    int framesShown = 0;
-    for (int frame = 0; frame < 60; ++frame) {
-        pilot.nextFrame();
-        for (const auto& child : bar->children()) {
-            if (dynamic_cast<RCGPopUp*>(child.get()) && child->isVisible()) {
-                ++framesShown;
-                EXPECT_FALSE(child->globalBounds().intersects(question)) << "frame " << frame;
-            }
-        }
-    }
-    EXPECT_GT(framesShown, 20);
+    const BadgeFlight flight = watchRankBadges(pilot, *bar, question);
+    EXPECT_THAT(flight.framesCovering, testing::IsEmpty());
+    EXPECT_GT(flight.framesShown, 20);
     const QRectF stage({}, display::stage().size());
     EXPECT_TRUE(stage.contains(onScreen<JokerButton>()->globalBounds()));
 }

@@ -4,6 +4,8 @@
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/player/AvatarLook.h"
 #include "game/controls/player/PlayerDescriptor.h"
+#include "game/controls/playscreen/QuestionDisplayer.h"
+#include "game/controls/rcg/RCGBar.h"
 #include "game/controls/store/StorePanelPopUp.h"
 #include "game/controls/store/TicketsWindow.h"
 #include "game/controls/tutorial/HighlightOverlay.h"
@@ -14,11 +16,13 @@
 #include "game/screens/test/TestScreen.h"
 #include "game/screens/tutorial/OfferwallTutorial.h"
 #include "game/screens/tutorial/Tutorial.h"
+#include "game/start/Deployment.h"
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Journey.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Device.h"
+#include "platform/runtime/Storage.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/PopUps.h"
 #include "platform/ui/TextInput.h"
@@ -227,6 +231,47 @@ TEST_F(TutorialRun, NamesShowAsTheyAreWrittenInTheChallengeRow)
     EXPECT_TRUE(pilot.sees("<b>Lu&cy</b>"));
     EXPECT_TRUE(pilot.sees("Space & <i>Time</i>"));
 }
+
+class TutorialOnScreen : public TutorialRun, public testing::WithParamInterface<QSize> {
+protected:
+    TutorialOnScreen()
+    {
+        const QStringList languages = runtime::Device::current().languages;
+        Deployment::apply({.dataFolder = runtime::Storage::folder(),
+                           .device = runtime::DeviceKind::Desktop,
+                           .screenSize = GetParam()},
+                          {640, 960});
+        runtime::Device::current().languages = languages;
+    }
+};
+
+TEST_P(TutorialOnScreen, TheRankBadgeSwoopsUnderTheTrackWithoutCoveringTheQuestion)
+{
+    launchAsIs();
+    pilot.until("TUTO_HEADSUP_PLAY_HINT_1");
+    pilot.tap("TUTO_HEADSUP_PLAY_HINT_1_BTN");
+    pilot.tap("STD_OK");
+    pilot.until("TUTO_HEADSUP_PLAY_HINT_3");
+    const QRectF question = onScreen<QuestionDisplayer>()->globalBounds();
+
+    // The first answer puts the player in the lead, which the race bar announces.
+    pilot.tap("TUTO_QUESTION_1_ANSWER_1");
+    const QString name = QString("tutorial-rank-badge-%1x%2").arg(GetParam().width()).arg(GetParam().height());
+    const BadgeFlight flight = watchRankBadges(pilot, *onScreen<RCGBar>(), question, [&](int frame) {
+        if (frame == 20)
+            shot(name);
+    });
+    EXPECT_THAT(flight.framesCovering, testing::IsEmpty());
+    EXPECT_GT(flight.framesShown, 20);
+    const QRectF stage({}, display::stage().size());
+    EXPECT_TRUE(stage.contains(pilot.find("STD_JOKER")->box));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialOnScreen,
+                         testing::Values(QSize(640, 960), QSize(768, 1024), QSize(1080, 1920)),
+                         [](const testing::TestParamInfo<QSize>& size) {
+                             return std::to_string(size.param.width()) + "x" + std::to_string(size.param.height());
+                         });
 
 struct Replay {
     const char* prices;

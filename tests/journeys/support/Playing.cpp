@@ -1,5 +1,7 @@
 #include "journeys/support/Playing.h"
 
+#include "game/controls/rcg/RCGBar.h"
+#include "game/controls/rcg/RCGPopUp.h"
 #include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
 #include "game/data/ServerDate.h"
@@ -86,6 +88,25 @@ Ref<HeadsUpGame> startHeadsUpAsSecond(GamePilot& pilot, const server::test::Call
     }
     HeadsUps::update({}, {}, true);
     return startFlowAgainst(pilot, opponent.id);
+}
+
+BadgeFlight watchRankBadges(pilot::Pilot& pilot, const RCGBar& bar, const QRectF& watched,
+                            const std::function<void(int frame)>& look)
+{
+    BadgeFlight flight;
+    for (int frame = 0; frame < 60; ++frame) {
+        pilot.nextFrame();
+        if (look)
+            look(frame);
+        for (const auto& child : bar.children()) {
+            if (!dynamic_cast<RCGPopUp*>(child.get()) || !child->isVisible())
+                continue;
+            ++flight.framesShown;
+            if (child->globalBounds().intersects(watched))
+                flight.framesCovering.push_back(frame);
+        }
+    }
+    return flight;
 }
 
 } // namespace brivio

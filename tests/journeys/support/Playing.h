@@ -2,11 +2,14 @@
 
 #include "game/controls/playscreen/PlayPopUp.h"
 #include "journeys/support/GamePilot.h"
+#include "pilot/Sight.h"
 #include "server/support/Caller.h"
 
 #include <functional>
 
 namespace brivio {
+
+class RCGBar;
 
 struct TurnPlan {
     /// Spent before each answer, besides the 1.8 s that every question takes. With 60 the turn times out.
@@ -29,5 +32,26 @@ Ref<HeadsUpGame> startHeadsUpAsFirst(GamePilot& pilot, const server::test::Calle
 /// player's flow starts.
 Ref<HeadsUpGame> startHeadsUpAsSecond(GamePilot& pilot, const server::test::Caller& opponent,
                                       std::optional<int> seconds);
+
+/// The first control of that kind on the screen, in drawing order.
+template<class Kind>
+[[nodiscard]] display::Ptr<Kind> onScreen()
+{
+    for (const pilot::Seen& seen : pilot::visibleControls()) {
+        if (auto control = std::dynamic_pointer_cast<Kind>(seen.control))
+            return control;
+    }
+    throw std::runtime_error("Not on screen");
+}
+
+/// What the race bar's rank badges did over the next second of frames.
+struct BadgeFlight {
+    int framesShown = 0;
+    /// Those in which a badge covered the stage's rectangle that was watched.
+    std::vector<int> framesCovering;
+};
+/// `look` sees each frame, by its number.
+[[nodiscard]] BadgeFlight watchRankBadges(pilot::Pilot& pilot, const RCGBar& bar, const QRectF& watched,
+                                          const std::function<void(int frame)>& look = {});
 
 } // namespace brivio

@@ -11,7 +11,7 @@
 #include "game/controls/player/CoinsAssetDisplayer.h"
 #include "game/controls/playscreen/AnswerButton.h"
 #include "game/controls/playscreen/JokerButton.h"
-#include "game/controls/playscreen/PlayBand.h"
+#include "game/controls/playscreen/PlayLayout.h"
 #include "game/controls/playscreen/TurnChrono.h"
 #include "game/controls/playscreen/TurnCountDown.h"
 #include "game/controls/rcg/RCGBar.h"
@@ -89,35 +89,14 @@ void PlayScreen::initGameScreen()
 
     setScrollPolicies(ui::ScrollPolicy::Off, ui::ScrollPolicy::Off);
     setLayout(ui::AnchorLayout{});
-    questionArea_ = addChild(makeQuestionArea());
-    addAnchored(bandAround(joker_, Align::Center),
-                {.top = 0, .right = 0, .bottom = 0, .left = 0, .topAnchor = questionArea_});
-    addAnchored(bandAround(raceBar_, Align::Justify),
-                {.top = 0,
-                 .right = 0,
-                 .bottom = std::max(0.0, raceBar_->popUpReach()),
-                 .left = 0,
-                 .bottomAnchor = questionArea_});
+    layout_.emplace(*this, PlayLayout::Parts{raceBar_, makeQuestionArea(), joker_});
 }
 
 QSizeF PlayScreen::arrangeContent(const ui::Room& view)
 {
-    if (const auto height = view.height.known())
-        placeQuestions(*height);
+    if (const auto height = view.height.known(); height && layout_)
+        layout_->placeQuestions(*height);
     return HeadedScreen::arrangeContent(view);
-}
-
-/// The questions stand in the middle, unless the race bar above them lacks room for its rank badges to swoop down in
-/// without covering the question. The joker's band below then gives up what it can, down to half its margins.
-void PlayScreen::placeQuestions(double height)
-{
-    joker_->validate();
-    const double questions = questionArea_->height();
-    const double centred = (height - questions) / 2;
-    const double raceBarNeeds = 2 * dp(PADDING) + raceBar_->naturalHeight() + std::max(0.0, raceBar_->popUpReach());
-    const double lowest = height - questions - dp(PADDING) - ui::footprint(*joker_).height();
-    const double top = std::max(centred, std::min(raceBarNeeds, lowest));
-    questionArea_->setAnchors({.left = dp(PADDING), .verticalCenter = top - centred});
 }
 
 ui::ControlPtr PlayScreen::makeQuestionArea()

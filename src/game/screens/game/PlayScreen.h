@@ -2,6 +2,7 @@
 
 #include "game/controls/HeadedScreen.h"
 #include "game/controls/playscreen/GameDisplay.h"
+#include "game/controls/playscreen/PlayLayout.h"
 #include "game/controls/playscreen/PlayPopUp.h"
 #include "game/model/BackendError.h"
 #include "game/screens/ScreenInputs.h"
@@ -51,7 +52,6 @@ private:
     void initGameScreen();
     [[nodiscard]] ui::ControlPtr makeQuestionArea();
     QSizeF arrangeContent(const ui::Room& view) override;
-    void placeQuestions(double height);
     void displayCountDown();
     void removeCountDown();
     void countdownCompleted();
@@ -81,7 +81,7 @@ private:
     display::Ptr<TurnChrono> chrono_;
     display::Ptr<CoinsAssetDisplayer> coins_;
     display::Ptr<JokerButton> joker_;
-    ui::ControlPtr questionArea_;
+    std::optional<PlayLayout> layout_;
     /// Used in turn, so that one slides out while the other slides in.
     std::array<display::Ptr<GameDisplay>, 2> questionsQueue_;
     display::Ptr<TurnCountDown> countDown_;

@@ -7,7 +7,7 @@
 #include "game/controls/player/CoinsAssetDisplayer.h"
 #include "game/controls/playscreen/AnswerButton.h"
 #include "game/controls/playscreen/GameDisplay.h"
-#include "game/controls/playscreen/PlayBand.h"
+#include "game/controls/playscreen/PlayLayout.h"
 #include "game/controls/playscreen/PlayPopUp.h"
 #include "game/controls/playscreen/QuestionDisplayer.h"
 #include "game/controls/rcg/RCGBar.h"
@@ -93,22 +93,22 @@ void TutorialHeadsUpScreen::buildControls()
     removeAnswerBtn_ = ControlFactory::getButton(getLS("STD_JOKER"), ButtonsTheme::PLAY_JOKER,
                                                  bind(&TutorialHeadsUpScreen::onJoker), CoinsIncrementSnd);
     removeAnswerBtn_->setEnabled(false);
-    removeAnswerGroup_ = bandAround(removeAnswerBtn_, Align::Center);
-    rcgGroup_ = bandAround(rcgBar_, Align::Justify);
     questionGroup_ = makeQuestionGroup();
-    playZoneReference_ = make<ui::Group>();
 
     setLayout(ui::AnchorLayout{});
     addAnchored(header_, {.top = 0, .right = 0, .left = 0});
-    addAnchored(playZoneReference_, {.top = 0, .right = 0, .bottom = 0, .left = 0, .topAnchor = header_});
-    addAnchored(questionGroup_, {.left = dp(PADDING), .verticalCenter = 0, .verticalCenterAnchor = playZoneReference_});
-    addAnchored(removeAnswerGroup_, {.top = 0, .right = 0, .bottom = 0, .left = 0, .topAnchor = questionGroup_});
-    addAnchored(rcgGroup_,
-                {.top = 0, .right = 0, .bottom = 0, .left = 0, .topAnchor = header_, .bottomAnchor = questionGroup_});
+    layout_.emplace(*this, PlayLayout::Parts{rcgBar_, questionGroup_, removeAnswerBtn_}, header_);
 
     overlay_ = addChild(Tutorial::overlayFactory());
     overlay_->setSize(display::stage().width(), display::stage().height());
     overlay_->setVisible(false);
+}
+
+void TutorialHeadsUpScreen::arrange()
+{
+    if (const auto height = room().height.known(); height && layout_)
+        layout_->placeQuestions(*height);
+    LayoutScreen::arrange();
 }
 
 ui::ControlPtr TutorialHeadsUpScreen::makeQuestionGroup()
@@ -206,7 +206,7 @@ void TutorialHeadsUpScreen::showRaceBar()
 {
     hint_ = nullptr;
     overlay_->setVisible(false);
-    HighlightDescriptor bar({rcgGroup_}, -10, -10, 20, 20, 20, 20);
+    HighlightDescriptor bar({layout_->raceBarBand()}, -10, -10, 20, 20, 20, 20);
     Tutorial::highlight(bar);
     popUpHint(ControlFactory::getTutorialHint(getLS("TUTO_HEADSUP_PLAY_HINT_2"), {},
                                               {{getLS("STD_OK"), bind([this] {

@@ -2,6 +2,7 @@
 
 #include "game/Design.h"
 #include "game/controls/HeadedScreen.h"
+#include "game/controls/playscreen/PlayLayout.h"
 #include "game/effect/ShakeEffect.h"
 #include "game/model/HeadsUpGame.h"
 #include "platform/display/Quad.h"
@@ -31,6 +32,7 @@ private:
     void initialize() override;
     void onDispose() override;
     void buildControls();
+    void arrange() override;
     [[nodiscard]] ui::ControlPtr makeQuestionGroup();
 
     void showQuestion(int index, const std::array<int, 3>& answerOrder);
@@ -71,13 +73,11 @@ private:
     Ptr<ui::Label> timeLbl_;
     Ptr<CoinsAssetDisplayer> coinsDisplayer_;
     Ptr<RCGBar> rcgBar_;
-    ui::ControlPtr rcgGroup_;
     Ptr<QuestionDisplayer> question_;
     std::array<Ptr<AnswerButton>, 3> answers_;
     ui::ControlPtr questionGroup_;
     Ptr<ui::Button> removeAnswerBtn_;
-    ui::ControlPtr removeAnswerGroup_;
-    Ptr<ui::Group> playZoneReference_;
+    std::optional<PlayLayout> layout_;
     Ptr<display::Quad> overlay_;
     Ptr<ui::Alert> hint_;
     Ptr<PlayPopUp> endPopUp_;
