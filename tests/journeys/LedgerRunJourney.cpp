@@ -120,6 +120,10 @@ protected:
         for (const QJsonObject& answer : launchAnswers) {
             for (const QJsonValue screen : answer["screens"].toArray())
                 screens << screen.toString().section('.', -1);
+            for (const char* key : {"entered", "taken"}) {
+                if (answer.contains(key) && !answer[key].toBool())
+                    screens << QString("(not %1)").arg(key);
+            }
             if (answer.contains("seen"))
                 screens << "(" + QJsonDocument(answer["seen"].toObject()).toJson(QJsonDocument::Compact) + ")";
             for (const QJsonValue turn : answer["turns"].toArray())
@@ -189,7 +193,7 @@ protected:
             QStringList steps{QString("tap ") + TabBarsTheme::HOME_MENU_CHALLENGES,   "wait 1",
                               QString("press ") + ButtonsTheme::ORANGE_SMALL_COINS,   "through Screens.HomeScreen 180",
                               QString("press ") + TabBarsTheme::HOME_MENU_CHALLENGES, "wait 2"};
-            steps << (kind == Kind::NewChallenge ? "press HOME_CHALLENGES_CREATE_BTN" : "take " + opponent.account.id);
+            steps << (kind == Kind::NewChallenge ? "press HOME_CHALLENGES_CREATE_BTN" : "take " + opponent.name);
             return steps;
         }
         case Kind::TournamentRound:
