@@ -218,6 +218,7 @@ void addLedgerCommands(pilot::Commands& commands, GamePilot& pilot, const std::s
     commands.addQuery("agreement", [watch](const QString&) {
         return QJsonObject{{"compared", watch->compared},
                            {"disagreements", toJson(watch->disagreements)},
+                           {"corrections", toJson(watch->corrections)},
                            {"now", static_cast<double>(runtime::Clock::now().time_since_epoch().count())}};
     });
 }

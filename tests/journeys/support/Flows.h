@@ -30,7 +30,8 @@ Passage playOnTo(GamePilot& pilot, const QString& screen, Millis most, int wrong
 ///   answers `taken`, with what was `seen` when it could not;
 /// - `tournament`: on the tournaments tab, enters the round that its button offers;
 /// - `collect`: on the challenges tab, opens a challenge of one's own that has ended, if any;
-/// - `agreement`: the app updates compared since the launch, with the `disagreements` found, and the clock's
+/// - `agreement`: the app updates compared since the launch, with the `disagreements` found, the `corrections` that
+///   they made, and the clock's
 ///   `now` in milliseconds since 1970.
 void addLedgerCommands(pilot::Commands& commands, GamePilot& pilot, const std::shared_ptr<server::Server>& server);
 
