@@ -168,6 +168,37 @@ TEST_F(Ledger, AResentMessageReachesTheOpponentOnceWhenItNamesItsTurn)
     EXPECT_THAT(received, testing::UnorderedElementsAre("Your move", "Hello", "Hello"));
 }
 
+TEST_F(Ledger, AGiveUpResentAfterTheOpponentBeganANewSeriesGivesUpTheNewOne)
+{
+    const Caller player = local.newPlayer("Ann");
+    const Caller opponent = local.newPlayer("Bob");
+    const auto first = player.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {opponent.id, "music"});
+    player.play(first, 50);
+    player.succeed("HeadsUpService/giveUpGame", {opponent.id});
+    const auto next = opponent.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {player.id, "music"});
+    ASSERT_NE(next->id, first->id);
+
+    // The give-up names the opponent, not the game: the resend cannot be told from giving up the new series.
+    player.succeed("HeadsUpService/giveUpGame", {opponent.id});
+    const auto games = opponent.list<HeadsUpGame>("HeadsUpService/getUpdates", {amf::Value()});
+    const auto shown = findFirst(games, [&](const auto& each) { return each->id == next->id; });
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isGivenUp());
+}
+
+TEST_F(Ledger, AGameForAnyoneAskedForAgainIsTheSameUntilItsQuestionsAreFetched)
+{
+    const Caller player = local.newPlayer("Ann");
+    const auto open = [&](const QString& themeId) {
+        return player.get<HeadsUpGame>("HeadsUpService/createQuickGame", {themeId})->id;
+    };
+    const QString first = open("music");
+    EXPECT_EQ(open("music"), first) << "The answer was lost, and the device asks again";
+    EXPECT_NE(open("movies"), first);
+    player.succeed("GameService/getGameplayData", {first, 0});
+    EXPECT_NE(open("music"), first) << "The device has begun that game";
+}
+
 TEST_F(Ledger, AShakeWhoseAnswerIsLostIsPaidTwiceOnceTheResendGetsThrough)
 {
     const Caller player = signUpWithoutHints();

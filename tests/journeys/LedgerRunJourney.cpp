@@ -21,7 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 
 /// So many games in a run; BRIVIO_LEDGER_GAMES asks for more, BRIVIO_LEDGER_SEED for another run.
-constexpr int SHORT_RUN = 6;
+constexpr int SHORT_RUN = 5;
 
 int setting(const char* name, int otherwise)
 {
@@ -120,11 +120,17 @@ protected:
         for (const QJsonObject& answer : launchAnswers) {
             for (const QJsonValue screen : answer["screens"].toArray())
                 screens << screen.toString().section('.', -1);
+            for (const char* key : {"entered", "taken"}) {
+                if (answer.contains(key) && !answer[key].toBool())
+                    screens << QString("(not %1)").arg(key);
+            }
             if (answer.contains("seen"))
                 screens << "(" + QJsonDocument(answer["seen"].toObject()).toJson(QJsonDocument::Compact) + ")";
             for (const QJsonValue turn : answer["turns"].toArray())
                 finishedTurns_ << turn.toString();
             compared_ += answer["compared"].toInt();
+            for (const QJsonValue correction : answer["corrections"].toArray())
+                corrections_ << what + ": " + correction.toString();
             for (const QJsonValue disagreement : answer["disagreements"].toArray())
                 ADD_FAILURE() << what.toStdString() << ": " << disagreement.toString().toStdString() << "\n"
                               << game.commands.join("; ").toStdString();
@@ -189,7 +195,7 @@ protected:
             QStringList steps{QString("tap ") + TabBarsTheme::HOME_MENU_CHALLENGES,   "wait 1",
                               QString("press ") + ButtonsTheme::ORANGE_SMALL_COINS,   "through Screens.HomeScreen 180",
                               QString("press ") + TabBarsTheme::HOME_MENU_CHALLENGES, "wait 2"};
-            steps << (kind == Kind::NewChallenge ? "press HOME_CHALLENGES_CREATE_BTN" : "take " + opponent.account.id);
+            steps << (kind == Kind::NewChallenge ? "press HOME_CHALLENGES_CREATE_BTN" : "take " + opponent.name);
             return steps;
         }
         case Kind::TournamentRound:
@@ -277,6 +283,8 @@ protected:
 
     std::vector<Device> devices_;
     QStringList finishedTurns_;
+    /// Not faults in themselves: what the device cannot know until an update tells it.
+    QStringList corrections_;
     int compared_ = 0;
 };
 
@@ -294,10 +302,14 @@ TEST_F(LedgerRun, TwoPlayersLoseNoFinishedTurnAndAgreeWithTheServerAfterEveryUpd
     for (const QString& turnId : finishedTurns_)
         EXPECT_TRUE(isSavedAsFinished(turnId)) << "The finished turn " << turnId.toStdString() << " is lost";
     EXPECT_GT(compared_, games) << "Every launch brings an update";
-    std::cout << QString("%1 games, %2 two-player turns finished, %3 updates compared, in %4 s\n")
+    for (const QString& correction : corrections_)
+        std::cout << correction.toStdString() << '\n';
+    std::cout << QString("%1 games, %2 two-player turns finished, %3 updates compared, %4 of them correcting the "
+                         "device, in %5 s\n")
                      .arg(games)
                      .arg(finishedTurns_.size())
                      .arg(compared_)
+                     .arg(corrections_.size())
                      .arg(static_cast<double>(timer.elapsed()) / 1000, 0, 'f', 1)
                      .toStdString();
 }

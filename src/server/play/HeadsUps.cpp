@@ -86,6 +86,11 @@ GameRow open(Context& context, const QString& playerId, const QString& opponentI
 
 GameRow openForAnyone(Context& context, const QString& playerId, const QString& themeId)
 {
+    // The device asks for the questions as soon as it has the game: one that it never asked about is the same request.
+    for (const GameRow& waiting : games::listed(context, Mode::HeadsUp, playerId, std::nullopt)) {
+        if (!waiting.hasTwoPlayers() && isRepeat(waiting, playerId, themeId) && waiting.turns[0].ratingsShown.empty())
+            return waiting;
+    }
     GameRow game = games::createOnTheme(context, Mode::HeadsUp, playerId, themeId);
     games::publish(context, game);
     return game;

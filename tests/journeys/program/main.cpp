@@ -11,7 +11,6 @@
 #include "platform/runtime/NetworkTransport.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/UrlOpener.h"
-#include "platform/ui/Button.h"
 #include "server/Server.h"
 #include "server/http/InProcessTransport.h"
 #include "support/Sandbox.h"
@@ -28,24 +27,6 @@
 namespace {
 
 using namespace brivio;
-
-/// The touchable button on the same line as a visible text, such as a row's action: the rightmost of several.
-std::optional<pilot::Seen> buttonBeside(const QString& text)
-{
-    const std::vector<pilot::Seen> seen = pilot::visibleControls();
-    const auto label = std::ranges::find_if(seen, [&](const pilot::Seen& each) { return each.text() == text; });
-    if (label == seen.end())
-        return {};
-    std::optional<pilot::Seen> beside;
-    for (const pilot::Seen& each : seen) {
-        const bool isOnTheLine =
-            each.box.top() <= label->box.center().y() && label->box.center().y() <= each.box.bottom();
-        if (dynamic_cast<const ui::Button*>(each.control.get()) && isOnTheLine && each.canBeTouched()
-            && (!beside || each.box.left() > beside->box.left()))
-            beside = each;
-    }
-    return beside;
-}
 
 std::uint32_t seed()
 {

@@ -8,6 +8,7 @@
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Holdings.h"
 #include "pilot/Sight.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Navigator.h"
 
 #include <QJsonArray>
@@ -55,7 +56,7 @@ void playTurn(GamePilot& pilot, int wrongAnswers, Millis deadline)
     }
 }
 
-/// What a player taps to go on. A request that cannot get through is tried again.
+/// What a player taps to go on.
 std::optional<QString> nextButton(const GamePilot& pilot)
 {
     for (const char* button : {"REQUEST_NO_INTERNET_BTN", "REQUEST_TOO_LONG_WAIT_BTN", ButtonsTheme::FORWARD, "STD_OK",
@@ -84,13 +85,16 @@ bool moveOn(GamePilot& pilot, const QString& shown, int wrongAnswers, Millis dea
 {
     if (App::instance().isInTransition())
         return false;
-    if (isPlaying() && !pilot.sees("REQUEST_NO_INTERNET_BTN"))
+    // A pop-up stands above the screen.
+    if (pilot.sees("REQUEST_NO_INTERNET_BTN"))
+        pilot.tap("REQUEST_NO_INTERNET_BTN");
+    else if (isPlaying())
         playTurn(pilot, wrongAnswers, deadline);
     else if (shown.startsWith("Screen.AchievementCompletedScreen"))
         pilot.tap(ButtonsTheme::FORWARD);
     else if (shown.contains("ThemePicker"))
         pilot.pickFreeTheme();
-    else if (const auto next = nextButton(pilot); next && (shown != Screens::HOME_SCREEN || next->startsWith("REQ")))
+    else if (const auto next = nextButton(pilot); next && shown != Screens::HOME_SCREEN)
         pilot.tap(*next);
     else if (shown == Screens::HOME_SCREEN)
         return closeHomePopUps(pilot);
@@ -130,6 +134,23 @@ bool press(GamePilot& pilot, const QString& target)
 
 } // namespace
 
+std::optional<pilot::Seen> buttonBeside(const QString& text)
+{
+    const std::vector<pilot::Seen> seen = pilot::visibleControls();
+    const auto label = std::ranges::find_if(seen, [&](const pilot::Seen& each) { return each.text() == text; });
+    if (text.isEmpty() || label == seen.end())
+        return {};
+    std::optional<pilot::Seen> beside;
+    for (const pilot::Seen& each : seen) {
+        const bool isOnTheLine =
+            each.box.top() <= label->box.center().y() && label->box.center().y() <= each.box.bottom();
+        if (dynamic_cast<const ui::Button*>(each.control.get()) && isOnTheLine && each.canBeTouched()
+            && (!beside || each.box.left() > beside->box.left()))
+            beside = each;
+    }
+    return beside;
+}
+
 Passage playOnTo(GamePilot& pilot, const QString& screen, Millis most, int wrongAnswers)
 {
     std::ignore = finishedTurns();
@@ -167,25 +188,28 @@ void addLedgerCommands(pilot::Commands& commands, GamePilot& pilot, const std::s
         return QJsonObject{
             {"screens", toJson(passage.screens)}, {"arrived", passage.hasArrived}, {"turns", toJson(passage.turnIds)}};
     });
-    commands.addQuery("take", [&pilot](const QString& playerId) {
-        const auto isWanted = [&](const Ref<ChallengeGame>& challenge) {
-            return playerId.isEmpty() || (!challenge->players.empty() && challenge->players[0]->id == playerId);
-        };
-        const RefList<ChallengeGame> challenges = Challenges::challenges();
-        auto offered = findFirst(challenges, isWanted);
-        if (!offered && !challenges.empty())
-            offered = challenges.front();
-        if (!offered)
-            return QJsonObject{{"taken", false}};
-        pilot.tap(QString::number(offered->stake));
+    commands.addQuery("take", [&pilot](const QString& name) {
+        QStringList creators{name};
+        for (const Ref<ChallengeGame>& offered : Challenges::challenges()) {
+            if (!offered->players.empty())
+                creators << offered->players[0]->name();
+        }
+        const auto row =
+            std::ranges::find_if(creators, [](const QString& each) { return buttonBeside(each).has_value(); });
+        if (row == creators.end())
+            return QJsonObject{{"taken", false}, {"seen", pilot.look()}};
+        pilot.tap(buttonBeside(*row)->box.center());
         // A friend's challenge starts at once; offline, a retry prompt comes instead.
         if (!isPlaying() && !press(pilot, "STD_YES"))
             return QJsonObject{{"taken", false}, {"seen", pilot.look()}};
         return QJsonObject{{"taken", true}};
     });
     commands.addQuery("tournament", [&pilot](const QString&) {
-        return QJsonObject{
-            {"entered", press(pilot, "HOME_TOURNAMENT_START_BTN") || press(pilot, ButtonsTheme::HOME_PLAY)}};
+        // The ladder's own button names the round that comes next.
+        if (press(pilot, "HOME_TOURNAMENT_START_BTN") || press(pilot, ButtonsTheme::HOME_PLAY)
+            || press(pilot, ButtonsTheme::GREEN_SMALL))
+            return QJsonObject{{"entered", true}};
+        return QJsonObject{{"entered", false}, {"seen", pilot.look()}};
     });
     commands.addQuery("press", [&pilot](const QString& target) {
         return QJsonObject{{"pressed", press(pilot, target)}};
@@ -194,6 +218,7 @@ void addLedgerCommands(pilot::Commands& commands, GamePilot& pilot, const std::s
     commands.addQuery("agreement", [watch](const QString&) {
         return QJsonObject{{"compared", watch->compared},
                            {"disagreements", toJson(watch->disagreements)},
+                           {"corrections", toJson(watch->corrections)},
                            {"now", static_cast<double>(runtime::Clock::now().time_since_epoch().count())}};
     });
 }

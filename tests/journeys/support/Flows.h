@@ -2,6 +2,7 @@
 
 #include "journeys/support/GamePilot.h"
 #include "pilot/Commands.h"
+#include "pilot/Sight.h"
 #include "server/Server.h"
 
 namespace brivio {
@@ -15,6 +16,9 @@ struct Passage {
     QStringList turnIds;
 };
 
+/// The touchable button on the same line as a visible text, such as a row's action: the rightmost of several.
+[[nodiscard]] std::optional<pilot::Seen> buttonBeside(const QString& text);
+
 /// Taps on through the flows as a player in a hurry would, up to that screen or until so much game time has passed:
 /// answers every question, the first ones of each turn wrongly; takes a free theme and the stake offered; goes
 /// forward; on the home screen, closes what it offers.
@@ -22,11 +26,12 @@ Passage playOnTo(GamePilot& pilot, const QString& screen, Millis most, int wrong
 
 /// The commands that play mixed games on one device and watch what it holds, beside the server of that launch:
 /// - `through SCREEN [SECONDS [WRONG]]`: `playOnTo`, which answers `screens`, `arrived` and `turns`;
-/// - `take [PLAYER_ID]`: on the challenges tab, takes up a challenge offered, that player's if there is one, and
+/// - `take [NAME]`: on the challenges tab, takes up a challenge offered, that player's if there is one, and
 ///   answers `taken`, with what was `seen` when it could not;
 /// - `tournament`: on the tournaments tab, enters the round that its button offers;
 /// - `collect`: on the challenges tab, opens a challenge of one's own that has ended, if any;
-/// - `agreement`: the app updates compared since the launch, with the `disagreements` found, and the clock's
+/// - `agreement`: the app updates compared since the launch, with the `disagreements` found, the `corrections` that
+///   they made, and the clock's
 ///   `now` in milliseconds since 1970.
 void addLedgerCommands(pilot::Commands& commands, GamePilot& pilot, const std::shared_ptr<server::Server>& server);
 

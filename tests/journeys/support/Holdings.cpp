@@ -54,28 +54,42 @@ UpdateWatch::UpdateWatch(GamePilot& pilot, Finder server)
 
 void UpdateWatch::watch(const runtime::HttpResponse& answer)
 {
-    if (const auto update = updateIn(answer); update && update->player)
-        compareOnceProcessed(GameData::player.get(), update, runtime::Clock::elapsed());
+    const auto update = updateIn(answer);
+    if (!update || !update->player)
+        return;
+    std::optional<Holdings> kept;
+    try {
+        if (GameData::isSignedIn())
+            kept = heldOnDevice();
+    } catch (const std::exception&) {
+        // The very first launch has no configuration to count the tickets by.
+    }
+    compareOnceProcessed(GameData::player.get(), kept, update, runtime::Clock::elapsed());
 }
 
-void UpdateWatch::compareOnceProcessed(const Player* before, const Ref<AppUpdateWithPlayerResult>& update, Millis since)
+void UpdateWatch::compareOnceProcessed(const Player* before, const std::optional<Holdings>& kept,
+                                       const Ref<AppUpdateWithPlayerResult>& update, Millis since)
 {
     if (GameData::player && GameData::player.get() != before)
-        return compare(*update);
+        return compare(kept, *update);
     // An update that is never processed, such as one that a killed launch leaves behind, is not compared.
     if (runtime::Clock::elapsed() - since < PATIENCE) {
         runtime::Timer::after(display::Stage::FRAME_INTERVAL, runtime::forever(),
-                              [=, this] { compareOnceProcessed(before, update, since); });
+                              [=, this] { compareOnceProcessed(before, kept, update, since); });
     }
 }
 
-void UpdateWatch::compare(const AppUpdateWithPlayerResult& update)
+void UpdateWatch::compare(const std::optional<Holdings>& kept, const AppUpdateWithPlayerResult& update)
 {
     const auto onServer = server_();
     if (!onServer)
         return;
     ++compared;
     const Holdings device = heldOnDevice();
+    if (kept && *kept != device) {
+        corrections << QString("At %1, the update took the device from %2 to %3")
+                           .arg(runtime::toText(runtime::Clock::now()), kept->toText(), device.toText());
+    }
     const Holdings server = heldOnServer(*onServer, GameData::player->id);
     if (device != server) {
         disagreements << QString("After update %1 at %2, the device holds %3 and the server %4; the update brought %5 "

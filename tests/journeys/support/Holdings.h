@@ -33,12 +33,16 @@ public:
     /// The updates compared.
     int compared = 0;
     QStringList disagreements;
+    /// What the updates changed on the device: what it had counted by itself until then, such as a rating that the
+    /// opponent's turn changed, differed from the server's.
+    QStringList corrections;
 
 private:
     void watch(const runtime::HttpResponse& answer);
     /// The device has processed the update once it holds another player record than it did before.
-    void compareOnceProcessed(const Player* before, const Ref<AppUpdateWithPlayerResult>& update, Millis since);
-    void compare(const AppUpdateWithPlayerResult& update);
+    void compareOnceProcessed(const Player* before, const std::optional<Holdings>& kept,
+                              const Ref<AppUpdateWithPlayerResult>& update, Millis since);
+    void compare(const std::optional<Holdings>& kept, const AppUpdateWithPlayerResult& update);
 
     Finder server_;
 };
