@@ -185,6 +185,16 @@ TEST_F(Journey, TheHintToTheFreeOffersGivesWayToAPromptThatIsAlreadyUp)
     EXPECT_TRUE(ui::PopUps::all().empty());
 }
 
+TEST_F(Journey, TheTestScreensTournamentSummaryIsOnlyWatched)
+{
+    launchRoutine("testTournamentRanking");
+    pilot.tap("Generate");
+    pilot.wait(4);
+    pilot.tap(pilot.find(ButtonsTheme::FORWARD).value().box.center());
+    pilot.wait(1);
+    EXPECT_TRUE(pilot.sees(Screens::TEST_SCREEN));
+}
+
 TEST_P(Monkey, PlaysOnAndCanAlwaysLeave)
 {
     begin();

@@ -16,6 +16,7 @@
 #include "game/screens/test/TestScreen.h"
 #include "game/screens/tournament/TournamentTurnSummary.h"
 #include "game/utils/RandomRange.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/PopUps.h"
 
@@ -97,6 +98,9 @@ void testTournamentRanking(TestScreen& screen)
             const auto summary = make<TournamentTurnSummary>(round);
             summary->setSize(stageSize());
             ui::PopUps::add(summary, {.overlayFactory = AppBackground::overlayFactory});
+            // Only to be watched: a clear cover over what it has made keeps its buttons from moving on the test
+            // screen's flow, which has nowhere to go.
+            summary->addChild(make<display::Quad>(stageSize().width(), stageSize().height(), display::WHITE, 0));
             summary->after(SUMMARY_SHOWN, [summary = summary.get()] { ui::PopUps::remove(summary->shared(), true); });
         },
         ButtonsTheme::GREEN);
