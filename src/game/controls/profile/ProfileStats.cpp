@@ -55,8 +55,10 @@ ui::ControlPtr gamesGauge(const char* name, int won, int lost, ProfileStats::Ran
 template<class Make>
 ui::ControlPtr categoriesGroup(const RefList<Category>& categories, const Make& gaugeAt)
 {
+    constexpr int count = 3;
     std::vector<ui::ControlPtr> gauges;
-    for (int position = 0; position < 3; ++position)
+    gauges.reserve(count);
+    for (int position = 0; position < count; ++position)
         gauges.push_back(position < std::ssize(categories) ? gaugeAt(*categories[position], position)
                                                            : noCategoryGauge());
     return make<ProfileStatGroup>(getLS("PROFILE_GROUP_CATEGORIES_TITLE"), std::move(gauges));

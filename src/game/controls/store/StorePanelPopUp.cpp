@@ -7,6 +7,8 @@
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/LabelsTheme.h"
 
+#include <algorithm>
+
 namespace brivio {
 
 namespace {
@@ -65,7 +67,7 @@ DescriptorPtr StorePanelPopUp::getDescriptor(int index)
 
 void StorePanelPopUp::sortData()
 {
-    std::ranges::stable_partition(products_, isOfferWall);
+    std::stable_partition(products_.begin(), products_.end(), isOfferWall);
 }
 
 void StorePanelPopUp::buy(const Ref<StoreProductId>& product)
