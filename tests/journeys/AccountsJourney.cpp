@@ -3,6 +3,7 @@
 #include "game/cache/Cache.h"
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/localization/getLS.h"
+#include "game/model/BackendError.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Journey.h"
@@ -122,6 +123,21 @@ TEST_F(AccountScreens, RegistrationChecksItsFormAndOffersFreeNames)
     pilot.tap("REGISTER_BTN");
     pilot.wait(1);
     shot("register-no-email");
+
+    // A server that finds no free name only says that this one is taken.
+    pilot.refuseCallsTo("UserService/checkUsernameAvailability", BackendError::USERNAME_EXISTS);
+    pilot.tap(ButtonsTheme::RED_SMALL);
+    pilot.until("REGISTER_WARN_USERNAME_ALREADY_TAKEN");
+    pilot.wait(0.5); // the alert slides in
+    shot("register-taken-no-suggestion");
+    pilot.tap("STD_OK");
+    pilot.wait(0.5);
+    EXPECT_EQ(pilot::activeScreenID(), Screens::SUBSCRIBE_SCREEN);
+    pilot.refuseCallsTo({});
+    pilot.tap("REGISTER_BTN");
+    pilot.wait(1);
+    std::ignore = pilot.takeCalls();
+
     pilot.tap(ButtonsTheme::RED_SMALL);
     pilot.until("REGISTER_WARN_USERNAME_SUGGEST_PLURAL");
     pilot.wait(1);

@@ -61,6 +61,23 @@ TEST_F(Controls, OutsideTextStaysPlainInsideMarkup)
         EXPECT_EQ(vec::plainText(markup, {.html = true}).simplified(), "<b> &lt;");
 }
 
+TEST_F(Controls, AnAlertHasAHeaderOnlyForATitleOrACloseButton)
+{
+    struct Case {
+        const char* title;
+        bool closeButton;
+        bool hasHeader;
+    };
+    for (const Case& test : {Case{"Really?", false, true}, Case{"", true, true}, Case{"", false, false}}) {
+        const auto alert =
+            AlertBlue::show("Someone got there first.", {.title = test.title, .showCloseButton = test.closeButton});
+        pilot.wait(0.5);
+        EXPECT_EQ(alert->headerHeight() > 0, test.hasHeader) << test.title << test.closeButton;
+        alert->hide();
+        pilot.wait(0.5);
+    }
+}
+
 TEST_F(Controls, AnAlertSlidesInRunsItsButtonAndSlidesOut)
 {
     App::addEventListener(AppEvent::POPUP_APPEAR_COMPLETE, note("in place"));

@@ -147,7 +147,7 @@ TEST_P(Gifts, AFriendGivesTheTicketAskedForAndItOutlivesTheUpdate)
     EXPECT_EQ(GameData::getAvailableTickets(), tickets + 1);
 }
 
-TEST_P(Gifts, AGiftNobodyAskedForIsThankedThroughTheRequestDialog)
+TEST_P(Gifts, AGiftNobodyAskedForIsThankedThroughTheRequestDialogAndGivenBack)
 {
     const Caller bruno = local.newPlayer("Bruno");
     local.server->transact([&](server::Context& context) {
@@ -177,6 +177,17 @@ TEST_P(Gifts, AGiftNobodyAskedForIsThankedThroughTheRequestDialog)
     EXPECT_EQ(GameData::getAvailableTickets(), tickets + 1);
     ASSERT_EQ(inboxOf("1002").size(), 1U);
     EXPECT_EQ(inboxOf("1002").at(0).data, "ticket-thanks-" + ann.id);
+
+    // Ann gives one back.
+    TicketRequestManager::sendTicket();
+    pilot.until("SEND_TICKETS_POPUP_TITLE");
+    pilot.wait(1);
+    shot("tickets-give");
+    pilot.tap("SEND_TICKETS_BTNVALIDATE_LABEL");
+    pilot.tap(SEND);
+    pilot.wait(2);
+    ASSERT_EQ(inboxOf("1002").size(), 2U);
+    EXPECT_EQ(inboxOf("1002").at(1).data, "ticket-send-" + ann.id);
 }
 
 TEST_P(Gifts, FriendsInvitedLongAgoAreInvitedAgainForCoins)

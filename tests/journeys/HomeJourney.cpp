@@ -4,6 +4,7 @@
 #include "game/data/Categories.h"
 #include "game/data/Tournaments.h"
 #include "game/localization/getLS.h"
+#include "game/screens/home/HomeChallengesScreen.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/ControlThemes.h"
 #include "journeys/support/Journey.h"
@@ -251,6 +252,23 @@ TEST_F(Home, TakingAChallengeStakesItsCoinsUnlessSomebodyWasFaster)
     pilot.waitFor("the challenge", [] { return pilot::activeScreenID() != Screens::HOME_SCREEN; });
     EXPECT_EQ(GameData::player->coins, 60);
     EXPECT_EQ(ann.player()->coins, 60);
+}
+
+TEST_F(Home, APlayerHoldingTheMostChallengesIsToldToSeeSomeThroughFirst)
+{
+    local.configure("USER_STARTING_COINS", "400");
+    const Caller ann = signUp();
+    for (int i = 0; i < HomeChallengesScreen::MAX_CREATED; ++i)
+        setChallenge(ann, 10);
+    arrive();
+    openTab(TabBarsTheme::HOME_MENU_CHALLENGES);
+    pilot.tap("HOME_CHALLENGES_CREATE_BTN");
+    pilot.until(getLS("HOME_CHALLENGES_LIMIT_POPUP", HomeChallengesScreen::MAX_CREATED));
+    pilot.wait(0.5); // the alert slides in
+    shot("home-challenges-limit-alert");
+    pilot.tap("STD_OK");
+    pilot.wait(1);
+    EXPECT_EQ(pilot::activeScreenID(), Screens::HOME_SCREEN);
 }
 
 TEST_F(Home, AChallengeThatNobodyTookGivesItsStakeBackOnce)

@@ -204,6 +204,7 @@ TurnPlan Journey::watched(const QString& name, TurnPlan plan)
             pilot.wait(0.3); // the answer's colour and the racer's step
         shot(QString("%1-%2-%3").arg(name, answered ? "answered" : "question").arg(question + 1));
     };
+    plan.lookAround = [this, name](const QString& moment) { shot(name + '-' + moment); };
     return plan;
 }
 

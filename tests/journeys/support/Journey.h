@@ -56,7 +56,8 @@ protected:
     [[nodiscard]] QStringList takeMethods();
     /// Saves the frame when BRIVIO_SHOTS asks for pictures.
     void shot(const QString& name);
-    /// The same plan, which also saves the first two questions and their answers when BRIVIO_SHOTS asks for pictures.
+    /// The same plan, which also saves the count-down, the first two questions and their answers, and the pop-up that
+    /// ends the turn when BRIVIO_SHOTS asks for pictures.
     [[nodiscard]] TurnPlan watched(const QString& name, TurnPlan plan = {});
 
     /// What the last of those launches answered, one object a command.

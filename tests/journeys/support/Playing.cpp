@@ -1,5 +1,6 @@
 #include "journeys/support/Playing.h"
 
+#include "game/controls/playscreen/TurnCountDown.h"
 #include "game/controls/rcg/RCGBar.h"
 #include "game/controls/rcg/RCGPopUp.h"
 #include "game/data/GameData.h"
@@ -28,6 +29,22 @@ std::optional<PlayPopUp::Kind> shownEndPopUp()
     return std::nullopt;
 }
 
+bool isCountingDown()
+{
+    return std::ranges::any_of(ui::PopUps::all(), [](const ui::ObjectPtr& popUp) {
+        return dynamic_cast<const TurnCountDown*>(popUp.get()) != nullptr;
+    });
+}
+
+void lookAtCountDown(GamePilot& pilot, const TurnPlan& plan)
+{
+    pilot.waitFor("the count-down", [&] { return isCountingDown() || pilot.canAnswer() || !isOnPlayScreen(); });
+    if (!isCountingDown())
+        return;
+    pilot.wait(1); // the players, then the first figure
+    plan.lookAround("count-down");
+}
+
 Ref<HeadsUpGame> startFlowAgainst(GamePilot& pilot, const QString& opponentId)
 {
     pilot.waitFor("the heads-up", [&] { return HeadsUps::isPlayingWith(opponentId); });
@@ -41,16 +58,29 @@ Ref<HeadsUpGame> startFlowAgainst(GamePilot& pilot, const QString& opponentId)
 std::optional<PlayPopUp::Kind> playTurn(GamePilot& pilot, const TurnPlan& plan)
 {
     pilot.waitFor("a play screen", isOnPlayScreen);
+    if (plan.lookAround)
+        lookAtCountDown(pilot, plan);
     std::optional<PlayPopUp::Kind> ending;
+    bool isEndSeen = !plan.lookAround;
     const auto isOver = [&] {
         ending = ending ? ending : shownEndPopUp();
         return !isOnPlayScreen();
     };
+    const auto isEndToSee = [&] { return ending && !isEndSeen; };
+    // Until the condition holds or the turn is over, looking at its end pop-up on the way when asked to.
+    const auto waitFor = [&](const QString& what, const std::function<bool()>& condition) {
+        pilot.waitFor(what, [&] { return isOver() || isEndToSee() || condition(); });
+        if (!isEndToSee())
+            return;
+        isEndSeen = true;
+        pilot.wait(0.5); // it grows in
+        plan.lookAround("end");
+        pilot.waitFor(what, [&] { return isOver() || condition(); });
+    };
     for (int answers = 0;; ++answers) {
-        pilot.waitFor("a question", [&] { return isOver() || pilot.canAnswer(); });
+        waitFor("a question", [&] { return pilot.canAnswer(); });
         const Millis decided = runtime::Clock::elapsed() + runtime::fromSeconds(plan.thinkingSeconds);
-        pilot.waitFor("an idea",
-                      [&] { return isOver() || (runtime::Clock::elapsed() >= decided && pilot.canAnswer()); });
+        waitFor("an idea", [&] { return runtime::Clock::elapsed() >= decided && pilot.canAnswer(); });
         if (isOver())
             return ending;
         if (plan.look)

@@ -18,6 +18,8 @@ struct TurnPlan {
     int wrongAnswers = 0;
     /// Looks at the screen once each question can be answered, and again right after its answer.
     std::function<void(int question, bool answered)> look;
+    /// Looks at the count-down before the first question ("count-down") and at the pop-up that ends the turn ("end").
+    std::function<void(const QString& moment)> lookAround;
 };
 
 /// Waits for a play screen and plays it until the flow has moved on. Gives the pop-up that ended the turn, if any.

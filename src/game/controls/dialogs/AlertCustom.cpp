@@ -29,6 +29,14 @@ AlertCustom::AlertCustom(const QString& message, const AlertOptions& options, co
     })});
 }
 
+void AlertCustom::applyStyle()
+{
+    Alert::applyStyle();
+    // With neither a title nor a close button, the header would be an empty band over the message.
+    if (title().isEmpty() && leftItems().empty())
+        setHeaderStyleName(HeadersTheme::NO_HEADER);
+}
+
 Ptr<AlertCustom> AlertCustom::show(const QString& message, const AlertOptions& options, const QString& styleName)
 {
     return ui::PopUps::add(make<AlertCustom>(message, options, styleName), options.popUp);

@@ -31,6 +31,9 @@ public:
     void hide() { close(); }
     [[nodiscard]] ui::ButtonGroup& getFooterButtonGroup() const { return buttonGroup(); }
     void updateButtons(ui::ButtonDescriptors buttons) const { buttonGroup().setDescriptors(std::move(buttons)); }
+
+protected:
+    void applyStyle() override;
 };
 
 struct AlertBlue {
