@@ -31,21 +31,22 @@ QThreadPool& helpers()
 
 void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& job)
 {
-    if (helpers().maxThreadCount() < 1) {
-        for (std::size_t index = 0; index < count; ++index)
-            job(index);
-        return;
-    }
-    std::vector<std::size_t> indexes(count);
-    std::iota(indexes.begin(), indexes.end(), 0);
     std::vector<std::exception_ptr> failures(count);
-    QtConcurrent::blockingMap(&helpers(), indexes, [&job, &failures](std::size_t index) {
+    const auto run = [&job, &failures](std::size_t index) {
         try {
             job(index);
         } catch (...) {
             failures[index] = std::current_exception();
         }
-    });
+    };
+    if (helpers().maxThreadCount() < 1) {
+        for (std::size_t index = 0; index < count; ++index)
+            run(index);
+    } else {
+        std::vector<std::size_t> indexes(count);
+        std::iota(indexes.begin(), indexes.end(), 0);
+        QtConcurrent::blockingMap(&helpers(), indexes, run);
+    }
     for (const std::exception_ptr& failure : failures) {
         if (failure)
             std::rethrow_exception(failure);

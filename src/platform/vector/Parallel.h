@@ -7,7 +7,8 @@ namespace vec {
 
 /// Runs `job(0)` to `job(count - 1)` on worker threads and returns once all have ended. Vector trees, their fonts and
 /// their bitmaps may be built and drawn on any thread, as long as no two jobs touch the same tree.
-/// When jobs throw, the exception of the first of them in index order is rethrown, as a plain loop would.
+/// Every job runs, whether or not others throw; then the exception of the first that threw, in index order, is
+/// rethrown.
 void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& job);
 
 /// At most so many threads at once, the calling one included; 1 runs the jobs in order on the calling thread. At
