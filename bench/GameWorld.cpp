@@ -73,6 +73,9 @@ GameWorld::GameWorld()
     // The house players stay out of the way.
     local.configure("HOUSE_CHALLENGE_DELAY_SECONDS", "[900000, 900000]");
     local.configure("HOUSE_OPEN_CHALLENGES", "0");
+    // A new account holds the cap: enough for every heads-up that the world and the benches open or finish, as the
+    // game opens none without the ticket that its turn costs.
+    local.configure("TICKETS_REGEN_MAX", QString::number(TICKETS));
     local.start();
 
     player = local.newPlayer("Ann", "ann@example.org");

@@ -13,6 +13,8 @@ namespace bench {
 class GameWorld {
 public:
     static constexpr int HEADS_UPS = 60;
+    /// The player's tickets at the start, which the turns of the heads-ups that it opens or ends use up.
+    static constexpr int TICKETS = 500;
 
     /// Launched, with that many heads-ups on its home screen, half of them waiting for the player.
     [[nodiscard]] static GameWorld& instance();

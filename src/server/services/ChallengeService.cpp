@@ -36,14 +36,17 @@ Ref<ChallengeGame> createChallenge(Call& call, const QString& themeId, int stake
         if (holdsUnusedLock(call, game, 0) && game.themeId == themeId && game.stake == stake)
             return Presenter(call).challenge(game);
     }
+    requireTicketsFor(call, ChallengeGame());
     return Presenter(call).challenge(challenges::create(call, call.playerId, themeId, stake));
 }
 
 Ref<ChallengeGame> pickUpChallenge(Call& call, const QString& challengeId)
 {
     GameRow game = games::load(call, challengeId);
-    if (!holdsUnusedLock(call, game, 1))
+    if (!holdsUnusedLock(call, game, 1)) {
+        requireTicketsFor(call, ChallengeGame());
         challenges::take(call, game, call.playerId);
+    }
     return Presenter(call, call.playerId).challenge(game);
 }
 

@@ -1,5 +1,7 @@
 #include "server/services/Checks.h"
 
+#include "server/store/Ledger.h"
+
 namespace brivio::server {
 
 int callersSeat(const Call& call, const GameRow& game)
@@ -33,6 +35,12 @@ void requirePlayable(Call& call, const QString& themeId)
         require(std::ranges::count(accounts::boughtThemes(call, call.playerId), themeId) > 0,
                 BackendError::REQUEST_NOT_ALLOWED);
     }
+}
+
+void requireTicketsFor(Call& call, const Game& mode)
+{
+    // The turn is charged when it is saved, which is never refused: a player who has played it keeps it.
+    require(Ledger(call, call.playerId).availableTickets() >= mode.getFee(call), BackendError::NOT_ENOUGH_TICKETS);
 }
 
 } // namespace brivio::server

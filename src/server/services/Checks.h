@@ -15,6 +15,8 @@ namespace brivio::server {
 [[nodiscard]] Ref<Theme> activeTheme(const Call& call, const QString& themeId);
 /// The theme must be free or bought.
 void requirePlayable(Call& call, const QString& themeId);
+/// The caller must have the tickets that a turn of this mode costs, before a game in which that turn is charged.
+void requireTicketsFor(Call& call, const Game& mode);
 
 using TurnSaver = void (*)(Call&, GameRow&, int seat, const Run&);
 

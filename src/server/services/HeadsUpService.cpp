@@ -37,6 +37,9 @@ Ref<HeadsUpGame> createGame(Call& call, const std::optional<Account>& found, con
 {
     const Account opponent = someoneElse(call, found);
     requirePlayable(call, themeId);
+    // The next game of a series opens for free; a repeated request finds the game it made.
+    if (!headsups::haveSeries(call, call.playerId, opponent.id))
+        requireTicketsFor(call, HeadsUpGame());
     return present(call, headsups::open(call, call.playerId, opponent.id, themeId));
 }
 
@@ -53,6 +56,7 @@ Ref<HeadsUpGame> createGameWithFBPlayer(Call& call, const QString& socialId, con
 Ref<HeadsUpGame> createQuickGame(Call& call, const QString& themeId)
 {
     requirePlayable(call, themeId);
+    requireTicketsFor(call, HeadsUpGame());
     return present(call, headsups::openForAnyone(call, call.playerId, themeId));
 }
 

@@ -184,6 +184,37 @@ TEST_F(Play, ALeftTournamentRoundIsLostOnceAndTicketsAreChecked)
     EXPECT_EQ(refused.record<BackendError>()->errorData.record<Player>()->tickets, 0);
 }
 
+TEST_F(Play, AGameIsOpenedOnlyWithTheTicketsOfItsTurnButAPlayedTurnIsAlwaysCharged)
+{
+    configure("TICKETS_REGEN_MAX", "1");
+    const Caller ann = newPlayer("Ann");
+    const Caller bob = newPlayer("Bob");
+    const Caller cat = newPlayer("Cat");
+    const auto game = openHeadsUp(ann, bob);
+    ann.play(game, 10);
+    const auto offered = createChallenge(cat, 20);
+    cat.play(offered, 10);
+    ASSERT_EQ(ann.player()->tickets, 0);
+
+    const std::vector<std::pair<QString, amf::Array>> opening{
+        {"HeadsUpService/createGameWithOpponentId", {cat.id, "history"}},
+        {"HeadsUpService/createQuickGame", {"history"}},
+        {"ChallengeService/createChallenge", {"science", 20}},
+        {"ChallengeService/pickUpChallenge", {offered->id}},
+    };
+    for (const auto& [method, arguments] : opening)
+        EXPECT_EQ(ann.refusal(method, arguments), BackendError::NOT_ENOUGH_TICKETS) << method.toStdString();
+
+    // Whoever finished a game opens the next one of the series for free, out of tickets or not.
+    bob.play(game, 10);
+    const auto next = openHeadsUp(bob, ann);
+    EXPECT_EQ(next->prevGame->id, game->id);
+    bob.play(next, 10);
+    // A turn played on another device while this one still had the ticket is charged all the same.
+    ann.play(next, 10);
+    EXPECT_EQ(ann.player()->tickets, -1);
+}
+
 TEST_F(Play, RankingsAndProfilesFollowTheGames)
 {
     const Caller ann = newPlayer("Ann");
