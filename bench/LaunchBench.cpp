@@ -76,6 +76,10 @@ void homeAtRest(benchmark::State& state)
 {
     GameWorld& world = GameWorld::instance();
     world.goHome();
+    // At rest means after the screen has shown: the first frame after another benchmark's scene redraws it whole.
+    world.advanceFrame();
+    std::ignore = display::stage().takeChanged();
+    world.presentFrame();
     double threadCpu = 0;
     int drawn = 0;
     for (auto _ : state) {
