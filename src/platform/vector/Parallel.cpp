@@ -18,7 +18,12 @@ constexpr int DEFAULT_THREADS = 4;
 /// The threads beside the calling one, which works too.
 class Helpers : public QThreadPool {
 public:
-    Helpers() { setMaxThreadCount(std::min(QThread::idealThreadCount(), DEFAULT_THREADS) - 1); }
+    Helpers()
+    {
+        setMaxThreadCount(std::min(QThread::idealThreadCount(), DEFAULT_THREADS) - 1);
+        // A thread keeps the fonts that it has drawn with until it ends: each ends as soon as the drawing is done.
+        setExpiryTimeout(0);
+    }
 };
 
 QThreadPool& helpers()
