@@ -103,6 +103,13 @@ CREATE TABLE acquaintances (
     player_id TEXT REFERENCES players, other_id TEXT REFERENCES players,
     PRIMARY KEY (player_id, other_id)) STRICT, WITHOUT ROWID;
 )",
+    R"(
+-- The offers that the offer wall has reported completed, each paid once to its player.
+CREATE TABLE offer_credits (
+    player_id TEXT REFERENCES players, offer_id TEXT, completion_id TEXT NOT NULL UNIQUE,
+    reward_type TEXT NOT NULL, amount INT NOT NULL, credited_at INT NOT NULL,
+    PRIMARY KEY (player_id, offer_id)) STRICT, WITHOUT ROWID;
+)",
 };
 
 } // namespace
