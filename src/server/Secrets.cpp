@@ -35,6 +35,19 @@ QString tokenHash(const QString& token)
     return hash.toHex();
 }
 
+QString signature(const QString& secret, const QString& message)
+{
+    requireSodium();
+    const QByteArray key = secret.toUtf8();
+    const QByteArray bytes = message.toUtf8();
+    crypto_auth_hmacsha256_state state;
+    crypto_auth_hmacsha256_init(&state, reinterpret_cast<const unsigned char*>(key.constData()), key.size());
+    crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+    QByteArray mac(crypto_auth_hmacsha256_BYTES, Qt::Uninitialized);
+    crypto_auth_hmacsha256_final(&state, reinterpret_cast<unsigned char*>(mac.data()));
+    return mac.toHex();
+}
+
 bool areEqual(const QString& one, const QString& other)
 {
     const QByteArray first = tokenHash(one).toLatin1();

@@ -208,7 +208,8 @@ TEST_P(Phones, AVideoPaysOnceAndItsCoinsSurviveTheUpdate)
     pilot.until("OFFERWALL_VIDEO");
     look("offer-wall");
     pilot.tap("+ 150");
-    EXPECT_THAT(sandbox.openedUrls, ElementsAre("http://127.0.0.1:8080/pages/offers/pocket-garden"));
+    ASSERT_EQ(sandbox.openedUrls.size(), 1U);
+    EXPECT_TRUE(sandbox.openedUrls.front().startsWith("http://127.0.0.1:8080/offers/pages/pocket-garden?"));
 
     pilot.tap("+ 20");
     pilot.tap(CLOSE_ADVERT);

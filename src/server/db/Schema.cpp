@@ -110,6 +110,13 @@ CREATE TABLE asked_questions (
     PRIMARY KEY (player_id, question_id)) STRICT, WITHOUT ROWID;
 CREATE INDEX asked_questions_by_date ON asked_questions (player_id, last_asked_at);
 )",
+    R"(
+-- The offers that the offer wall has reported completed, each paid once to its player.
+CREATE TABLE offer_credits (
+    player_id TEXT REFERENCES players, offer_id TEXT, completion_id TEXT NOT NULL UNIQUE,
+    reward_type TEXT NOT NULL, amount INT NOT NULL, credited_at INT NOT NULL,
+    PRIMARY KEY (player_id, offer_id)) STRICT, WITHOUT ROWID;
+)",
 };
 
 } // namespace

@@ -47,11 +47,13 @@ Options optionsFrom(const QCommandLineParser& parser)
     const QFileInfo database(parser.value("db"));
     if (!runtime::Storage::makeFolder(database.absolutePath()))
         throw runtime::Error("Cannot make the folder " + database.absolutePath());
+    const QString offerWallSecret = qEnvironmentVariable("BRIVIO_OFFERWALL_SECRET");
     return {
         .databasePath = database.absoluteFilePath(),
         .contentFolder = parser.value("content"),
         .outboxFolder = database.dir().absoluteFilePath("outbox"),
         .adminSecret = qEnvironmentVariable("BRIVIO_ADMIN_SECRET"),
+        .offerWallSecret = offerWallSecret.isEmpty() ? secrets::newToken() : offerWallSecret,
         .seed = QRandomGenerator::system()->generate64(),
     };
 }
