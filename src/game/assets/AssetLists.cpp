@@ -150,7 +150,7 @@ AssetList secondaryAssets()
             {"ForwardSymbol HeaderBG HomeSymbol"},
             {"LogoSymbol", shadow(4, 90, black, 0.5, 8, 3)},
             {"LoadingJumpingLemonShadow LoadingJumpingLemonSymbol LoadingRotatingLemonDark LoadingRotatingLemonLight"},
-            {"HomeLemonSymbol LockSmallSymbol LockSymbol MaintenanceLemonSymbol PeekingLemonSymbol WeekLemonSymbol"},
+            {"HomeLemonSymbol LockSymbol PremiumLockSymbol MaintenanceLemonSymbol PeekingLemonSymbol WeekLemonSymbol"},
             {"ParticleStarTexture", glow(white, 1, 8, 2, 1)},
             {"PopUpHeaderBlueBG PopUpHeaderOrangeBG"},
             {"PremiumCustomAvatarSymbol", glow(black, 0.5, 4, 1, 1)},
