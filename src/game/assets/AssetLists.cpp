@@ -131,6 +131,7 @@ AssetList appAssets()
             {{"TournamentCountDownBG"},                     11,  13, 13, 11},
             {{"TournamentCountDownDigitBG"},                11,  13, 13, 11},
             {{"TournamentTicketsCountDownBG"},              11,  13, 13, 11},
+            {{"VersusCardBG"},                              11,  13, 13, 11},
             {{"AvatarSelectorBG"},                           4, 406,  8,  4},
             {{"AvatarSelectorFirstBG"},                     18, 394, 20, 16},
             {{"AvatarSelectorLastBG"},                       4, 394,  8, 16},
