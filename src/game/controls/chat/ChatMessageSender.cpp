@@ -35,7 +35,7 @@ void ChatMessageSender::initialize()
     if (options_.displayBackground)
         setBackground(AppAssets::getScale9("ChatMessageSenderBG"));
 
-    input_ = addChild(ControlFactory::getTextInput({.prompt = getLS("CHAT_MESSAGE_SENDER_PROMPT"),
+    input_ = addChild(ControlFactory::getTextInput({.prompt = getLSMarkup("CHAT_MESSAGE_SENDER_PROMPT"),
                                                     .maxChars = Config::getInt("CHAT_MESSAGE_MAX_LENGTH"),
                                                     .allowedChars = ALLOWED_CHARS}));
     input_->setPercentSize({.width = 100});
