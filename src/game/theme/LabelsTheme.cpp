@@ -239,17 +239,16 @@ TextFormat LabelsTheme::getAlertMessageFactory()
     return format(Fonts::LATO_BOLD, 36, 0x3D5A66, center, bold | html);
 }
 
-QString LabelsTheme::getStatDisplayerValueText(const QString& big, const QString& small)
+vec::Markup LabelsTheme::getStatDisplayerValueText(const QString& big, const QString& small)
 {
-    return runtime::format(R"({0}<font face="Lato" size="{1}">{2}</font>)", vec::escapeMarkup(big), 15_dp,
-                           vec::escapeMarkup(small));
+    return vec::Markup::format(R"({0}<font face="Lato" size="{1}">{2}</font>)"_markup, big, 15_dp, small);
 }
 
-QString LabelsTheme::getAchievementDescriptionHTMLText(const QString& title, const QString& description)
+vec::Markup LabelsTheme::getAchievementDescriptionHTMLText(const vec::Markup& title, const vec::Markup& description)
 {
-    return runtime::format(R"(<font face="LatoBlack" size="{0}" color="#354e59">{1}</font><br>)"
-                           R"(<font face="Lato" size="{0}" color="#354e59">{2}&nbsp;</font>)",
-                           28_dp, vec::escapeMarkup(title), vec::escapeMarkup(description));
+    return vec::Markup::format(R"(<font face="LatoBlack" size="{0}" color="#354e59">{1}</font><br>)"
+                               R"(<font face="Lato" size="{0}" color="#354e59">{2}&nbsp;</font>)"_markup,
+                               28_dp, title, description);
 }
 
 } // namespace brivio

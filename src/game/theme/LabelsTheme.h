@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/vector/Markup.h"
 #include "platform/vector/TextFormat.h"
 
 #include <functional>
@@ -111,8 +112,10 @@ public:
     [[nodiscard]] static vec::TextFormat getAlertMessageFactory();
 
     // These make markup from plain texts, which they escape.
-    [[nodiscard]] static QString getStatDisplayerValueText(const QString& big, const QString& small);
-    [[nodiscard]] static QString getAchievementDescriptionHTMLText(const QString& title, const QString& description);
+    /// Both are shown as written.
+    [[nodiscard]] static vec::Markup getStatDisplayerValueText(const QString& big, const QString& small);
+    [[nodiscard]] static vec::Markup getAchievementDescriptionHTMLText(const vec::Markup& title,
+                                                                       const vec::Markup& description);
 };
 
 } // namespace brivio

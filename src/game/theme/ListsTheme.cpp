@@ -131,12 +131,12 @@ void ListsTheme::init()
         groupedRows.add(style.name, style);
 }
 
-QString ListsTheme::getOfferwallText(const QString& title, const QString& description)
+vec::Markup ListsTheme::getOfferwallText(const QString& title, const vec::Markup& description)
 {
     if (description.isEmpty())
-        return vec::escapeMarkup(title);
-    return runtime::format(R"({0}<br><font face="{1}" size="{2}" color="#3c5965">{3}</font>)", vec::escapeMarkup(title),
-                           Fonts::LATO, 24_dp, vec::escapeMarkup(description));
+        return vec::Markup::escape(title);
+    return vec::Markup::format(R"({0}<br><font face="{1}" size="{2}" color="#3c5965">{3}</font>)"_markup, title,
+                               Fonts::LATO, 24_dp, description);
 }
 
 } // namespace brivio

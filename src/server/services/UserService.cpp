@@ -30,11 +30,22 @@ std::vector<QString> freeNamesLike(Call& call, const QString& username)
     return names;
 }
 
+/// The device lets only the allowed characters be typed, and its own test asks for one of them only: every other
+/// player sees the name, so here each character must be one of them.
+bool isTypableUsername(const QString& username)
+{
+    static const QRegularExpression typable(
+        QRegularExpression::anchoredPattern(QString("[%1]{%2,%3}")
+                                                .arg(Player::UNIQUE_USERNAME_RESTRICT)
+                                                .arg(Player::UNIQUE_USERNAME_MIN_LENGTH)
+                                                .arg(Player::UNIQUE_USERNAME_MAX_LENGTH)));
+    return typable.match(username).hasMatch();
+}
+
 QString availableUsername(Call& call, const QString& wanted)
 {
-    static const QRegularExpression invisible(R"(\p{C})");
     QString username = wanted.trimmed();
-    require(Player::isValidUniqueUsername(username) && !username.contains(invisible), BackendError::INVALID_USERNAME);
+    require(isTypableUsername(username), BackendError::INVALID_USERNAME);
     // A name that reads as someone's address would stand in the way of their sign-in.
     const auto owner = accounts::findByUsername(call, username);
     if ((owner && owner->id != call.playerId) || (!owner && accounts::findByEmail(call, username)))

@@ -260,7 +260,7 @@ void TwoPlayersTurnSummary::addAsFriend()
         opponent,
         [opponent, hideButton = bind([this] { versus_->hideAddAsFriendButton(); })] {
             LoadingDialog::hide();
-            AlertBlue::show(getLS("FRIENDS_LIST_FRIEND_ADDED", vec::escapeMarkup(opponent->name())),
+            AlertBlue::show(getLSMarkup("FRIENDS_LIST_FRIEND_ADDED", opponent->name()),
                             {.title = getLS("FRIENDS_LIST_FRIEND_ADDED_TITLE")});
             hideButton();
             Analytics::addedFriend(opponent, SCREEN_NAME);

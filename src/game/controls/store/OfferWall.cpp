@@ -72,11 +72,11 @@ display::TexturePtr drawVideoIcon()
 }
 
 /// A title with a dash already says what to do.
-QString labelOf(const NativeAd& offer)
+vec::Markup labelOf(const NativeAd& offer)
 {
     const QString title = offer.getAppName();
     const bool needsHint = offer.getType() == APP_INSTALL_SEGMENT && !title.contains(" - ") && !title.contains(" – ");
-    return ListsTheme::getOfferwallText(title, needsHint ? getLS("OFFERWALL_DESCRIPTION") : QString());
+    return ListsTheme::getOfferwallText(title, needsHint ? getLSMarkup("OFFERWALL_DESCRIPTION") : vec::Markup());
 }
 
 } // namespace
@@ -177,7 +177,7 @@ void OfferWall::proposeVideo()
         return Ads::fetchNextIncentiveInterstitial(bind(&OfferWall::proposeVideo));
     if (!videoIcon_)
         videoIcon_ = drawVideoIcon();
-    videoRow_ = {make<display::Image>(videoIcon_), getLS("OFFERWALL_VIDEO"),
+    videoRow_ = {make<display::Image>(videoIcon_), getLSMarkup("OFFERWALL_VIDEO"),
                  rewardButton(kind_.videoReward(), bind(&OfferWall::playVideo))};
     showRows();
     log(AnalyticsEvent::SAW_INCENTIVIZED_AD_BUTTON);

@@ -40,14 +40,14 @@ Ptr<ui::TextInput> FormScreen::addField(const TextInputOptions& options)
 
 Ptr<ui::TextInput> FormScreen::addUsernameField(int maxChars)
 {
-    return addField({.prompt = getLS("REGISTER_PROMPT_USERNAME"),
+    return addField({.prompt = getLSMarkup("REGISTER_PROMPT_USERNAME"),
                      .maxChars = maxChars,
                      .allowedChars = Player::UNIQUE_USERNAME_RESTRICT});
 }
 
 Ptr<ui::TextInput> FormScreen::addPasswordField()
 {
-    return addField({.password = true, .prompt = getLS("REGISTER_PROMPT_PASSWORD")});
+    return addField({.password = true, .prompt = getLSMarkup("REGISTER_PROMPT_PASSWORD")});
 }
 
 void FormScreen::addSubmitButton(const QString& label, const QString& style)
@@ -74,7 +74,7 @@ void FormScreen::validateUserForm()
 {
     for (const auto& field : fields_)
         field->clearFocus();
-    if (const OptionalText problem = findProblem())
+    if (const auto problem = findProblem())
         AlertBlue::show(*problem, {.title = getLS("STD_OUPS")});
     else
         submit();

@@ -14,7 +14,7 @@ protected:
     explicit FormScreen(const QString& title = {});
 
     /// The first thing that is wrong with what has been typed, as the text of a warning.
-    [[nodiscard]] virtual OptionalText findProblem() const = 0;
+    [[nodiscard]] virtual std::optional<vec::Markup> findProblem() const = 0;
     /// Runs only when there is no problem.
     virtual void submit() = 0;
 

@@ -165,10 +165,9 @@ void HomeHeadsUpScreen::askToGiveUp(const Ref<HeadsUpGame>& game)
         update();
     };
     LoadingDialog::hide();
-    AlertBlue::show(
-        getLS("HOME_HEADSUP_CONFIRM_GIVEUP", vec::escapeMarkup(game->getOpponent(GameData::player)->name())),
-        {.title = getLS("HOME_HEADSUP_CONFIRM_GIVEUP_TITLE"),
-         .buttons = {{getLS("HOME_HEADSUP_CONFIRM_GIVEUP_BTN"), giveUp}, {getLS("STD_CANCEL")}}});
+    AlertBlue::show(getLSMarkup("HOME_HEADSUP_CONFIRM_GIVEUP", game->getOpponent(GameData::player)->name()),
+                    {.title = getLS("HOME_HEADSUP_CONFIRM_GIVEUP_TITLE"),
+                     .buttons = {{getLS("HOME_HEADSUP_CONFIRM_GIVEUP_BTN"), giveUp}, {getLS("STD_CANCEL")}}});
 }
 
 void HomeHeadsUpScreen::nudge(const Ref<HeadsUpGame>& game)

@@ -168,7 +168,7 @@ void ProfileScreen::addAsFriend()
 void ProfileScreen::onAddedAsFriend()
 {
     LoadingDialog::hide();
-    AlertBlue::show(getLS("FRIENDS_LIST_FRIEND_ADDED", vec::escapeMarkup(player->name())),
+    AlertBlue::show(getLSMarkup("FRIENDS_LIST_FRIEND_ADDED", player->name()),
                     {.title = getLS("FRIENDS_LIST_FRIEND_ADDED_TITLE")});
     if (addFriendBtn_)
         addFriendBtn_->dispose();
@@ -206,7 +206,7 @@ HomeRowDescriptor ProfileScreen::getChallengeDescriptor(const Ref<ChallengeGame>
         row->setPlace(underHeader(isLastItem));
         row->setIcon(make<ThemeIcon>(theme));
         row->topLabel().setStyleName(LabelsTheme::THEME_PICKER_THEME);
-        row->setTextTop(theme ? theme->name : QString());
+        row->setPlainTextTop(theme ? theme->name : QString());
         row->bottomLabel().setStyleName(LabelsTheme::THEME_PICKER_CATEGORY);
         row->bottomLabel().setTextFormat(
             LabelsTheme::getThemePickerCategoryTextRendererFactory(category ? category->color : QString()));
@@ -223,7 +223,7 @@ std::function<void()> ProfileScreen::getPlayChallengeHandler(const Ref<Challenge
         if (!GameData::hasEnoughCoins(challenge->stake))
             return Shops::showNotEnoughCoinsAlert();
         const auto confirm = bind([this, challenge] {
-            AlertBlue::show(getLS("HOME_CHALLENGES_PICKUP", challenge->stake),
+            AlertBlue::show(getLSMarkup("HOME_CHALLENGES_PICKUP", challenge->stake),
                             {.title = getLS("HOME_CHALLENGES_PICKUP_TITLE"),
                              .buttons = {{getLS("STD_CANCEL")},
                                          {getLS("STD_YES"), bind([this, challenge] { pickUp(challenge); })}}});
