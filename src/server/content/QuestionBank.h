@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <mutex>
 
 namespace brivio::server {
 
@@ -41,6 +42,8 @@ public:
 
 private:
     std::map<QString, BankQuestion> questions_;
+    /// Filled as pictures are first asked for, by requests that run at the same time.
+    mutable std::mutex picturesMutex_;
     mutable std::map<std::pair<QString, int>, QString> pictures_;
 };
 
