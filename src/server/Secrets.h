@@ -16,6 +16,7 @@ enum class HashCost { Normal, Cheap };
 /// Takes the same time wherever the two differ.
 [[nodiscard]] bool areEqual(const QString& one, const QString& other);
 
+/// These two take their turn with the other threads that hash: call them outside any lock.
 [[nodiscard]] QString passwordHash(const QString& password, HashCost cost);
 [[nodiscard]] bool passwordMatches(const QString& password, const QString& hash);
 

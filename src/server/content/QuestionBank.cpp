@@ -132,6 +132,7 @@ QString QuestionBank::picture(const BankQuestion& question, int pixels) const
 {
     if (question.picturePath.isEmpty())
         return {};
+    const std::scoped_lock lock(picturesMutex_);
     QString& encoded = pictures_[{question.picturePath, pixels}];
     if (encoded.isEmpty()) {
         const QImage picture(question.picturePath);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <mutex>
 
 namespace brivio::server {
 
@@ -60,6 +61,8 @@ private:
     void load(const QString& themeId, const QString& path);
 
     std::map<QString, BankQuestion> questions_;
+    /// Filled as pictures are first asked for, by requests that run at the same time.
+    mutable std::mutex picturesMutex_;
     mutable std::map<std::pair<QString, int>, QString> pictures_;
 };
 

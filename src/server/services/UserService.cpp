@@ -64,7 +64,7 @@ QString availableEmail(Call& call, const QString& wanted)
 QString hashOfValid(Call& call, const QString& password)
 {
     require(PlayerPassword::isValidPassword(password), BackendError::INVALID_PASSWORD);
-    return secrets::passwordHash(password, call.options.passwordCost);
+    return call.passwordHash(password);
 }
 
 Account newAccount(Call& call, const TestGroups& testGroups)
@@ -120,7 +120,7 @@ Ref<LoginResult> login(Call& call, const QString& name, const QString& password)
 {
     auto found = accounts::findByUsername(call, name);
     Account account = orRefuse(found ? found : accounts::findByEmail(call, name), BackendError::WRONG_CREDENTIALS);
-    const auto matches = [&](const OptionalText& hash) { return hash && secrets::passwordMatches(password, *hash); };
+    const auto matches = [&](const OptionalText& hash) { return hash && call.passwordMatches(password, *hash); };
     if (matches(account.oneTimePasswordHash)) {
         // With no password left, the game asks for a new one before the player signs out.
         account.passwordHash = account.oneTimePasswordHash = std::nullopt;
@@ -196,8 +196,8 @@ void emailCredentials(Call& call, const QString& email)
     auto account = accounts::findByEmail(call, email);
     if (!account || call.options.outboxFolder.isEmpty())
         return;
-    const QString password = secrets::newToken(oneTimePasswordBytes);
-    account->oneTimePasswordHash = secrets::passwordHash(password, call.options.passwordCost);
+    const QString password = call.oneTimeSecret(oneTimePasswordBytes);
+    account->oneTimePasswordHash = call.passwordHash(password);
     accounts::save(call, *account);
     const QString path = call.options.outboxFolder + '/' + account->id + ".eml";
     if (!runtime::Storage::write(path, credentialsMail(call, *account, password).toUtf8()))
