@@ -54,6 +54,18 @@ TEST_F(Startup, APromptDuringTheAutomaticSignInIsNotLeftUnderTheSplash)
     pilot.until(Screens::HOME_SCREEN);
 }
 
+TEST_F(Startup, ALookWhileTheAutomaticSignInWaitsShowsNoWalletYet)
+{
+    signUp();
+    pilot.holdCallsTo("UserService/getEmail");
+    launch();
+    pilot.waitFor("the e-mail's request", [&] { return takeMethods().contains("UserService/getEmail"); });
+    EXPECT_FALSE(pilot.look().contains("coins"));
+    pilot.releaseHeldCalls();
+    pilot.until(Screens::HOME_SCREEN);
+    EXPECT_EQ(pilot.look()["coins"].toInt(), GameData::player->coins);
+}
+
 TEST_F(Startup, AFailedAutomaticSignInLeavesNobodySignedIn)
 {
     signUp();
