@@ -4,7 +4,10 @@
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Holdings.h"
 #include "journeys/support/Journey.h"
+#include "platform/runtime/LocalStore.h"
+#include "server/Context.h"
 #include "server/Server.h"
+#include "server/store/Ledger.h"
 
 #include <random>
 
@@ -25,7 +28,10 @@ protected:
     struct Played {
         Caller rival;
         QString gameId;
-        bool isTurnFinished = false;
+        /// The player's turn as the device finished it, the last time that a launch left it on the device.
+        Ref<Turn> finishedOnDevice;
+        /// The launch played all of it and saw its summary.
+        bool wasSeenFinished = false;
     };
 
     Played openGame()
@@ -33,7 +39,7 @@ protected:
         Caller rival = local.newPlayer(QString("Rival%1").arg(played_.size() + 1));
         const auto game = rival.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {ann->id, "music"});
         rival.play(game, 50);
-        return {rival, game->id};
+        return {.rival = rival, .gameId = game->id};
     }
 
     /// Plays so many answers of the game against that rival, and the whole turn from six on.
@@ -58,11 +64,38 @@ protected:
         return commands;
     }
 
-    [[nodiscard]] static bool hasPlayed(const Played& played)
+    /// What the device's storage holds of the player's turn in that game, once it has ended: in the games, or among
+    /// the turns that it has still to send.
+    [[nodiscard]] Ref<Turn> finishedOnDevice(const QString& gameId) const
+    {
+        const QString key = QString("_$PID$_") + ann->id;
+        for (const auto& game : amf::fromValue<RefList<HeadsUpGame>>(
+                 runtime::LocalStore::load("HeadsUpGames").get("$HeadsUpGames" + key))) {
+            const Ref<Turn> turn = game->id == gameId ? game->getTurn(ann->player()) : nullptr;
+            if (turn && turn->isFinished())
+                return turn;
+        }
+        return nullptr;
+    }
+
+    /// The game as the server holds it.
+    [[nodiscard]] static Ref<HeadsUpGame> onServer(const Played& played)
     {
         const auto games = played.rival.list<HeadsUpGame>("HeadsUpService/getUpdates", {amf::Value()});
-        const auto game = findFirst(games, [&](const auto& each) { return each->id == played.gameId; });
-        return game && game->turns.size() >= 2;
+        return findFirst(games, [&](const auto& each) { return each->id == played.gameId; });
+    }
+
+    /// Whether the server holds the turn that the device finished, with the same answers.
+    void expectKept(const Played& played) const
+    {
+        const std::string rival = played.rival.player()->uniqueUsername.toStdString();
+        const auto game = onServer(played);
+        const Ref<Turn> kept = game ? game->getTurn(ann->player()) : nullptr;
+        ASSERT_TRUE(kept && kept->isFinished()) << "The turn against " << rival << " is lost";
+        if (played.finishedOnDevice) {
+            EXPECT_EQ(kept->answerTypes, played.finishedOnDevice->answerTypes) << rival;
+        }
+        EXPECT_EQ(kept->answerTypes, QStringList(6, "C")) << rival;
     }
 
     std::optional<Caller> ann;
@@ -73,32 +106,46 @@ TEST_F(Ledger, KilledAndCutOffLaunchesLoseNoFinishedTurnAndAgreeWithTheServer)
 {
     ann = signUp();
     local.server->setPremium("Ann", true);
+    // Above the cap, no ticket comes back by itself: whatever changes them, a turn did.
+    local.server->transact([this](server::Context& context) {
+        server::Ledger ledger(context, ann->id);
+        ledger.addTickets(20);
+        ledger.save();
+    });
+    const Holdings start = heldOnServer(*local.server, ann->id);
     std::mt19937 random(11);
     for (int game = 0; game < GAMES; ++game) {
         Played played = openGame();
         const int answers = static_cast<int>(random() % 9);
         const auto ending = static_cast<Ending>(random() % 5);
-        played.isTurnFinished = answers >= 6;
-        played_.push_back(played);
+        played.wasSeenFinished = answers >= 6;
         earlierLaunch(launchPlaying(played.rival.player()->uniqueUsername, answers, ending), std::chrono::minutes(1));
+        played.finishedOnDevice = finishedOnDevice(played.gameId);
+        played_.push_back(played);
     }
 
     launch();
     pilot.until(Screens::HOME_SCREEN);
     pilot.wait(10);
     int finished = 0;
+    int earned = 0;
+    int fees = 0;
     for (const Played& played : played_) {
-        finished += played.isTurnFinished ? 1 : 0;
-        if (played.isTurnFinished) {
-            EXPECT_TRUE(hasPlayed(played)) << played.rival.player()->uniqueUsername.toStdString();
+        if (played.wasSeenFinished || played.finishedOnDevice) {
+            ++finished;
+            expectKept(played);
+        }
+        // Each finished turn pays its ticket, and each finished game its coins, once.
+        if (const auto game = onServer(played); game && game->isFinished()) {
+            earned += GameData::getPlayerEarnedCoinsForGame(ann->player(), game);
+            fees += game->getFee();
         }
     }
     EXPECT_GT(finished, 0);
-    const Ref<Player> onServer = ann->player();
-    const QJsonObject seen = pilot.look();
-    EXPECT_EQ(seen["coins"].toInt(), onServer->coins);
-    EXPECT_EQ(seen["rating"].toInt(), onServer->eloRating);
-    EXPECT_EQ(GameData::player->tickets, onServer->tickets);
+    const Holdings held = heldOnServer(*local.server, ann->id);
+    EXPECT_EQ(held.coins, start.coins + earned);
+    EXPECT_EQ(held.tickets, start.tickets - fees);
+    EXPECT_EQ(heldOnDevice(), held) << heldOnDevice().toText().toStdString();
 }
 
 /// A report that reaches the server and whose answer is lost is sent again, and so is one that a killed launch left

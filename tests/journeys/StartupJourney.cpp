@@ -3,6 +3,7 @@
 #include "game/backend/Backend.h"
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/localization/LocaleManager.h"
+#include "game/screens/managers/HomeScreenManager.h"
 #include "game/start/SplashScreen.h"
 #include "journeys/support/Journey.h"
 #include "platform/display/Stage.h"
@@ -54,6 +55,18 @@ TEST_F(Startup, APromptDuringTheAutomaticSignInIsNotLeftUnderTheSplash)
     pilot.until(Screens::HOME_SCREEN);
 }
 
+TEST_F(Startup, ALookWhileTheAutomaticSignInWaitsShowsNoWalletYet)
+{
+    signUp();
+    pilot.holdCallsTo("UserService/getEmail");
+    launch();
+    pilot.waitFor("the e-mail's request", [&] { return takeMethods().contains("UserService/getEmail"); });
+    EXPECT_FALSE(pilot.look().contains("coins"));
+    pilot.releaseHeldCalls();
+    pilot.until(Screens::HOME_SCREEN);
+    EXPECT_EQ(pilot.look()["coins"].toInt(), GameData::player->coins);
+}
+
 TEST_F(Startup, AFailedAutomaticSignInLeavesNobodySignedIn)
 {
     signUp();
@@ -92,6 +105,18 @@ TEST_F(Startup, MaintenanceShowsTheServersMessageUntilItIsOver)
     pilot.until(Screens::WELCOME_SCREEN);
     LoadingDialog::show();
     EXPECT_TRUE(LoadingDialog::isShown());
+}
+
+TEST_F(Startup, MaintenanceThatBeginsUnderAScreenShowsNoErrorOverTheMaintenanceScreen)
+{
+    launchSignedIn();
+    pilot.wait(2);
+    local.server->setMaintenance("Back soon");
+    ScreenManager::flow<HomeScreenManager>().onRankingBtn();
+    pilot.until("Back soon");
+    pilot.wait(2);
+    EXPECT_FALSE(pilot.sees("STD_OUPS"));
+    EXPECT_EQ(pilot.look()["screen"].toString(), Screens::MAINTENANCE_SCREEN);
 }
 
 TEST_F(Startup, ADevelopmentBuildAsksForTheCluster)

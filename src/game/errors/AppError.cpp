@@ -20,6 +20,9 @@ void handleFailure(const FailureHandling& handling, const Ref<BackendError>& err
         logger.error("There was an error : {0}{1}", error, custom.isEmpty() ? "" : "\n\t - custom message : " + custom);
     if (handling.autoHideLoadingPopup)
         LoadingDialog::hide();
+    // The maintenance screen has already taken over, and says all there is to say.
+    if (error && error->code == BackendError::SERVER_MAINTENANCE)
+        return;
 
     const auto switchFlow = [flow = handling.switchToScreenManager] {
         if (flow)

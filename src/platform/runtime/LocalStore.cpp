@@ -73,9 +73,7 @@ amf::Value LocalStore::get(const QString& key) const
 bool LocalStore::flush()
 {
     try {
-        if (Storage::write(path_, amf::deflate(amf::encode(data_))))
-            return true;
-        logger.warn("Cannot write {0}", path_);
+        return Storage::write(path_, amf::deflate(amf::encode(data_)));
     } catch (const amf::Error& error) {
         logger.warn("Cannot encode {0} : {1}", path_, error.what());
     }

@@ -1,9 +1,14 @@
 #include "game/cache/Cache.h"
 #include "game/cache/ArrayCache.h"
+#include "game/data/HeadsUps.h"
 #include "game/data/Settings.h"
+#include "game/data/UnsavedTurns.h"
+#include "game/service/GameService.h"
 #include "game/support/GameFixture.h"
+#include "platform/amf/Codec.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/Storage.h"
+#include "support/FailingFiles.h"
 
 #include <QFile>
 
@@ -19,6 +24,17 @@ Ref<LocalizedString> text(const QString& id, const QString& content, OptionalDat
     auto string = withId<LocalizedString>(id, updatedAt);
     string->content = content;
     return string;
+}
+
+/// Records are compared by what they hold.
+QByteArray onDisk(const QString& store)
+{
+    return amf::encode(LocalStore::load(store).data());
+}
+
+QByteArray inMemory(const QString& store)
+{
+    return amf::encode(LocalStore::open(store).data());
 }
 
 void writeOldStore(const amf::Map& values)
@@ -83,6 +99,59 @@ TEST_F(Caching, ARefusedWriteIsTriedAgainAndAnUnchangedEntryIsNot)
     ASSERT_TRUE(QFile::remove(LocalStore::load("AnalyticsLaunchCount").path()));
     CacheManager::flushAll();
     EXPECT_EQ(CacheManager::getTotalSize(), 0);
+}
+
+TEST_F(Caching, EveryKindOfStoreThatTheDiskRefusesHoldsTheOldStateOrTheNewAndIsWrittenLater)
+{
+    signIn(ann);
+    // What the owners of each kind of store write: backend data merged item by item, a player's records, the calls
+    // that must reach the server, an unfinished turn, the last player signed in, the settings.
+    const std::vector<std::pair<QStringList, std::function<void(int)>>> owners{
+        {{"localizedStrings"},
+         [](int round) {
+             DatastoreEntitiesCache<LocalizedString>(Cache::localizedStrings)
+                 .updateContent({text("s" + QString::number(round), "text", at(round))});
+         }},
+        {{"HeadsUpGames"},
+         [this](int round) {
+             HeadsUps::cache(aHeadsUp("g" + QString::number(round), {ann, bob}));
+         }},
+        {{"RequestsBackground", "RequestsBackgroundCancels"},
+         [](int round) { GameService::jostleQuestion(round % 3 + 1); }},
+        {{"Turns"},
+         [this](int round) {
+             UnsavedTurns::cache(aHeadsUp("t" + QString::number(round), {ann, bob})->turns.at(0));
+         }},
+        {{"Credentials"},
+         [this](int round) {
+             ann->coins = round;
+             Cache::credentials.put(ann);
+         }},
+        {{"Settings"}, [](int round) { Settings::saveSetting(Settings::ENABLE_SOUNDS, round % 2 == 0); }},
+    };
+    for (const auto& [stores, write] : owners) {
+        write(0);
+        CacheManager::flushAll();
+        int round = 1;
+        for (bool isRefused = true; isRefused; ++round) {
+            std::map<QString, QByteArray> before;
+            for (const QString& name : stores)
+                before[name] = onDisk(name);
+            test::FailingFiles files;
+            files.refusedStep = round - 1;
+            write(round);
+            CacheManager::flushAll();
+            isRefused = files.steps > round - 1;
+            for (const QString& name : stores) {
+                const QByteArray found = onDisk(name);
+                EXPECT_TRUE(found == before[name] || found == inMemory(name))
+                    << name.toStdString() << " after a refusal at step " << round - 1;
+            }
+        }
+        EXPECT_GT(round, 6) << "Every step of " << stores.join(", ").toStdString() << " has been refused once";
+        for (const QString& name : stores)
+            EXPECT_EQ(onDisk(name), inMemory(name)) << name.toStdString();
+    }
 }
 
 TEST_F(Caching, AnEntityListKeepsTheLatestOfEachId)

@@ -7,6 +7,7 @@
 #include "game/localization/LocaleManager.h"
 #include "game/localization/getLS.h"
 #include "game/logging/Logging.h"
+#include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/managers/LoginScreenManager.h"
 #include "game/start/AppTimer.h"
 #include "game/support/GameFixture.h"
@@ -135,6 +136,13 @@ TEST_F(Shell, TheStandardFailureHandlerShowsTheErrorThenSwitchesFlow)
     EXPECT_EQ(prompt(), "ERROR_NOT_ENOUGH_COINS");
     EXPECT_EQ(flow(), "");
     press("STD_OK");
+    EXPECT_EQ(flow(), "<LoginScreenManager>");
+
+    LoadingDialog::show();
+    AppError::getHandler(
+        {.customErrorMessage = "CUSTOM", .switchToScreenManager = std::make_shared<HomeScreenManager>()})(
+        make<BackendError>(BackendError::SERVER_MAINTENANCE, "Back soon"));
+    EXPECT_TRUE(!isLoading() && prompt().isEmpty()) << "Maintenance is no error to the player";
     EXPECT_EQ(flow(), "<LoginScreenManager>");
 }
 

@@ -123,6 +123,8 @@ public:
     std::vector<std::pair<runtime::HttpRequest, runtime::HttpCallback>> held;
     std::function<void(bool)> turnMaintenance;
     bool isInMaintenance = false;
+    /// From the end of a sign-in to a sign-out. The automatic sign-in names the player before it has ended.
+    bool isSignedIn = false;
 };
 
 GamePilot::GamePilot(std::shared_ptr<runtime::HttpTransport> transport)
@@ -130,6 +132,12 @@ GamePilot::GamePilot(std::shared_ptr<runtime::HttpTransport> transport)
 {
     line_->transport = std::move(transport);
     runtime::HttpExchange::setTransport(line_);
+    const auto noteSignIn = [line = std::weak_ptr(line_)](bool isSignedIn) {
+        if (const auto held = line.lock())
+            held->isSignedIn = isSignedIn;
+    };
+    App::addEventListener(AppEvent::LOGIN, [noteSignIn] { noteSignIn(true); });
+    App::addEventListener(AppEvent::LOGOUT, [noteSignIn] { noteSignIn(false); });
 }
 
 GamePilot::~GamePilot()
@@ -210,7 +218,7 @@ bool GamePilot::canAnswer() const
 QJsonObject GamePilot::look()
 {
     QJsonObject seen = Pilot::look();
-    if (GameData::isSignedIn()) {
+    if (line_->isSignedIn && GameData::isSignedIn()) {
         seen["coins"] = GameData::player->coins;
         seen["tickets"] = GameData::getAvailableTickets();
         seen["rating"] = GameData::player->eloRating;

@@ -2,12 +2,16 @@
 
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Storage.h"
+#include "support/FailingFiles.h"
 #include "support/Printers.h"
 #include "support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 using namespace runtime;
@@ -45,6 +49,55 @@ TEST_F(Store, ADamagedFileIsSetAsideAndARefusedWriteIsReported)
 
     ASSERT_TRUE(Storage::makeFolder(store.path()));
     EXPECT_FALSE(store.flush());
+}
+
+TEST_F(Store, AWriteRefusedAtAnyStepLeavesTheOldStoreAndNoDraft)
+{
+    LocalStore store = LocalStore::load("Turns");
+    const auto put = [&store](const amf::Map& data) {
+        store.data() = data;
+        return store.flush();
+    };
+    const amf::Map before{{"turn", "old"}};
+    amf::Map after;
+    for (int key = 0; key < 3000; ++key)
+        after[QString::number(key)] = key;
+    ASSERT_TRUE(put(before));
+
+    const int steps = test::FailingFiles::stepsOf([&] { ASSERT_TRUE(put(after)); });
+    ASSERT_GE(steps, 6);
+    for (int step = 0; step < steps; ++step) {
+        ASSERT_TRUE(put(before));
+        test::FailingFiles files;
+        files.refusedStep = step;
+        EXPECT_FALSE(put(after)) << "step " << step;
+        EXPECT_EQ(LocalStore::load("Turns").data(), before) << "step " << step;
+        EXPECT_EQ(QDir(Storage::folder() + "/stores").entryList(QDir::Files), QStringList{"Turns.store"});
+    }
+
+    test::FailingFiles files;
+    files.mostPerWrite = 1000;
+    EXPECT_TRUE(put(after)) << "A device that takes a little at a time takes it all";
+    EXPECT_EQ(LocalStore::load("Turns").data(), after);
+}
+
+TEST_F(Store, AFileThatTheDeviceCannotTakeWholeStaysAsItWas)
+{
+    const QString path = Storage::folder() + "/stores/Strings.store";
+    ASSERT_TRUE(Storage::write(path, "old"));
+    // The device takes the first 4 KiB of a file and refuses the rest, as a disk that fills up does.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool isWritten = Storage::write(path, QByteArray(9000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(isWritten);
+    EXPECT_TRUE(Storage::read(path) == QByteArray("old")) << "It reads " << Storage::read(path)->size() << " bytes";
 }
 
 void fill(LocalStore& store, int generation)
