@@ -19,7 +19,6 @@
 #include "game/model/HeadsUpGame.h"
 #include "game/screens/Screens.h"
 #include "game/service/ChatService.h"
-#include "game/service/FriendService.h"
 #include "game/social/Share.h"
 #include "platform/display/Stage.h"
 #include "platform/vector/TextMarkup.h"
@@ -236,7 +235,7 @@ void TwoPlayersTurnSummary::addAsFriend()
 {
     LoadingDialog::show();
     const Ref<Player> opponent = opponent_;
-    FriendService::addFriend(
+    Friends::befriend(
         opponent,
         [opponent, hideButton = bind([this] { versus_->hideAddAsFriendButton(); })] {
             LoadingDialog::hide();
@@ -246,7 +245,6 @@ void TwoPlayersTurnSummary::addAsFriend()
             Analytics::addedFriend(opponent, SCREEN_NAME);
         },
         AppError::getHandler());
-    Friends::addFriendOnLocal(opponent);
 }
 
 void TwoPlayersTurnSummary::closeShareCalloutAndGoToNextScreen()
