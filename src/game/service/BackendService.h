@@ -22,6 +22,8 @@ protected:
         Queue queue = Queue::Foreground;
         Handler handler = Handler::Request;
         double timeoutAfter = BackendRequest::DEFAULT_TIMEOUT;
+        /// For a silent call, which has no failure callback.
+        Callback onStalled = {};
     };
 
     /// A call with a result. An answer of another type fails it, and so does none where a record is needed.

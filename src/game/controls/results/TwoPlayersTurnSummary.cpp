@@ -20,7 +20,6 @@
 #include "game/model/HeadsUpGame.h"
 #include "game/screens/Screens.h"
 #include "game/service/ChatService.h"
-#include "game/service/FriendService.h"
 #include "game/social/Share.h"
 #include "platform/display/Stage.h"
 #include "platform/vector/TextMarkup.h"
@@ -256,7 +255,7 @@ void TwoPlayersTurnSummary::addAsFriend()
 {
     LoadingDialog::show();
     const Ref<Player> opponent = opponent_;
-    FriendService::addFriend(
+    Friends::befriend(
         opponent,
         [opponent, hideButton = bind([this] { versus_->hideAddAsFriendButton(); })] {
             LoadingDialog::hide();
@@ -266,7 +265,6 @@ void TwoPlayersTurnSummary::addAsFriend()
             Analytics::addedFriend(opponent, SCREEN_NAME);
         },
         AppError::getHandler());
-    Friends::addFriendOnLocal(opponent);
 }
 
 void TwoPlayersTurnSummary::closeShareCalloutAndGoToNextScreen()

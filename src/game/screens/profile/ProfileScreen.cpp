@@ -29,7 +29,6 @@
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/service/AppService.h"
 #include "game/service/ChallengeService.h"
-#include "game/service/FriendService.h"
 #include "game/social/OpenGraph.h"
 #include "platform/display/Stage.h"
 #include "platform/vector/TextMarkup.h"
@@ -161,8 +160,7 @@ void ProfileScreen::openRoamlyProfile()
 void ProfileScreen::addAsFriend()
 {
     LoadingDialog::show();
-    FriendService::addFriend(player, bind(&ProfileScreen::onAddedAsFriend), AppError::getHandler());
-    Friends::addFriendOnLocal(player);
+    Friends::befriend(player, bind(&ProfileScreen::onAddedAsFriend), AppError::getHandler());
 }
 
 void ProfileScreen::onAddedAsFriend()
