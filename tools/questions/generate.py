@@ -1,0 +1,18 @@
+"""Writes the generated question files of content/questions from the packages that hold their facts."""
+
+import sys
+from pathlib import Path
+
+import countries
+import flags
+from common import write
+
+
+def main(countries_list, folder):
+    folder = Path(folder)
+    known = countries.load(countries_list)
+    write(folder, "flags.txt", "iso-flags-png-320x240 and iso-codes", flags.generate(known), pictures=flags.FLAGS)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
