@@ -99,7 +99,7 @@ FRENCH_CAPITALS = {
     "Warsaw": "Varsovie", "Washington D.C.": "Washington", "Yerevan": "Erevan", "Yaoundé": "Yaoundé",
     "Asunción": "Asuncion", "Bogotá": "Bogota", "Panama City": "Panama", "Kuwait City": "Koweït",
     "Guatemala City": "Guatemala", "Reykjavik": "Reykjavik", "Nuku'alofa": "Nuku'alofa", "Malé": "Malé",
-    "St. George's": "Saint-George's", "Naypyidaw": "Naypyidaw", "Ngerulmud": "Ngerulmud",
+    "St. George's": "Saint-Georges", "Naypyidaw": "Naypyidaw", "Ngerulmud": "Ngerulmud",
     "Bandar Seri Begawan": "Bandar Seri Begawan", "Phnom Penh": "Phnom Penh", "Pyongyang": "Pyongyang",
     "Kuala Lumpur": "Kuala Lumpur", "Jakarta": "Jakarta", "Manila": "Manille", "Hanoi": "Hanoï",
     "Islamabad": "Islamabad", "Kabul": "Kaboul", "Amman": "Amman", "Ankara": "Ankara", "Tunis": "Tunis",

@@ -5,6 +5,7 @@ from pathlib import Path
 
 import countries
 import flags
+import geography
 from common import write
 
 
@@ -12,6 +13,9 @@ def main(countries_list, folder):
     folder = Path(folder)
     known = countries.load(countries_list)
     write(folder, "flags.txt", "iso-flags-png-320x240 and iso-codes", flags.generate(known), pictures=flags.FLAGS)
+    capitals, continents = geography.generate(known, folder / "geography.txt")
+    write(folder, "geography.capitals.txt", "countries-list and iso-codes", capitals)
+    write(folder, "geography.continents.txt", "countries-list and iso-codes", continents)
 
 
 if __name__ == "__main__":
