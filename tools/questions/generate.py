@@ -4,6 +4,7 @@ import sys
 from pathlib import Path
 
 import countries
+import elements
 import flags
 import geography
 from common import write
@@ -16,6 +17,7 @@ def main(countries_list, folder):
     capitals, continents = geography.generate(known, folder / "geography.txt")
     write(folder, "geography.capitals.txt", "countries-list and iso-codes", capitals)
     write(folder, "geography.continents.txt", "countries-list and iso-codes", continents)
+    write(folder, "science.elements.txt", "bodr", elements.generate(folder / "science.txt"))
 
 
 if __name__ == "__main__":
