@@ -3,6 +3,7 @@
 import sys
 from pathlib import Path
 
+import arithmetic
 import countries
 import elements
 import flags
@@ -18,6 +19,7 @@ def main(countries_list, folder):
     write(folder, "geography.capitals.txt", "countries-list and iso-codes", capitals)
     write(folder, "geography.continents.txt", "countries-list and iso-codes", continents)
     write(folder, "science.elements.txt", "bodr", elements.generate(folder / "science.txt"))
+    write(folder, "numbers.arithmetic.txt", "its own sums", arithmetic.generate(folder / "numbers.txt"))
 
 
 if __name__ == "__main__":
