@@ -6,18 +6,17 @@ import re
 from common import Question, seeded
 
 PLUS, MINUS, TIMES, DIVIDED = "+", "−", "×", "÷"
-COMMUTATIVE = {PLUS, TIMES}
 
 # difficulty, operation, range of the first number, range of the second, how many
 KINDS = [
-    (1, PLUS, (2, 19), (2, 19), 20),
+    (1, PLUS, (2, 19), (2, 19), 25),
     (1, MINUS, (11, 30), (2, 9), 20),
-    (1, TIMES, (2, 5), (2, 10), 20),
+    (1, TIMES, (2, 5), (2, 10), 15),
     (1, DIVIDED, (2, 5), (2, 10), 10),
-    (2, PLUS, (12, 89), (12, 89), 20),
+    (2, PLUS, (12, 89), (12, 89), 25),
     (2, MINUS, (31, 99), (12, 29), 20),
     (2, TIMES, (6, 12), (6, 12), 20),
-    (2, DIVIDED, (6, 12), (3, 12), 20),
+    (2, DIVIDED, (11, 19), (2, 5), 15),
     (3, PLUS, (101, 499), (101, 499), 15),
     (3, MINUS, (201, 999), (101, 199), 15),
     (3, TIMES, (13, 29), (3, 9), 20),
@@ -27,7 +26,9 @@ KINDS = [
 
 
 def key(a, operation, b):
-    return (min(a, b), operation, max(a, b)) if operation in COMMUTATIVE else (a, operation, b)
+    """The fact behind a sum: 6 × 7 = 42 is also 42 ÷ 7 = 6, and 7 + 8 = 15 is also 15 − 8 = 7."""
+    family = "×÷" if operation in (TIMES, DIVIDED) else "+−"
+    return family, tuple(sorted((a, b, result(a, operation, b))))
 
 
 def written(path):

@@ -39,12 +39,17 @@ def capital_difficulty(country):
     return 2 if country.renown < 3 or country.continent == "EU" else 3
 
 
+def is_written(country, written):
+    """Whether a written question names the country and its capital, in either direction."""
+    return any(country.english in line and country.capital in line for line in written.splitlines())
+
+
 def capitals(sovereign, written):
     """Those that the written questions do not ask already, with better wrong answers than a list can give."""
     asked = [c for c in sovereign if has_clear_capital(c)]
     questions = []
     for country in asked:
-        if f"| What is the capital of {country.english_subject()}? |" in written:
+        if is_written(country, written):
             continue
         others = [c for c in asked if c.continent == country.continent and c is not country]
         wrong = seeded("capital " + country.code).sample(others, 2)
