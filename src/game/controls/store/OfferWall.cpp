@@ -55,7 +55,9 @@ constexpr OfferWall::Kind TYPE_TICKETS{
 void open(const OfferWall::Kind& kind, Callback onClose)
 {
     TweenPopUpManager::setNextPopUpProperties({.appearFrom = Align::Right, .disappearTo = Align::Right});
-    ui::PopUps::add(make<OfferWall>(kind, std::move(onClose)), {.overlayFactory = AppTheme::invisibleOverlayFactory});
+    const auto wall = make<OfferWall>(kind, std::move(onClose));
+    ui::PopUps::add(wall,
+                    {.overlayFactory = AppTheme::invisibleOverlayFactory, .onBack = wall->bind(&OfferWall::close)});
 }
 
 display::TexturePtr drawVideoIcon()
