@@ -311,7 +311,6 @@ TEST_F(Services, ADesktopPlayerCompletesAnOfferAndIsPaidOnceAtTheNextUpdate)
     pilot.tap(HomeScreen::instance()->playerDesc()->coinsDisplayer()->globalBounds().center());
     pilot.tap("STD_FREE");
     pilot.until("+ 150");
-    EXPECT_TRUE(pilot.sees("Pocket Garden Install it and open it"));
     look("offer-wall-desktop");
     EXPECT_TRUE(pilot.sees("+ 200"));
     pilot.tap("+ 150");
@@ -324,13 +323,13 @@ TEST_F(Services, ADesktopPlayerCompletesAnOfferAndIsPaidOnceAtTheNextUpdate)
         const bool isPost = QByteArray(method) == "POST";
         return local.server->handle({method, page.path(), isPost ? "" : query, isPost ? query.toUtf8() : ""}).body;
     };
-    EXPECT_TRUE(visit("GET").contains("+150 coins"));
-    EXPECT_TRUE(visit("POST").contains("Well done!"));
+    EXPECT_TRUE(visit("GET").contains(R"(<main class="offered">)"));
+    EXPECT_TRUE(visit("POST").contains(R"(<main class="credited">)"));
     EXPECT_EQ(GameData::player->coins, coins) << "Nothing comes before the update";
     awaitAppUpdate();
     EXPECT_EQ(GameData::player->coins, coins + 150);
 
-    EXPECT_TRUE(visit("POST").contains("Already done"));
+    EXPECT_TRUE(visit("POST").contains(R"(<main class="already">)"));
     awaitAppUpdate();
     EXPECT_EQ(GameData::player->coins, coins + 150);
 

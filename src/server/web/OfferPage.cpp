@@ -69,6 +69,15 @@ constexpr auto LEMON = R"svg(<svg class="lemon" viewBox="0 0 120 100" aria-hidde
 </g>
 </svg>)svg";
 
+/// For styles, and for whoever reads the page without reading its language.
+const char* nameOf(OfferPage::Stage stage)
+{
+    using enum OfferPage::Stage;
+    constexpr std::array names{"offered", "credited", "already", "refused"};
+    static_assert(names.size() == static_cast<std::size_t>(Refused) + 1);
+    return names.at(static_cast<std::size_t>(stage));
+}
+
 } // namespace
 
 Response OfferPage::answer() const
@@ -109,13 +118,13 @@ Response OfferPage::answer() const
 <title>%2 · Brivio</title>
 <style>%3</style>
 <header>%4</header>
-<main>
+<main class="%7">
 %5
 <p class="note">%6</p>
 </main>
 </html>
 )")
-                             .arg(isFrench ? "fr" : "en", title, STYLE, say(HEADER), body, say(NOTE));
+                             .arg(isFrench ? "fr" : "en", title, STYLE, say(HEADER), body, say(NOTE), nameOf(stage));
     return {.status = stage == Stage::Refused ? 403 : 200,
             .contentType = "text/html; charset=utf-8",
             .body = page.toUtf8()};
