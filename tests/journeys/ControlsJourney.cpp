@@ -45,7 +45,7 @@ TEST_F(Controls, TheArtGroupsServeEachSymbolAsItsKindOnly)
         const AssetList list = listAssets(group);
         counts.insert(counts.end(), {list.fixed.size(), list.scale3.size(), list.scale9.size(), list.clips.size()});
     }
-    EXPECT_THAT(counts, testing::ElementsAre(313, 12, 40, 0, 86, 1, 12, 0, 44, 7, 6, 1, 40, 0, 0, 0));
+    EXPECT_THAT(counts, testing::ElementsAre(313, 12, 41, 0, 92, 1, 12, 0, 44, 7, 6, 1, 40, 0, 0, 0));
     EXPECT_THROW((void)AppAssets::getFixed("ButtonBlue"), Error);
     EXPECT_THROW(AppAssets::init(1, [] {}), Error);
 

@@ -34,8 +34,7 @@ void HeadedScreen::transitionComplete()
 
 void HeadedScreen::backButtonTriggered()
 {
-    if (hasPreviousScreen_)
-        ScreenManager::goToPreviousScreen();
+    ScreenManager::goBackFrom(*this);
 }
 
 } // namespace brivio

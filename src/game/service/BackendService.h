@@ -52,6 +52,10 @@ private:
     template<class Result>
     static Result resultOf(const amf::Value& answer)
     {
+        if constexpr (amf::travelsAsVector<Result>) {
+            if (answer.isTruthy() && answer.type() != amf::Value::Type::Vector)
+                throw amf::Error("a typed list");
+        }
         Result result = amf::fromValue<Result>(answer.isTruthy() ? answer : amf::Value());
         if (!isUsable(result))
             throw amf::Error("a complete record");

@@ -41,7 +41,8 @@ protected:
 TEST_F(Friendship, SocialFriendsAreRefreshedOnceADayUnlessItFailed)
 {
     bob->fbID = "fb-bob";
-    for (const amf::Value& answer : amf::Array{make<BackendError>(3), amf::Array{bob->toFriendData()}}) {
+    for (const amf::Value& answer :
+         amf::Array{make<BackendError>(3), amf::toValue(RefList<FriendData>{bob->toFriendData()})}) {
         refreshSocialFriends();
         answerSocialQueries();
         EXPECT_EQ(backend.call().args.at(2).toString(), "fb-bob");

@@ -197,6 +197,48 @@ TEST_F(Flows, AnAdvertComesAfterThePendingAchievementsAndTheFlowsPermissionIsUse
     EXPECT_EQ(chain(), "Settings (achievements,ads) -> [Legals]");
 }
 
+/// A side screen whose player may be short of coins.
+class CoinCheckedFlow : public ScreenManager {
+public:
+    CoinCheckedFlow()
+        : ScreenManager("CoinCheckedFlow")
+    {
+        addScreen({.id = Screens::LEGALS_SCREEN, .checkCoins = true});
+    }
+};
+
+TEST_F(Flows, ABackPressGoesBackOnlyFromTheScreenThatTheFlowShowsWithAWayBack)
+{
+    // What the back key and a back button do, from the screen in sight.
+    const auto pressBack = [] {
+        ScreenManager::goBackFrom(*App::instance().activeScreen());
+        wait(400);
+    };
+    ScreenManager::switchTo<HomeScreenManager>();
+    pressBack();
+    EXPECT_EQ(chain(), "[Home (clear)]") << "The home screen has nowhere to go back to";
+
+    home().onSettingsBtn();
+    wait(400);
+    const ui::ControlPtr settings = App::instance().activeScreen();
+    pressBack();
+    EXPECT_EQ(chain(), "[Home (clear)]");
+    ScreenManager::goBackFrom(*settings);
+    EXPECT_EQ(chain(), "[Home (clear)]") << "A screen that has been left is nowhere to go back from";
+
+    // The next flow's first screen waits behind the offer of coins, and the settings stay in sight meanwhile.
+    home().onSettingsBtn();
+    wait(400);
+    configure("SUGGEST_BUY_COINS_GAMES_INTERVAL", 1);
+    configure("JOSTLE_QUESTION_PRICES_COINS", amf::Array{5, 10, 15});
+    ann->coins = 0;
+    ScreenManager::switchTo<CoinCheckedFlow>();
+    ASSERT_EQ(shown(), Screens::SETTINGS_SCREEN);
+    ASSERT_FALSE(prompt().isEmpty());
+    pressBack();
+    EXPECT_EQ(chain(), "[Legals (checkCoins)]");
+}
+
 TEST_F(Flows, InMaintenanceAFlowShowsItsFirstScreenAndThenStaysPut)
 {
     ScreenManager::switchTo<HomeScreenManager>();

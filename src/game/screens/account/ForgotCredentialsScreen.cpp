@@ -41,7 +41,7 @@ OptionalText ForgotCredentialsScreen::findProblem() const
 
 void ForgotCredentialsScreen::submit()
 {
-    const Callback goBack = bind(ScreenManager::goToPreviousScreen);
+    const Callback goBack = bind([this] { ScreenManager::goBackFrom(*this); });
     LoadingDialog::show();
     UserService::emailCredentials(email(), std::bind_front(credentialsEmailed, email(), goBack),
                                   AppError::getHandler());

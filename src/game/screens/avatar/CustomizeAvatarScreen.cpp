@@ -147,7 +147,7 @@ void CustomizeAvatarScreen::onAvatarSaved()
     editor_->getUpdatedPlayer();
     Avatar::updateAllAvatars();
     LoadingDialog::hide();
-    ScreenManager::goToPreviousScreen();
+    ScreenManager::goBackFrom(*this);
 }
 
 void CustomizeAvatarScreen::backButtonTriggered()

@@ -3,6 +3,7 @@
 #include "game/controls/PullToRefresh.h"
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/LoadingDialog.h"
+#include "game/controls/logo/Mascot.h"
 #include "game/controls/player/Avatar.h"
 #include "game/data/GameData.h"
 #include "game/data/ServerDate.h"
@@ -25,6 +26,8 @@ namespace {
 const runtime::Logger logger{"HomeHeadsUpScreen"};
 
 constexpr double verticalPadding = 15;
+constexpr double MASCOT_MARGIN = 40;
+constexpr double MASCOT_RAYS = 2.4;
 
 using Items = std::vector<HomeSubScreenItemDescriptor>;
 
@@ -98,7 +101,25 @@ void HomeHeadsUpScreen::initialize()
 {
     setLayout({.padding = dp({verticalPadding, 0})});
     pullToRefresh_ = PullToRefresh::attach(*this, bind(&HomeHeadsUpScreen::refresh));
+    // Behind the rows, which never reach it while it shows.
+    mascot_ = addChildAt(make<Mascot>("HomeLemonSymbol", MASCOT_RAYS), 0);
     update();
+}
+
+QSizeF HomeHeadsUpScreen::arrangeContent(const ui::Room& view)
+{
+    const QSizeF size = HomeSubScreenList::arrangeContent(view);
+    contentHeight_ = size.height();
+    return size;
+}
+
+void HomeHeadsUpScreen::arrange()
+{
+    HomeSubScreenList::arrange();
+    mascot_->validate();
+    const double room = height() - contentHeight_;
+    mascot_->setVisible(room >= mascot_->height() + 2 * dp(MASCOT_MARGIN));
+    mascot_->setPosition((width() - mascot_->width()) / 2, contentHeight_ + (room - mascot_->height()) / 2);
 }
 
 void HomeHeadsUpScreen::update()

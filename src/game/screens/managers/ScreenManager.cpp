@@ -9,6 +9,7 @@
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Logger.h"
 #include "platform/runtime/Timer.h"
+#include "platform/ui/Navigator.h"
 
 #include <QScopeGuard>
 
@@ -97,6 +98,25 @@ void ScreenManager::goToPreviousScreen()
     manager.moveBy(-1);
     if (manager.getScreenAt(manager.currentScreenIndex_) != left)
         manager.removeScreen(left);
+}
+
+void ScreenManager::goBackFrom(const ui::Control& screen)
+{
+    if (!canGoBackFrom(screen))
+        return logger.info("No way back from {0} : the back press is ignored.", Screens::navigator->activeScreenID());
+    goToPreviousScreen();
+}
+
+bool ScreenManager::canGoBackFrom(const ui::Control& screen)
+{
+    const ui::Navigator& navigator = *Screens::navigator;
+    const ScreenManager* manager = current().get();
+    const Entry shown = manager ? manager->getScreenAt(manager->currentScreenIndex_) : nullptr;
+    if (!shown || !shown->hasPreviousScreen || manager->currentScreenIndex_ == 0)
+        return false;
+    // Until its coins are seen to, the screen moved to is not shown yet: the one before stays in sight.
+    const QString& id = navigator.activeScreenID();
+    return navigator.activeScreen().get() == &screen && (id == shown->id || id == shown->id + Screens::CAN_LOOP);
 }
 
 void ScreenManager::displayAchievementsOnCurrentScreen(bool keepAds)

@@ -37,7 +37,12 @@ public:
     }
 
     static void goToNextScreen();
+    /// A move of the flow: going back from its first screen is an error.
     static void goToPreviousScreen();
+    /// Where every back button and the back key lead: back from that screen when it is the one the current flow shows
+    /// and offers a way back from, and nowhere otherwise. A screen whose flow has moved on, or which is sliding away,
+    /// is no longer where the player stands.
+    static void goBackFrom(const ui::Control& screen);
     /// Shows the pending achievements, if any, and then the current screen anew.
     static void displayAchievementsOnCurrentScreen(bool keepAds = false);
 
@@ -77,6 +82,7 @@ private:
 
     [[nodiscard]] static ScreenManager& running();
     [[nodiscard]] static QString currentScreenId();
+    [[nodiscard]] static bool canGoBackFrom(const ui::Control& screen);
     static void deferSwitch(std::shared_ptr<ScreenManager> manager);
 
     [[nodiscard]] Entry getScreenAt(int index) const;
