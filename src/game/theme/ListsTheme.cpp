@@ -70,8 +70,8 @@ constexpr RowStyle rowsOfAllLists[] = {
 };
 
 constexpr RowStyle rowsOfGroupedLists[] = {
-    {L::POPUP_OFFERWALL_LIST_ITEM,        popUp,     offerText,   {7, 15, 7, 15}, 110, 20},
-    {L::POPUP_OFFERWALL_LIST_LAST_ITEM,   popUpLast, offerText,   {7, 15, 0, 15}, 100, 20},
+    {L::POPUP_OFFERWALL_LIST_ITEM,        single,    offerText,   {16, 18, 20, 18}, 124, 20},
+    {L::POPUP_OFFERWALL_LIST_LAST_ITEM,   single,    offerText,   {16, 18, 20, 18}, 124, 20},
     {L::FRIENDS_RANKING_ITEM,             middle,    rankingText, {8, 50, 8, 16}, 110, 16},
     {L::FRIENDS_RANKING_FIRST_ITEM,       first,     rankingText, {8, 50, 8, 16}, 114, 16},
     {L::FRIENDS_RANKING_LAST_ITEM,        last,      rankingText, {8, 50, 8, 16}, 114, 16},

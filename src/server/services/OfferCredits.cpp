@@ -19,24 +19,21 @@ Response answer(int status, const char* text)
     return {.status = status, .body = QByteArray(text) + '\n'};
 }
 
-bool isCredited(Context& context, const OfferCompletion& completion)
+/// False when the player was paid for that offer before, or the completion was reported before.
+bool credit(Context& context, const OfferCompletion& completion)
 {
-    return context.database
-        .value<int>("SELECT 1 FROM offer_credits WHERE (player_id = ? AND offer_id = ?) OR completion_id = ?",
-                    completion.playerId, completion.offerId, completion.id)
-        .has_value();
-}
-
-void credit(Context& context, const OfferCompletion& completion)
-{
-    context.database.run("INSERT INTO offer_credits VALUES (?, ?, ?, ?, ?, ?)", completion.playerId, completion.offerId,
-                         completion.id, completion.rewardType, completion.amount, context.now());
+    const int recorded = context.database.run(
+        "INSERT INTO offer_credits VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING", completion.playerId,
+        completion.offerId, completion.id, completion.rewardType, completion.amount, context.now());
+    if (recorded == 0)
+        return false;
     Ledger ledger(context, completion.playerId);
     if (completion.rewardType == OfferCompletion::TICKETS)
         ledger.addTickets(completion.amount);
     else
         ledger.addCoins(completion.amount);
     ledger.save();
+    return true;
 }
 
 } // namespace
@@ -91,11 +88,7 @@ Response answerOfferCredit(Context& context, const Request& request)
     if (!accounts::find(context, completion->playerId))
         return answer(404, "There is no such player.");
     bool isNew = false;
-    context.database.transact([&] {
-        isNew = !isCredited(context, *completion);
-        if (isNew)
-            credit(context, *completion);
-    });
+    context.database.transact([&] { isNew = credit(context, *completion); });
     return isNew ? answer(200, "Credited.") : answer(200, "Already credited.");
 }
 

@@ -40,9 +40,10 @@ main { width: calc(100% - 32px); max-width: 440px; margin: 32px 16px; padding: 2
 .icon { width: 128px; height: 128px; border-radius: 26px; border: 4px solid #fff; box-shadow: 0 5px 0 #c6d3dd; }
 h1 { margin: 14px 0 2px; font-size: 28px; font-weight: 900; color: #2c3e50; }
 p { margin: 8px 0; }
-.reward { display: inline-flex; align-items: center; gap: 12px; margin: 8px 0 22px; padding: 6px 22px 6px 8px;
+.reward { display: inline-flex; align-items: center; margin: 8px 0 22px; padding: 6px 22px 6px 8px;
   border-radius: 40px; background: #fff1c9; box-shadow: 0 4px 0 #efd38a; font-size: 30px; font-weight: 900;
   color: #c46f00; }
+.coin, .ticket { margin-right: 12px; }
 .coin { width: 44px; height: 44px; border-radius: 50%; border: 3px solid #b86a00;
   background: radial-gradient(circle at 35% 30%, #fff6a8, #ffcc1a 45%, #f0a000); }
 .ticket { width: 48px; height: 34px; border-radius: 7px; border: 3px solid #9c2a3a;
@@ -52,18 +53,30 @@ button { width: 100%; padding: 16px 20px; border: 0; border-radius: 22px; cursor
   font: inherit; font-size: 24px; font-weight: 900; color: #fff; text-shadow: 0 2px 0 #2f7f18;
   background: linear-gradient(#86df5c, #4cb52e); box-shadow: 0 7px 0 #2f7f18; }
 button:active { transform: translateY(5px); box-shadow: 0 2px 0 #2f7f18; }
-.lemon { width: 110px; height: 96px; }
+.lemon { width: 130px; height: 108px; }
 .note { margin-top: 20px; font-size: 14px; color: #7f8c98; }
 )";
 
 // The mascot, for the pages that end the visit.
-constexpr auto LEMON = R"(<svg class="lemon" viewBox="0 0 110 96" aria-hidden="true">
-<path d="M55 8C80 8 102 26 102 50S80 90 55 90 8 74 8 50 30 8 55 8Z" fill="#ffe14d" stroke="#2c3e50" stroke-width="5"/>
-<path d="M55 8c4-6 12-7 16-4" fill="none" stroke="#2c3e50" stroke-width="5" stroke-linecap="round"/>
-<path d="M70 6c8-4 18 0 20 6-8 3-16 1-20-6Z" fill="#6cc644" stroke="#2c3e50" stroke-width="4"/>
-<circle cx="40" cy="46" r="6" fill="#2c3e50"/><circle cx="70" cy="46" r="6" fill="#2c3e50"/>
-<path d="M38 62q17 14 34 0" fill="none" stroke="#2c3e50" stroke-width="5" stroke-linecap="round"/>
-</svg>)";
+constexpr auto LEMON = R"svg(<svg class="lemon" viewBox="0 0 120 100" aria-hidden="true">
+<g transform="rotate(-10 60 56)" stroke="#8c6d0b" stroke-width="4" stroke-linejoin="round">
+<path d="M8 56C8 50 12 46 18 44 26 26 44 18 60 18S94 26 102 44C108 46 112 50 112 56S108 66 102 68C94 86 76 94 60 94S26 86 18 68C12 66 8 62 8 56Z" fill="#ffdc3c"/>
+<path d="M72 20C74 8 88 2 100 6 96 18 84 24 72 20Z" fill="#5cb82e"/>
+<path d="M30 44C36 32 46 26 58 25" fill="none" stroke="#fff6b0" stroke-width="6" stroke-linecap="round"/>
+<ellipse cx="44" cy="52" rx="5" ry="7" fill="#2c3e50" stroke="none"/><ellipse cx="76" cy="52" rx="5" ry="7" fill="#2c3e50" stroke="none"/>
+<circle cx="34" cy="66" r="6" fill="#ffb347" stroke="none" opacity="0.7"/><circle cx="86" cy="66" r="6" fill="#ffb347" stroke="none" opacity="0.7"/>
+<path d="M46 66Q60 84 74 66Z" fill="#b8332e" stroke="#2c3e50" stroke-width="3"/>
+</g>
+</svg>)svg";
+
+/// For styles, and for whoever reads the page without reading its language.
+const char* nameOf(OfferPage::Stage stage)
+{
+    using enum OfferPage::Stage;
+    constexpr std::array names{"offered", "credited", "already", "refused"};
+    static_assert(names.size() == static_cast<std::size_t>(Refused) + 1);
+    return names.at(static_cast<std::size_t>(stage));
+}
 
 } // namespace
 
@@ -105,13 +118,13 @@ Response OfferPage::answer() const
 <title>%2 · Brivio</title>
 <style>%3</style>
 <header>%4</header>
-<main>
+<main class="%7">
 %5
 <p class="note">%6</p>
 </main>
 </html>
 )")
-                             .arg(isFrench ? "fr" : "en", title, STYLE, say(HEADER), body, say(NOTE));
+                             .arg(isFrench ? "fr" : "en", title, STYLE, say(HEADER), body, say(NOTE), nameOf(stage));
     return {.status = stage == Stage::Refused ? 403 : 200,
             .contentType = "text/html; charset=utf-8",
             .body = page.toUtf8()};
