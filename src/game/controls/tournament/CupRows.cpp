@@ -16,9 +16,9 @@ constexpr double rewardHeight = 70;
 constexpr double championsHeight = 97;
 constexpr double championsTopMargin = 15;
 constexpr double accessoryGap = 10;
-/// The rounded foot of a block with nothing in it, and what a titled one keeps under its title.
+/// The rounded foot of a block with nothing in it, and the height of one that shows only its title.
 constexpr double emptyBlockHeight = 18;
-constexpr double emptyTitledBody = 34;
+constexpr double titleOnlyHeight = 62;
 constexpr double lockGap = 12;
 
 Ptr<ui::Label> makeTitle(const QString& text, QRgb color)
@@ -28,10 +28,10 @@ Ptr<ui::Label> makeTitle(const QString& text, QRgb color)
     return title;
 }
 
-void placeTitle(ui::Label& title, double rowWidth)
+void placeTitle(ui::Label& title, double rowWidth, double rowHeight = titleHeight)
 {
     title.setWidth(std::max(0.0, rowWidth - 2 * dp(margin)));
-    ui::place(title, {dp(margin), 0, 0, dp(titleHeight)}, Align::Left, Align::Middle);
+    ui::place(title, {dp(margin), 0, 0, dp(rowHeight)}, Align::Left, Align::Middle);
 }
 
 } // namespace
@@ -81,8 +81,9 @@ void HomeChampionshipRenderer::draw()
     const bool isEmpty = championsDisplayer_->getChampions().empty() && !accessory_;
     championsDisplayer_->setVisible(!isEmpty);
     if (isEmpty) {
-        placeTitle(*title_, width());
-        return setMeasuredSize(0, dp(title_->text().isEmpty() ? emptyBlockHeight : titleHeight + emptyTitledBody));
+        const double height = title_->text().isEmpty() ? emptyBlockHeight : titleOnlyHeight;
+        placeTitle(*title_, width(), height);
+        return setMeasuredSize(0, dp(height));
     }
     setMeasuredSize(0, dp(head + championsHeight - championsTopMargin + margin));
     placeTitle(*title_, width());
