@@ -20,6 +20,8 @@
 #include "platform/kits/KitControls.h"
 #include "platform/ui/Navigator.h"
 
+#include <QJsonArray>
+
 namespace brivio {
 
 namespace {
@@ -317,6 +319,21 @@ protected:
                                           {});
     }
 
+    /// Ann takes the stake button in Bob's row: house players may offer the same stake.
+    void takeBobsChallenge()
+    {
+        pilot.tap(TabBarsTheme::HOME_MENU_CHALLENGES);
+        pilot.wait(1); // the tab slides in
+        const QRectF name = pilot.find("Bob").value().box;
+        for (const QJsonValue button : pilot.look()["buttons"].toArray()) {
+            const QJsonArray box = button["box"].toArray();
+            const double middle = box[1].toDouble() + box[3].toDouble() / 2;
+            if (button["label"] == QString::number(STAKE) && std::abs(middle - name.center().y()) < name.height() * 2)
+                return pilot.tap(box[0].toDouble() + box[2].toDouble() / 2, middle);
+        }
+        FAIL() << "Bob's challenge is not offered";
+    }
+
     /// Bob takes Ann's challenge and plays it; then Ann opens it from home.
     void answerAndOpen(const Caller& bob, int seconds)
     {
@@ -364,8 +381,7 @@ TEST_F(ChallengeResults, ThePickerWasCreditedByThePlayScreen)
     bob.play(bob.get<ChallengeGame>("ChallengeService/createChallenge", {"music", STAKE}), 8);
     arrive();
     const int start = coins();
-    pilot.tap(TabBarsTheme::HOME_MENU_CHALLENGES);
-    pilot.tap(QString::number(STAKE));
+    takeBobsChallenge();
     pilot.tap("STD_YES");
     EXPECT_EQ(playTurn(pilot, watched("ch-picker-play")), PlayPopUp::LOST);
     reach(Screens::CHALLENGE_TURN_SUMMARY_SCREEN);
@@ -386,8 +402,7 @@ TEST_F(ChallengeResults, APickerWhoseLockRanOutSeesItExpired)
     bob.play(bob.get<ChallengeGame>("ChallengeService/createChallenge", {"music", STAKE}), 8);
     arrive();
     const int start = coins();
-    pilot.tap(TabBarsTheme::HOME_MENU_CHALLENGES);
-    pilot.tap(QString::number(STAKE));
+    takeBobsChallenge();
     pilot.tap("STD_YES");
     pilot.waitFor("the play screen", [] { return pilot::activeScreenID() == Screens::CHALLENGE_PLAY_SCREEN; });
     // The lock runs out while the player is still playing.
