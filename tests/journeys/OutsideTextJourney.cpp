@@ -1,4 +1,5 @@
 #include "game/controls/store/TicketsWindow.h"
+#include "game/localization/getLS.h"
 #include "game/screens/home/HomeActions.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/social/Social.h"
@@ -173,6 +174,30 @@ TEST_F(OutsideText, FriendsNamesAndMessagesShowAsWrittenInTheFriendsListTheRanki
     shot("outside-text-chat");
     for (const QString& text : sent)
         EXPECT_TRUE(pilot.sees(text)) << "The chat: " << text.toStdString();
+}
+
+TEST_F(OutsideText, AStrangersNameShowsAsWrittenOnTheProfileAndInTheAlertOfANewFriend)
+{
+    signUp();
+    arriveHome();
+    for (const auto& [kind, text] : hostileTexts()) {
+        const Ref<Player> stranger = namedPlayer(text).player();
+        inHomeFlow([&](HomeScreenManager& home) { home.onProfile(stranger); });
+        pilot.wait(2);
+        EXPECT_TRUE(pilot.sees(text)) << "The profile: " << kind;
+        if (QString(kind) == "tags")
+            shot("outside-text-profile");
+        scrollUntilSeen("PROFILE_ADD_AS_FRIEND");
+        pilot.tap("PROFILE_ADD_AS_FRIEND");
+        pilot.until("FRIENDS_LIST_FRIEND_ADDED_TITLE");
+        pilot.wait(1);
+        if (QString(kind) == "tags")
+            shot("outside-text-friend-added");
+        EXPECT_TRUE(pilot.sees(getLS("FRIENDS_LIST_FRIEND_ADDED", text))) << "The alert: " << kind;
+        pilot.tap("STD_OK");
+        pilot.wait(1);
+        back();
+    }
 }
 
 } // namespace
