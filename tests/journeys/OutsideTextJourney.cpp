@@ -1,11 +1,13 @@
 #include "game/controls/store/TicketsWindow.h"
 #include "game/localization/getLS.h"
+#include "game/model/HeadsUpGame.h"
 #include "game/screens/home/HomeActions.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/social/Social.h"
 #include "game/social/ticketrequest/TicketRequestManager.h"
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Journey.h"
+#include "journeys/support/Playing.h"
 #include "pilot/Sight.h"
 #include "platform/display/Stage.h"
 #include "platform/kits/KitControls.h"
@@ -198,6 +200,29 @@ TEST_F(OutsideText, AStrangersNameShowsAsWrittenOnTheProfileAndInTheAlertOfANewF
         pilot.wait(1);
         back();
     }
+}
+
+TEST_F(OutsideText, OpponentsNamesShowAsWrittenInTheHomeRowsAndTheDuelScreens)
+{
+    const Caller ann = signUp();
+    const std::vector<HostileText> hostile = hostileTexts();
+    for (const auto& [kind, text] : std::span(hostile).subspan(1)) {
+        const Caller opponent = namedPlayer(text);
+        opponent.play(opponent.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {ann.id, "music"}), 50);
+    }
+    arriveHome();
+    shot("outside-text-home");
+    const QSet<QString> atHome = textsScrolledThrough();
+    for (const auto& [kind, text] : std::span(hostile).subspan(1))
+        EXPECT_TRUE(atHome.contains(text)) << "The home rows: " << kind;
+
+    const QString& name = hostile.front().text;
+    startHeadsUpAsSecond(pilot, namedPlayer(name), 50);
+    playTurn(pilot);
+    pilot.until(Screens::HEADS_UP_TURN_SUMMARY_SCREEN);
+    pilot.wait(2);
+    shot("outside-text-turn-summary");
+    EXPECT_TRUE(pilot.sees(name)) << "The turn summary";
 }
 
 } // namespace
