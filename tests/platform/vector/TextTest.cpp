@@ -1,5 +1,6 @@
 #include "platform/vector/TextBlock.h"
 #include "platform/vector/TextMarkup.h"
+#include "support/HostileTexts.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +26,15 @@ TEST(TextTest, AnyMarkupGivesReadableText)
         EXPECT_EQ(plainText(markup, HTML), text);
     EXPECT_EQ(plainText("<b>&amp;"_markup, PLAIN), "<b>&amp;");
     EXPECT_EQ(plainText("<b>&amp;", HTML), "<b>&amp;") << "Plain text is never read as markup";
+}
+
+TEST(TextTest, TextEscapedIntoMarkupReadsAsWritten)
+{
+    for (const auto& [kind, text] : hostileTexts()) {
+        EXPECT_EQ(plainText(Markup::escape(text), HTML), text) << kind;
+        const Markup line = Markup::format("<b>{0}</b> {1} {2}"_markup, text, "<i>x</i>"_markup, 7);
+        EXPECT_EQ(plainText(line, HTML), text + " x 7") << kind;
+    }
 }
 
 TEST(TextTest, TagsNestAndBadAttributesAreIgnored)
