@@ -11,6 +11,12 @@ namespace {
 
 int expectedErrors = 0;
 
+bool& casesRunAlone()
+{
+    static bool isAlone = false;
+    return isAlone;
+}
+
 } // namespace
 
 void ScriptedTransport::send(const runtime::HttpRequest& request, runtime::HttpCallback done)
@@ -56,6 +62,16 @@ void useHeadlessPlatform()
     };
     for (const auto& [name, value] : settings)
         qputenv(name, value);
+}
+
+bool runEachCaseInItsOwnProcess()
+{
+    return casesRunAlone() = true;
+}
+
+bool runsEachCaseInItsOwnProcess()
+{
+    return casesRunAlone();
 }
 
 void expectUncaughtErrors(int count)

@@ -39,6 +39,11 @@ public:
 /// Chooses the Qt platform that gives OpenGL without a display. Call it before making the Qt application.
 void useHeadlessPlatform();
 
+/// For a program whose cases share class-level state that nothing resets, such as the whole game's: when several cases
+/// are chosen, each runs in a process of its own, as CTest runs them. Call it before main.
+bool runEachCaseInItsOwnProcess();
+[[nodiscard]] bool runsEachCaseInItsOwnProcess();
+
 /// Lets that many more errors escape a callback without failing the test.
 void expectUncaughtErrors(int count);
 [[nodiscard]] int expectedUncaughtErrors();

@@ -19,6 +19,9 @@ namespace brivio {
 
 namespace {
 
+// Each launch sets up the whole game's class-level state, which nothing takes down.
+[[maybe_unused]] const bool isolated = test::runEachCaseInItsOwnProcess();
+
 /// Follows the server through its restarts.
 class LocalTransport : public runtime::HttpTransport {
 public:
