@@ -70,6 +70,7 @@ public:
         : http_("127.0.0.1", port)
     {
         http_.set_keep_alive(true);
+        http_.set_tcp_nodelay(true);
         http_.set_read_timeout(60);
     }
 

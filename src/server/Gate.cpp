@@ -12,25 +12,35 @@ thread_local Gate* workersOfThisThread = nullptr;
 } // namespace
 
 Gate::Gate(int width)
-    : width_(static_cast<std::uint64_t>(std::max(width, 1)))
+    : width_(std::max(width, 1))
 {
 }
 
 void Gate::enter()
 {
     std::unique_lock lock(mutex_);
-    // Tickets are let in by number: ticket n once n - width have left.
-    const std::uint64_t ticket = arrived_++;
-    turn_.wait(lock, [&] { return ticket < left_ + width_; });
+    if (inside_ < width_ && queue_.empty()) {
+        ++inside_;
+        return;
+    }
+    Waiter waiter;
+    queue_.push_back(&waiter);
+    waiter.turn.wait(lock, [&] { return waiter.isLetIn; });
 }
 
 void Gate::leave()
 {
-    {
-        const std::scoped_lock lock(mutex_);
-        ++left_;
+    const std::scoped_lock lock(mutex_);
+    if (queue_.empty()) {
+        --inside_;
+        return;
     }
-    turn_.notify_all();
+    // The place passes straight to the first in the queue. It is woken under the lock, as its waiter ends as soon as
+    // it can run.
+    Waiter* next = queue_.front();
+    queue_.pop_front();
+    next->isLetIn = true;
+    next->turn.notify_one();
 }
 
 Gate::Pass::Pass(Gate& gate)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstdint>
+#include <deque>
 #include <mutex>
 
 namespace brivio::server {
@@ -51,11 +51,16 @@ public:
     };
 
 private:
+    /// A thread that waits, woken alone when its turn comes: waking them all at each exit costs more than the work.
+    struct Waiter {
+        std::condition_variable turn;
+        bool isLetIn = false;
+    };
+
     std::mutex mutex_;
-    std::condition_variable turn_;
-    const std::uint64_t width_;
-    std::uint64_t arrived_ = 0;
-    std::uint64_t left_ = 0;
+    const int width_;
+    int inside_ = 0;
+    std::deque<Waiter*> queue_;
 };
 
 } // namespace brivio::server

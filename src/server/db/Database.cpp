@@ -71,7 +71,7 @@ Database::Database(const QString& path, std::shared_ptr<Gate> writers)
     connection_.reset(connection);
     check(result);
     sqlite3_busy_timeout(connection, busyTimeoutMs);
-    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
 }
 
 Database::~Database() = default;

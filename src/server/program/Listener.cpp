@@ -18,7 +18,7 @@ namespace {
 /// cores; one that hashes a password gives its place up meanwhile, so a crowd signing in cannot take them all.
 int workerCount()
 {
-    return static_cast<int>(std::max(8U, 2 * std::thread::hardware_concurrency()));
+    return static_cast<int>(std::max(16U, 4 * std::thread::hardware_concurrency()));
 }
 
 /// Above any request that is answered, so that a single client cannot keep a connection for ever.
