@@ -33,6 +33,8 @@ using display::Ease;
 constexpr auto SCREEN_NAME = "Replay";
 /// Design pixels around the versus header's visible part.
 constexpr double CARD_MARGIN = 18;
+constexpr double FLARE_SCALE = 2.6;
+constexpr double FLARE_ALPHA = 0.55;
 constexpr auto REPLAY_SPEED = "TWO_PLAYERS_RCG_REPLAY_SPEED";
 constexpr auto WAIT_ANIMATION_TO_DISPLAY_ACTION = "WAIT_ANIMATION_TO_DISPLAY_ACTION";
 
@@ -67,6 +69,10 @@ void TwoPlayersTurnSummary::initialize()
 
     versusCard_ = addChild(AppAssets::getScale9("VersusCardBG"));
     barCard_ = addChild(AppAssets::getScale9("VersusCardBG"));
+    versusFlare_ = addChild(AppAssets::getFixed("FlareSmall"));
+    versusFlare_->centerPivot();
+    versusFlare_->setScale(FLARE_SCALE);
+    versusFlare_->setAlpha(FLARE_ALPHA);
     if (matchScore_)
         addChild(matchScore_);
     addChild(versus_);
@@ -177,6 +183,8 @@ void TwoPlayersTurnSummary::placeCards()
     versusCard_->setPosition(versus_->x(), top);
     barCard_->setSize(raceBar_->width() + 2 * dp(CARD_MARGIN), raceBar_->height() + 2 * dp(CARD_MARGIN));
     barCard_->setPosition(raceBar_->x() - dp(CARD_MARGIN), raceBar_->y() - dp(CARD_MARGIN));
+    const QPointF sign = versus_->position() + versus_->versusCenter();
+    versusFlare_->setPosition(sign.x(), sign.y());
 }
 
 void TwoPlayersTurnSummary::showPlayerTime(const Ref<Player>& player)
@@ -203,7 +211,7 @@ void TwoPlayersTurnSummary::playMatchScore()
     clock_.tween(versus_, MATCH_SCORE_VERSUS_MOVE_DURATION,
                  {.y = versusTop - versus_->getVersusVisiblePaddingTop(), .ease = Ease::In, .delay = versusDelay});
     versus_->hideGameType(MATCH_SCORE_DELAY + MATCH_SCORE_GAME_TYPE_HIDE_DELAY, MATCH_SCORE_GAME_TYPE_HIDE_DURATION);
-    for (const auto& card : {versusCard_, barCard_}) {
+    for (const auto& card : {versusCard_, barCard_, versusFlare_}) {
         clock_.tween(card, MATCH_SCORE_GAME_TYPE_HIDE_DURATION,
                      {.alpha = 0, .delay = MATCH_SCORE_DELAY + MATCH_SCORE_GAME_TYPE_HIDE_DELAY});
     }

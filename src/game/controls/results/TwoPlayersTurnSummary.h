@@ -62,6 +62,8 @@ private:
     /// Frame the players and the game, and the bar, until the match score takes their place.
     ui::ObjectPtr versusCard_;
     ui::ObjectPtr barCard_;
+    /// Light behind the versus sign.
+    ui::ObjectPtr versusFlare_;
     Ptr<RCGBar> raceBar_;
     Ptr<HeadsUpScoreIncrementer> matchScore_;
     ui::ControlPtr footer_;

@@ -18,6 +18,8 @@ public:
 
     /// Of what lies under the band of the messages, as of the last layout.
     [[nodiscard]] double getVisibleHeight() const;
+    /// The middle of the versus sign, between the two faces.
+    [[nodiscard]] QPointF versusCenter() const { return versus_->position(); }
     [[nodiscard]] static double getVisiblePaddingTop() { return dp(VersusColumn::CHAT_BUBBLE_MAX_HEIGHT); }
 
 private:

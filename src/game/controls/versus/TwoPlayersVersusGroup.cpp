@@ -59,6 +59,11 @@ double TwoPlayersVersusGroup::getVersusVisiblePaddingTop() const
     return TwoPlayersVersus::getVisiblePaddingTop();
 }
 
+QPointF TwoPlayersVersusGroup::versusCenter() const
+{
+    return versus_->position() + versus_->versusCenter();
+}
+
 void TwoPlayersVersusGroup::draw()
 {
     versus_->setWidth(width());

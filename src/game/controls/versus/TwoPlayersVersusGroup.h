@@ -28,6 +28,8 @@ public:
     // Of the players alone, as of the last layout.
     [[nodiscard]] double getVersusVisibleHeight() const;
     [[nodiscard]] double getVersusVisiblePaddingTop() const;
+    /// The middle of the versus sign, in the group's coordinates.
+    [[nodiscard]] QPointF versusCenter() const;
 
 private:
     void draw() override;
