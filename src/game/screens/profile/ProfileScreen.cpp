@@ -161,13 +161,17 @@ void ProfileScreen::openRoamlyProfile()
 void ProfileScreen::addAsFriend()
 {
     LoadingDialog::show();
-    FriendService::addFriend(player, bind(&ProfileScreen::onAddedAsFriend), AppError::getHandler());
+    // The dialog goes with the answer even when the player has left the profile meanwhile.
+    const auto added = [shown = bind(&ProfileScreen::onAddedAsFriend)] {
+        LoadingDialog::hide();
+        shown();
+    };
+    FriendService::addFriend(player, added, AppError::getHandler());
     Friends::addFriendOnLocal(player);
 }
 
 void ProfileScreen::onAddedAsFriend()
 {
-    LoadingDialog::hide();
     AlertBlue::show(getLS("FRIENDS_LIST_FRIEND_ADDED", vec::escapeMarkup(player->name())),
                     {.title = getLS("FRIENDS_LIST_FRIEND_ADDED_TITLE")});
     if (addFriendBtn_)
