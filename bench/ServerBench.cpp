@@ -18,7 +18,7 @@ constexpr int openPercentage = 4;
 /// A finished heads-up or challenge, or an open challenge.
 void addGame(Context& context, int number, const QString& firstId, const QString& secondId)
 {
-    static const auto questionIds = context.content.questions.draw(context.dice, {"music"}, {1, 2, 3});
+    static const auto questionIds = context.content.questions.draw(context.dice, {"music"}, {1, 2, 3}, {});
     const bool isOpen = number % 100 < openPercentage;
     GameRow game = games::create(context, isOpen || number % 2 ? Mode::Challenge : Mode::HeadsUp, firstId);
     game.themeId = "music";

@@ -25,6 +25,8 @@ struct Options {
     QString outboxFolder;
     /// The password of adminReconnect, which is refused without one.
     QString adminSecret;
+    /// Signs the offer wall's reports of completed offers. Without a setting, each start draws its own.
+    QString offerWallSecret = secrets::newToken();
     /// Social sign-ins are refused without it.
     SocialCheck socialCheck = social::vouchFor;
     std::function<runtime::Date()> clock = runtime::Clock::now;

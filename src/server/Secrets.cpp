@@ -1,8 +1,11 @@
 #include "server/Secrets.h"
 
 #include "platform/runtime/Guard.h"
+#include "server/Gate.h"
 
 #include <sodium.h>
+
+#include <thread>
 
 namespace brivio::server::secrets {
 
@@ -13,6 +16,14 @@ void requireSodium()
     static const bool isReady = sodium_init() >= 0;
     if (!isReady)
         throw runtime::Error("The cryptography library could not start.");
+}
+
+/// A password's hash takes a core and 64 MiB for tens of milliseconds. So many at a time in the whole process, and the
+/// other cores stay with play however many players sign in at once.
+Gate& hashers()
+{
+    static Gate gate(static_cast<int>(std::max(2U, std::thread::hardware_concurrency() / 4)));
+    return gate;
 }
 
 } // namespace
@@ -35,6 +46,19 @@ QString tokenHash(const QString& token)
     return hash.toHex();
 }
 
+QString signature(const QString& secret, const QString& message)
+{
+    requireSodium();
+    const QByteArray key = secret.toUtf8();
+    const QByteArray bytes = message.toUtf8();
+    crypto_auth_hmacsha256_state state;
+    crypto_auth_hmacsha256_init(&state, reinterpret_cast<const unsigned char*>(key.constData()), key.size());
+    crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+    QByteArray mac(crypto_auth_hmacsha256_BYTES, Qt::Uninitialized);
+    crypto_auth_hmacsha256_final(&state, reinterpret_cast<unsigned char*>(mac.data()));
+    return mac.toHex();
+}
+
 bool areEqual(const QString& one, const QString& other)
 {
     const QByteArray first = tokenHash(one).toLatin1();
@@ -48,6 +72,8 @@ QString passwordHash(const QString& password, HashCost cost)
     const bool isCheap = cost == HashCost::Cheap;
     const QByteArray bytes = password.toUtf8();
     std::array<char, crypto_pwhash_STRBYTES> hash{};
+    const Gate::Place::Aside aside;
+    const Gate::Pass pass(hashers());
     if (crypto_pwhash_str(hash.data(), bytes.constData(), bytes.size(),
                           isCheap ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           isCheap ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE)
@@ -60,6 +86,8 @@ bool passwordMatches(const QString& password, const QString& hash)
 {
     requireSodium();
     const QByteArray bytes = password.toUtf8();
+    const Gate::Place::Aside aside;
+    const Gate::Pass pass(hashers());
     return crypto_pwhash_str_verify(hash.toLatin1().constData(), bytes.constData(), bytes.size()) == 0;
 }
 

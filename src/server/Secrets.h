@@ -11,9 +11,12 @@ enum class HashCost { Normal, Cheap };
 [[nodiscard]] QString newToken(int bytes = 32);
 /// What is stored in place of a token.
 [[nodiscard]] QString tokenHash(const QString& token);
+/// A message's HMAC-SHA-256 under a secret, as hexadecimal digits: only a holder of the secret can make it.
+[[nodiscard]] QString signature(const QString& secret, const QString& message);
 /// Takes the same time wherever the two differ.
 [[nodiscard]] bool areEqual(const QString& one, const QString& other);
 
+/// These two take their turn with the other threads that hash: call them outside any lock.
 [[nodiscard]] QString passwordHash(const QString& password, HashCost cost);
 [[nodiscard]] bool passwordMatches(const QString& password, const QString& hash);
 

@@ -4,6 +4,7 @@
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Logger.h"
 #include "server/Context.h"
+#include "server/db/Connections.h"
 #include "server/db/Schema.h"
 #include "server/http/Routes.h"
 #include "server/play/Agenda.h"
@@ -19,12 +20,14 @@ const runtime::Logger logger{"Server"};
 
 } // namespace
 
+/// Shared by the threads that answer requests: the options and the content do not change after the start; each
+/// request borrows a connection of its own; the dice guard themselves.
 struct Server::Parts {
-    [[nodiscard]] Context newContext() { return {database, content, options, dice}; }
+    [[nodiscard]] Context newContext(Database& database) { return {database, content, options, dice}; }
 
     Options options;
     Content content{options.contentFolder};
-    Database database{options.databasePath};
+    Connections connections{options.databasePath};
     Dice dice;
 };
 
@@ -45,7 +48,8 @@ Server::~Server() = default;
 
 Response Server::handle(const Request& request)
 {
-    Context context = parts_->newContext();
+    const auto connection = parts_->connections.lend();
+    Context context = parts_->newContext(*connection);
     agenda::catchUp(context);
     try {
         return route(context, request);
@@ -74,7 +78,8 @@ void Server::setMaintenance(const std::optional<QString>& message)
 
 void Server::transact(const std::function<void(Context&)>& work)
 {
-    Context context = parts_->newContext();
+    const auto connection = parts_->connections.lend();
+    Context context = parts_->newContext(*connection);
     context.database.transact([&] { work(context); });
 }
 

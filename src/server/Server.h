@@ -6,7 +6,8 @@
 namespace brivio::server {
 
 /// The whole server as a function from request to answer. It has no thread and no timer: what falls due between two
-/// requests happens at the start of the second. Use it from one thread at a time, the one that owns the records.
+/// requests happens at the start of the second. Any number of threads may call it at once: each request has a
+/// connection to the database of its own, and records of its own.
 class Server {
 public:
     /// Throws runtime::Error, with one line, for broken content or a database that cannot be used.

@@ -105,7 +105,8 @@ TEST_F(AchievementsList, ListsEveryDefinitionByRankWithBadgesAndProgress)
     const QStringList texts = visibleTexts();
     const auto after = [&](const QString& text) { return texts.value(texts.indexOf(text) + 1); };
     const QString busy = "Busy Description of Busy";
-    const QString quick = "Quick <b>& nimble</b> Description of Quick <b>& nimble</b>";
+    // Our server's texts are markup.
+    const QString quick = "Quick & nimble Description of Quick & nimble";
     const QString speedy = "Speedy Description of Speedy";
     EXPECT_EQ(after(busy), "35%") << texts.join(" | ").toStdString();
     EXPECT_EQ(after(quick), "0%");

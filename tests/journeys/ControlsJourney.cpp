@@ -45,7 +45,7 @@ TEST_F(Controls, TheArtGroupsServeEachSymbolAsItsKindOnly)
         const AssetList list = listAssets(group);
         counts.insert(counts.end(), {list.fixed.size(), list.scale3.size(), list.scale9.size(), list.clips.size()});
     }
-    EXPECT_THAT(counts, testing::ElementsAre(313, 12, 40, 0, 86, 1, 12, 0, 44, 7, 6, 1, 40, 0, 0, 0));
+    EXPECT_THAT(counts, testing::ElementsAre(313, 12, 41, 0, 92, 1, 12, 0, 44, 7, 6, 1, 40, 0, 0, 0));
     EXPECT_THROW((void)AppAssets::getFixed("ButtonBlue"), Error);
     EXPECT_THROW(AppAssets::init(1, [] {}), Error);
 
@@ -56,9 +56,11 @@ TEST_F(Controls, TheArtGroupsServeEachSymbolAsItsKindOnly)
 
 TEST_F(Controls, OutsideTextStaysPlainInsideMarkup)
 {
-    for (const QString& markup :
-         {ListsTheme::getOfferwallText("<b>", "&lt;"), LabelsTheme::getAchievementDescriptionHTMLText("<b>", "&lt;")})
-        EXPECT_EQ(vec::plainText(markup, {.html = true}).simplified(), "<b> &lt;");
+    const auto reads = [](const vec::Markup& markup) { return vec::plainText(markup, {.html = true}).simplified(); };
+    EXPECT_EQ(reads(ListsTheme::getOfferwallText("<b>&lt;", "<b>&lt;"_markup)), "<b>&lt; <");
+    EXPECT_EQ(reads(LabelsTheme::getStatDisplayerValueText("<b>", "&lt;")), "<b>&lt;");
+    // Achievements are our server's own texts.
+    EXPECT_EQ(reads(LabelsTheme::getAchievementDescriptionHTMLText("<b>x</b>"_markup, "&lt;"_markup)), "x <");
 }
 
 TEST_F(Controls, AnAlertHasAHeaderOnlyForATitleOrACloseButton)
@@ -69,8 +71,8 @@ TEST_F(Controls, AnAlertHasAHeaderOnlyForATitleOrACloseButton)
         bool hasHeader;
     };
     for (const Case& test : {Case{"Really?", false, true}, Case{"", true, true}, Case{"", false, false}}) {
-        const auto alert =
-            AlertBlue::show("Someone got there first.", {.title = test.title, .showCloseButton = test.closeButton});
+        const auto alert = AlertBlue::show("Someone got there first."_markup,
+                                           {.title = test.title, .showCloseButton = test.closeButton});
         pilot.wait(0.5);
         EXPECT_EQ(alert->headerHeight() > 0, test.hasHeader) << test.title << test.closeButton;
         alert->hide();
@@ -82,7 +84,7 @@ TEST_F(Controls, AnAlertSlidesInRunsItsButtonAndSlidesOut)
 {
     App::addEventListener(AppEvent::POPUP_APPEAR_COMPLETE, note("in place"));
     const auto alert =
-        AlertOrange::show("Give up this <font color=\"#ef6100\">series</font>? Your opponent will win it.",
+        AlertOrange::show("Give up this <font color=\"#ef6100\">series</font>? Your opponent will win it."_markup,
                           {.title = "Really?", .buttons = {{"No"}, {"Yes", note("yes")}}, .showCloseButton = true});
     alert->addEventListener(ui::Alert::CLOSE, alert.get(), note("closed"));
     EXPECT_LT(alert->y(), 0);
@@ -102,7 +104,7 @@ TEST_F(Controls, AnAlertSlidesInRunsItsButtonAndSlidesOut)
 TEST_F(Controls, APopUpRemovedWhileSlidingInNeverArrives)
 {
     App::addEventListener(AppEvent::POPUP_APPEAR_COMPLETE, note("in place"));
-    const auto alert = AlertBlue::show("Never mind");
+    const auto alert = AlertBlue::show("Never mind"_markup);
     pilot.wait(0.2);
     alert->hide();
     alert->hide();
@@ -120,7 +122,10 @@ TEST_F(Controls, APopUpRemovedWhileSlidingInNeverArrives)
 }
 
 struct NameRow : Descriptor {
-    bool isEqual(const Descriptor& other) const override { return label.toLower() == other.label.toLower(); }
+    bool isEqual(const Descriptor& other) const override
+    {
+        return label.source().toLower() == other.label.source().toLower();
+    }
     bool isUpToDate(const Descriptor& other) const override { return label == other.label; }
 };
 
@@ -133,7 +138,7 @@ struct NamesPopUp : ListPanelPopUp {
     DescriptorPtr getDescriptor(int index) override
     {
         auto row = make<NameRow>();
-        row->label = index == 0 ? "ann" : index == 21 ? "Ann" : QString("Friend %1").arg(index);
+        row->label = vec::Markup::escape(index == 0 ? "ann" : index == 21 ? "Ann" : QString("Friend %1").arg(index));
         row->accessory = ControlFactory::getToggleButton({}, ButtonsTheme::CHECKBOX);
         return row;
     }

@@ -317,6 +317,19 @@ protected:
                                           {});
     }
 
+    /// Ann takes the challenge that Bob has opened. House players may offer the same stake, so the row is found by
+    /// Bob's name.
+    void pickBobsChallenge()
+    {
+        pilot.tap(TabBarsTheme::HOME_MENU_CHALLENGES);
+        pilot.until(QString::number(STAKE));
+        pilot.wait(2);
+        const auto name = pilot.find("Bob");
+        const auto stake = pilot.find(QString::number(STAKE));
+        pilot.tap(stake->box.center().x(), name->box.center().y());
+        pilot.tap("STD_YES");
+    }
+
     /// Bob takes Ann's challenge and plays it; then Ann opens it from home.
     void answerAndOpen(const Caller& bob, int seconds)
     {
@@ -364,9 +377,7 @@ TEST_F(ChallengeResults, ThePickerWasCreditedByThePlayScreen)
     bob.play(bob.get<ChallengeGame>("ChallengeService/createChallenge", {"music", STAKE}), 8);
     arrive();
     const int start = coins();
-    pilot.tap(TabBarsTheme::HOME_MENU_CHALLENGES);
-    pilot.tap(QString::number(STAKE));
-    pilot.tap("STD_YES");
+    pickBobsChallenge();
     EXPECT_EQ(playTurn(pilot, watched("ch-picker-play")), PlayPopUp::LOST);
     reach(Screens::CHALLENGE_TURN_SUMMARY_SCREEN);
     EXPECT_EQ(coins(), start - STAKE);
@@ -386,9 +397,7 @@ TEST_F(ChallengeResults, APickerWhoseLockRanOutSeesItExpired)
     bob.play(bob.get<ChallengeGame>("ChallengeService/createChallenge", {"music", STAKE}), 8);
     arrive();
     const int start = coins();
-    pilot.tap(TabBarsTheme::HOME_MENU_CHALLENGES);
-    pilot.tap(QString::number(STAKE));
-    pilot.tap("STD_YES");
+    pickBobsChallenge();
     pilot.waitFor("the play screen", [] { return pilot::activeScreenID() == Screens::CHALLENGE_PLAY_SCREEN; });
     // The lock runs out while the player is still playing.
     ScreenManager::flow<ChallengeScreenManager>().challenge()->lockExpiresAt = ServerDate::get() + 5s;

@@ -87,7 +87,7 @@ TEST_F(SocialLife, TwoPlayersBefriendEachOtherAndChat)
     const Caller ann = signUp();
     const Caller bob = local.newPlayer("Bob");
     bob.call("FriendService/addFriendWithUsername", {"Ann"});
-    const QStringList sent = {"Salut Ann !", "Ça va ? 😀", "<b>pas gras</b>", "Une partie ?", "Allez, à toi !"};
+    const QStringList sent = {"Salut Ann !", "Ça va ? :-)", "<b>pas gras</b>", "Une partie ?", "Allez, à toi !"};
     for (const QString& text : sent) {
         bob.call("ChatService/sendMessage", {ann.id, text, nullptr});
         sandbox.advance(std::chrono::seconds(2));

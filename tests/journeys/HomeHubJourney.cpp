@@ -182,7 +182,13 @@ TEST_F(HomeHub, AChallengeIsSetAndAnotherTakenAndBothEndInCoins)
     EXPECT_TRUE(pilot.sees("HOME_CHALLENGES_WAITING_TITLE"));
     shot("hub-challenge-set");
 
-    const Ref<ChallengeGame> offered = Challenges::challenges().front();
+    // The row is tapped by its stake, so take one whose stake no other row shows.
+    const RefList<ChallengeGame> listed = Challenges::challenges();
+    const auto unique = std::ranges::find_if(listed, [&](const auto& one) {
+        return std::ranges::count(listed, one->stake, &ChallengeGame::stake) == 1;
+    });
+    ASSERT_NE(unique, listed.end()) << "some offered stake is shown once";
+    const Ref<ChallengeGame> offered = *unique;
     pilot.tap(QString::number(offered->stake));
     pilot.tap("STD_YES");
     EXPECT_THAT(playOnTo(Screens::HOME_SCREEN), Contains(Screens::CHALLENGE_RESULTS_SCREEN));

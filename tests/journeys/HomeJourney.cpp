@@ -216,9 +216,9 @@ TEST_F(Home, NamesAndColoursFromOutsideAreNeverMarkup)
     theme.name = "Art";
     theme.category = make<Category>();
     theme.category->color = "0x1F8FE5";
-    EXPECT_EQ(coloredThemeName(theme), R"(<font color="#1F8FE5">Art</font>)");
+    EXPECT_EQ(coloredThemeName(theme).source(), R"(<font color="#1F8FE5">Art</font>)");
     theme.category->color = R"(0x1F8FE5" size="400)";
-    EXPECT_EQ(coloredThemeName(theme), "<font>Art</font>");
+    EXPECT_EQ(coloredThemeName(theme).source(), "<font>Art</font>");
 }
 
 TEST_F(Home, TakingAChallengeStakesItsCoinsUnlessSomebodyWasFaster)

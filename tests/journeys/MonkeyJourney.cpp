@@ -120,7 +120,7 @@ protected:
         const auto step = make<TournamentStep>(0, 0, 0);
         ann.play(ann.get<TournamentGame>("TournamentService/enterStep", {step, runtime::Clock::now()}), 2);
         bob.play(bob.get<TournamentGame>("TournamentService/enterStep", {step, runtime::Clock::now()}), 1);
-        for (const char* text : {"Hi Ann!", "Your turn 😀", "<b>not bold</b>"}) {
+        for (const char* text : {"Hi Ann!", "Your turn :-)", "<b>not bold</b>"}) {
             bob.call("ChatService/sendMessage", {ann.id, text, nullptr});
             sandbox.advance(2s);
         }

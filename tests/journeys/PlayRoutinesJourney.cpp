@@ -2,6 +2,7 @@
 #include "game/Design.h"
 #include "game/controls/playscreen/PlayPopUp.h"
 #include "game/controls/rcg/RCGBar.h"
+#include "game/controls/rcg/RCGPopUp.h"
 #include "game/controls/stake/StakeSelector.h"
 #include "game/screens/test/TestScreen.h"
 #include "game/start/Deployment.h"
@@ -69,6 +70,26 @@ TEST_F(PlayRoutines, TheStakeStripesRunWithoutSeamsAtAFractionalScale)
             seams << x;
     }
     EXPECT_THAT(seams, testing::IsEmpty());
+}
+
+TEST_F(PlayRoutines, ARankBadgeFliesOverTheWholeBarAndLeavesItOnceItHides)
+{
+    launchRoutine("testRCG");
+    RCGBar* bar = findShown<RCGBar>();
+    ASSERT_TRUE(bar);
+    const auto badges = [bar] {
+        return std::ranges::count_if(bar->children(),
+                                     [](const auto& child) { return dynamic_cast<RCGPopUp*>(child.get()) != nullptr; });
+    };
+    EXPECT_EQ(badges(), 0);
+    for (const char* rank : {"2nd", "1st"}) {
+        pilot.tap(rank);
+        pilot.nextFrame();
+        EXPECT_TRUE(dynamic_cast<RCGPopUp*>(bar->children().back().get())) << rank;
+        EXPECT_EQ(badges(), 1) << rank;
+    }
+    pilot.wait(5);
+    EXPECT_EQ(badges(), 0);
 }
 
 TEST_F(PlayRoutines, TheRaceBarsStepsWrapAroundAtTheEnd)

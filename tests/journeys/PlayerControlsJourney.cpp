@@ -13,6 +13,7 @@
 #include "game/data/ServerDate.h"
 #include "game/data/Tickets.h"
 #include "game/localization/getLS.h"
+#include "game/model/Week.h"
 #include "game/screens/test/TestData.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/utils/BitmapUtils.h"
@@ -43,6 +44,19 @@ protected:
         const auto* container = dynamic_cast<const display::Container*>(&object);
         return container
             && std::ranges::any_of(container->children(), [&](const auto& child) { return shows(*child, symbol); });
+    }
+
+    [[nodiscard]] static const display::Object* find(const display::Object& object, const QString& symbol)
+    {
+        if (const auto* image = dynamic_cast<const display::Image*>(&object))
+            return image->texture() == AppAssets::getFixed(symbol)->texture() ? image : nullptr;
+        if (const auto* container = dynamic_cast<const display::Container*>(&object)) {
+            for (const auto& child : container->children()) {
+                if (const auto* found = find(*child, symbol))
+                    return found;
+            }
+        }
+        return nullptr;
     }
 
     [[nodiscard]] static Ref<Player> rated(const QString& name, int rating)
@@ -117,6 +131,37 @@ TEST_F(PlayerControls, AvatarsFollowTheStoresAndLeadToTheChatOrTheProfile)
     EXPECT_EQ(Chat::getNotifFrom(bob)->count, 0);
     EXPECT_FALSE(shows(*linked, "ChatNotificationSymbol"));
     EXPECT_TRUE(shows(*linked, "AvatarCrown0Symbol"));
+}
+
+TEST_F(PlayerControls, AnAvatarKeepsItsMedalAndCrownUntilTheyChange)
+{
+    const auto bob = rated("Bob", GameData::player->eloRating + 10);
+    const auto avatar = column->add<Avatar>(bob);
+    FriendsRanking::setFriendsProfiles({bob->toFriendData()});
+    FriendsRanking::updateRankings();
+    const auto profile = make<PlayerProfileResult>();
+    profile->playerId = bob->id;
+    profile->isEmpty = true;
+    profile->tournamentWeek = Week::getStart(ServerDate::get());
+    profile->tournamentWeekMedal = 1;
+    PlayerProfiles::updateProfile(profile);
+    Avatar::updateAllAvatars();
+    pilot.nextFrame();
+    const auto* medal = find(*avatar, "AvatarMedal1");
+    const auto* crown = find(*avatar, "AvatarCrown0Symbol");
+    ASSERT_TRUE(medal && crown);
+
+    Avatar::updateAllAvatars();
+    EXPECT_EQ(find(*avatar, "AvatarMedal1"), medal);
+    EXPECT_EQ(find(*avatar, "AvatarCrown0Symbol"), crown);
+
+    profile->tournamentWeekMedal = 2;
+    bob->eloRating = GameData::player->eloRating - 10;
+    FriendsRanking::setFriendsProfiles({bob->toFriendData()});
+    FriendsRanking::updateRankings();
+    Avatar::updateAllAvatars();
+    EXPECT_TRUE(find(*avatar, "AvatarMedal2") && find(*avatar, "AvatarCrown1Symbol"));
+    EXPECT_FALSE(find(*avatar, "AvatarMedal1") || find(*avatar, "AvatarCrown0Symbol"));
 }
 
 TEST_F(PlayerControls, TheHeaderRowFollowsCoinsAndTickets)

@@ -5,6 +5,7 @@
 #include "game/backend/Config.h"
 #include "game/cache/Cache.h"
 #include "game/controls/dialogs/BuyCoinsSuggestionPopUp.h"
+#include "game/controls/player/PlayerDescriptor.h"
 #include "game/controls/store/OfferWall.h"
 #include "game/controls/store/Shops.h"
 #include "game/controls/store/TicketsWindow.h"
@@ -14,6 +15,8 @@
 #include "game/event/AppEvent.h"
 #include "game/localization/getLS.h"
 #include "game/roamly/Roamly.h"
+#include "game/screens/Screens.h"
+#include "game/screens/home/HomeScreen.h"
 #include "game/social/Facebook.h"
 #include "game/social/FacebookLikeAlert.h"
 #include "game/social/OpenGraph.h"
@@ -208,7 +211,8 @@ TEST_P(Phones, AVideoPaysOnceAndItsCoinsSurviveTheUpdate)
     pilot.until("OFFERWALL_VIDEO");
     look("offer-wall");
     pilot.tap("+ 150");
-    EXPECT_THAT(sandbox.openedUrls, ElementsAre("http://127.0.0.1:8080/pages/offers/pocket-garden"));
+    ASSERT_EQ(sandbox.openedUrls.size(), 1U);
+    EXPECT_TRUE(sandbox.openedUrls.front().startsWith("http://127.0.0.1:8080/offers/pages/pocket-garden?"));
 
     pilot.tap("+ 20");
     pilot.tap(CLOSE_ADVERT);
@@ -301,8 +305,44 @@ TEST_P(Phones, TheNearbyPlayersAreThoseOfTheSameServer)
     EXPECT_THAT(log, ElementsAre(bob.id));
 }
 
-TEST_F(Services, ADesktopHasNoOffersAndStillReachesItsGame)
+TEST_F(Services, ADesktopPlayerCompletesAnOfferAndIsPaidOnceAtTheNextUpdate)
 {
+    const int coins = settleAtHome().player()->coins;
+    pilot.tap(HomeScreen::instance()->playerDesc()->coinsDisplayer()->globalBounds().center());
+    pilot.tap("STD_FREE");
+    pilot.until("+ 150");
+    look("offer-wall-desktop");
+    EXPECT_TRUE(pilot.sees("+ 200"));
+    pilot.tap("+ 150");
+    ASSERT_EQ(sandbox.openedUrls.size(), 1U);
+
+    // The browser opens the offer's page, and the player presses its button there.
+    const QUrl page(sandbox.openedUrls.front());
+    const auto visit = [&](const char* method) {
+        const QString query = page.query(QUrl::FullyEncoded);
+        const bool isPost = QByteArray(method) == "POST";
+        return local.server->handle({method, page.path(), isPost ? "" : query, isPost ? query.toUtf8() : ""}).body;
+    };
+    EXPECT_TRUE(visit("GET").contains(R"(<main class="offered">)"));
+    EXPECT_TRUE(visit("POST").contains(R"(<main class="credited">)"));
+    EXPECT_EQ(GameData::player->coins, coins) << "Nothing comes before the update";
+    awaitAppUpdate();
+    EXPECT_EQ(GameData::player->coins, coins + 150);
+
+    EXPECT_TRUE(visit("POST").contains(R"(<main class="already">)"));
+    awaitAppUpdate();
+    EXPECT_EQ(GameData::player->coins, coins + 150);
+
+    pilot.key(display::Key::Back);
+    pilot.wait(1);
+    EXPECT_FALSE(pilot.sees("+ 150"));
+    EXPECT_TRUE(pilot.sees("STD_FREE")) << "The back key closes the offers alone";
+    EXPECT_EQ(pilot::activeScreenID(), Screens::HOME_SCREEN);
+}
+
+TEST_F(Services, WithoutOffersTheWallSaysSoAndStillReachesItsGame)
+{
+    local.edit("services/offers.txt", "^[a-z].*\n", "");
     settleAtHome();
     for (int check = 1; check < Config::getInt("SUGGEST_BUY_COINS_GAMES_INTERVAL"); ++check)
         BuyCoinsSuggestionPopUp::show({});

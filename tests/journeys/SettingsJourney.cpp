@@ -1,4 +1,5 @@
 #include "game/assets/SoundManager.h"
+#include "game/cache/Cache.h"
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/data/Settings.h"
 #include "game/localization/getLS.h"
@@ -9,6 +10,7 @@
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Journey.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/LocalStore.h"
 #include "platform/runtime/UrlOpener.h"
 #include "platform/ui/ToggleSwitch.h"
 #include "server/Context.h"
@@ -80,6 +82,14 @@ TEST_F(SettingsScreens, TheSwitchesActAtOnce)
     pilot.wait(1);
     EXPECT_TRUE(Settings::notificationsEnabled());
     EXPECT_THAT(switchStates(), ElementsAre(true, false));
+}
+
+TEST_F(SettingsScreens, TheFirstLaunchLeavesTheDefaultSwitchesOnTheDevice)
+{
+    const QString key = Cache::settings.getEntryName();
+    ASSERT_TRUE(runtime::LocalStore::load("Settings").get(key).isNull());
+    launchSignedIn();
+    EXPECT_EQ(runtime::LocalStore::load("Settings").get(key), amf::toValue(std::vector{true, true}));
 }
 
 TEST_F(SettingsScreens, TheSwitchesOutliveARelaunch)

@@ -408,7 +408,7 @@ TEST_F(OfferwallHint, ATicketsWindowWithoutItsFreeButtonCompletesItWhenClosed)
 TEST_F(OfferwallHint, AnotherPopUpFirstEndsItWithoutTheFlag)
 {
     startAtHome();
-    AlertBlue::show("Hello");
+    AlertBlue::show("Hello"_markup);
     pilot.wait(1);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(highlightsShown(), 0);
@@ -433,7 +433,7 @@ TEST_F(OfferwallHint, ClosingTheShopWithoutItsFreeButtonTakesTheOverlayAway)
     EXPECT_EQ(highlightsShown(), 0);
     EXPECT_FALSE(seen());
     // The next pop-up stores nothing either.
-    AlertBlue::show("Hello");
+    AlertBlue::show("Hello"_markup);
     pilot.wait(1);
     EXPECT_FALSE(seen());
     EXPECT_EQ(completions, 1);

@@ -86,8 +86,8 @@ bool writeRows(const QString& file)
     std::vector<Cell> cells;
     collect<ui::GroupedListRow>(cells, [](const QString& style) {
         const auto row = make<ui::GroupedListRow>();
-        row->setData(
-            {AppAssets::getFixed("CoinsSymbol"), "Marguerite", ControlFactory::getButton({}, ButtonsTheme::CHAT)});
+        row->setData({AppAssets::getFixed("CoinsSymbol"), "Marguerite"_markup,
+                      ControlFactory::getButton({}, ButtonsTheme::CHAT)});
         row->setStyleName(style);
         row->setWidth(480_dp);
         return row;

@@ -36,8 +36,9 @@ SupersonicNativeAdsProvider makeOfferProvider()
     if (Device::isDebug() && AppParams::PRESET.DISPLAY_NATIVE_ADS_DEBUG)
         return {{Request::OS_IOS, "8.0", {.appleIDFA = "test"}, "iPhone 6", "fr", "fr"}, SupersonicProject::ENV_DEV};
     const SupersonicDevice device{
-        .os = Device::isIos() ? Request::OS_IOS : (Device::isAndroid() ? Request::OS_ANDROID : ""),
-        .osVersion = Device::getOsVersion().value_or(""),
+        .os = Device::isIos() ? Request::OS_IOS : (Device::isAndroid() ? Request::OS_ANDROID : Request::OS_DESKTOP),
+        // A desktop's system text has no version of its own form.
+        .osVersion = Device::getOsVersion().value_or(runtime::Device::current().os),
         .identifiers{
             .appleIDFA = MoPub::getAppleIDFA().value_or(""),
             .androidId = MoPub::getAndroidId().value_or(""),

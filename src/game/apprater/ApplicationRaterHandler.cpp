@@ -51,7 +51,7 @@ void onRate()
     const int coins = Config::getInt(ApplicationRaterHandler::COINS_FOR_RATING);
     GameData::addCoins(coins);
     Analytics::ratedApp();
-    AlertBlue::show(getLS("APPRATER_THANKS", coins), {getLS("APPRATER_THANKS_TITLE"), okButton(onThanked)});
+    AlertBlue::show(getLSMarkup("APPRATER_THANKS", coins), {getLS("APPRATER_THANKS_TITLE"), okButton(onThanked)});
 }
 
 void onLater()

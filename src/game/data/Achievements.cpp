@@ -2,7 +2,6 @@
 
 #include "game/cache/Cache.h"
 #include "game/data/GameData.h"
-#include "game/data/MergeNewer.h"
 #include "game/model/StatCriteria.h"
 #include "platform/runtime/Logger.h"
 
@@ -50,7 +49,14 @@ RefList<Achievement> Achievements::getAchievementsWith(const QString& criteria, 
 
 void Achievements::updateAchievements(const RefList<Achievement>& incoming)
 {
-    Cache::achievements.edit([&](auto& stored) { mergeNewer(stored, incoming); });
+    // A list stored twice over keeps its duplicates, and each of them is brought up to date.
+    Cache::achievements.edit([&](auto& stored) {
+        for (const auto& definition : incoming) {
+            if (definition)
+                replaceEveryOrAppend(stored, definition, equivalentTo(definition),
+                                     [&](const auto& known) { return definition->isNewerThan(*known); });
+        }
+    });
     logger.info("Achievements loaded.");
 }
 
@@ -70,7 +76,7 @@ void Achievements::updatePlayerAchievements(const RefList<PlayerAchievement>& in
         return;
     Cache::playerAchievements.edit([&](auto& stored) {
         for (const auto& achievement : incoming)
-            replaceOrAppend(stored, achievement, completes(achievement->achievement));
+            replaceEveryOrAppend(stored, achievement, completes(achievement->achievement));
     });
     logger.info("Player achievements updated. ({0} new completed achievements)", incoming.size());
 }
@@ -106,7 +112,7 @@ void Achievements::updatePlayerAchievementsProgress(const RefList<PlayerStatCrit
         return;
     Cache::playerAchievementsProgress.edit([&](auto& stored) {
         for (const auto& counter : incoming)
-            replaceOrAppend(stored, counter, counts(counter->criteria, counter->miscValue));
+            replaceEveryOrAppend(stored, counter, counts(counter->criteria, counter->miscValue));
     });
     logger.info("Player achievements progress updated. ({0} progresses updated)", incoming.size());
 }

@@ -4,6 +4,7 @@
 #include "game/data/GameData.h"
 #include "game/data/LoadFbFriendProcess.h"
 #include "game/model/HeadsUpGame.h"
+#include "game/service/FriendService.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {
@@ -61,6 +62,17 @@ void Friends::addToFriendIfFirstGame(const Ref<HeadsUpGame>& game)
     }
     logger.info("add {0} to friends", opponent);
     addFriendOnLocal(opponent);
+}
+
+void Friends::befriend(const Ref<Player>& player, Callback onSuccess, FailureCallback onFailure)
+{
+    const auto undo = [player, wasFriend = isFriend(player), onFailure](const Ref<BackendError>& error) {
+        if (!wasFriend)
+            removeFriendOnLocal(player);
+        callIfSet(onFailure, error);
+    };
+    FriendService::addFriend(player, std::move(onSuccess), undo);
+    addFriendOnLocal(player);
 }
 
 FacebookFriends Friends::fbFriends()

@@ -20,6 +20,9 @@ public:
     static void addFriendOnLocal(const Ref<Player>& player);
     static void removeFriendOnLocal(const Ref<Player>& player);
     static void addToFriendIfFirstGame(const Ref<HeadsUpGame>& game);
+    /// Asks the backend to add the player, who is listed at once: a screen built before the answer shows a friend.
+    /// When the backend refuses, a player who was not a friend before leaves the list again.
+    static void befriend(const Ref<Player>& player, Callback onSuccess, FailureCallback onFailure);
 
     /// Those who play.
     [[nodiscard]] static FacebookFriends fbFriends();

@@ -224,9 +224,9 @@ void GameData::cacheGame(const Ref<Game>& game)
         throw Error("Invalid game type : " + game->className());
 }
 
-void GameData::loadAppUpdate(Callback onComplete, FailureCallback onFailure)
+void GameData::loadAppUpdate(Callback onComplete, FailureCallback onFailure, Callback onStalled)
 {
-    AppService::getAppUpdate(storingThen(processAppUpdate, onComplete), onFailure);
+    AppService::getAppUpdate(storingThen(processAppUpdate, onComplete), std::move(onFailure), std::move(onStalled));
 }
 
 void GameData::processAppUpdate(const Ref<AppUpdateResult>& update)

@@ -56,7 +56,8 @@ public:
     static void cacheGame(const Ref<Game>& game);
 
     /// Fetches the app update and processes it. To fetch it only, call AppService::getAppUpdate.
-    static void loadAppUpdate(Callback onComplete, FailureCallback onFailure = {});
+    /// `onStalled` is for a screen that waits for a player's update, whose failures are silent.
+    static void loadAppUpdate(Callback onComplete, FailureCallback onFailure = {}, Callback onStalled = {});
     static void processAppUpdate(const Ref<AppUpdateResult>& update);
 };
 

@@ -9,11 +9,19 @@ namespace {
 
 const runtime::Logger logger{"Settings"};
 
+/// The stored switches. A fresh install stores the defaults at once, so that the device holds them from the first
+/// launch on.
 std::vector<bool> switches()
 {
     const std::vector defaults{Settings::SOUNDS_DEFAULT, Settings::NOTIFICATIONS_DEFAULT};
-    const auto stored = Cache::settings.get();
-    return stored.size() < defaults.size() ? defaults : stored;
+    auto stored = Cache::settings.get();
+    if (stored.size() >= defaults.size())
+        return stored;
+    stored.insert(stored.end(), defaults.begin() + static_cast<std::ptrdiff_t>(stored.size()), defaults.end());
+    Cache::settings.put(stored);
+    if (!Cache::settings.flush())
+        logger.warn("The settings could not be written; they are kept for this run.");
+    return stored;
 }
 
 } // namespace

@@ -14,6 +14,8 @@ constexpr Millis JUST_AFTER{1};
 
 /// Outlives a sign-out, so that the screens which are still sliding away can go on showing it.
 Ref<Player> heldPlayer;
+/// Built with the held player, so that a change of premium status counts from the next rebuild.
+std::optional<TicketsRegen> heldRegen;
 runtime::Timer cycleTimer;
 
 TicketsRegen regenOf(const Ref<Player>& player)
@@ -23,10 +25,20 @@ TicketsRegen regenOf(const Ref<Player>& player)
     return TicketsRegen::configured(player->isPremium);
 }
 
+const TicketsRegen& regen()
+{
+    if (!heldRegen)
+        heldRegen = regenOf(heldPlayer);
+    return *heldRegen;
+}
+
 void armCycleTimer()
 {
     cycleTimer.stop();
-    if (const auto end = Tickets::getNextRegenCycleEnd()) {
+    // A cycle that ends at this very moment counts just after it, and is announced then.
+    const auto end =
+        heldPlayer ? regen().getUncountedCycleEnd(heldPlayer->ticketBalance(), ServerDate::get()) : std::nullopt;
+    if (end) {
         cycleTimer = runtime::Timer::after(*end - ServerDate::get() + JUST_AFTER, runtime::forever(), [] {
             armCycleTimer();
             App::dispatchEventWith(AppEvent::TICKETS_CHANGED);
@@ -36,8 +48,11 @@ void armCycleTimer()
 
 void changeBalance(decltype(&TicketsRegen::credit) change, int count)
 {
-    const auto regen = regenOf(GameData::player);
-    GameData::player->setTicketBalance((regen.*change)(GameData::player->ticketBalance(), count, ServerDate::get()));
+    if (!GameData::player)
+        throw Error("No current player !");
+    if (GameData::player != heldPlayer)
+        Tickets::updatePlayer();
+    GameData::player->setTicketBalance((regen().*change)(GameData::player->ticketBalance(), count, ServerDate::get()));
     Tickets::updatePlayer();
 }
 
@@ -51,7 +66,11 @@ void Tickets::init()
 
 void Tickets::updatePlayer()
 {
+    cycleTimer.stop();
     heldPlayer = GameData::player;
+    heldRegen.reset();
+    if (heldPlayer)
+        heldRegen = regenOf(heldPlayer);
     armCycleTimer();
 }
 
@@ -62,24 +81,24 @@ void Tickets::stopRegen()
 
 int Tickets::getAvailableTickets()
 {
-    return regenOf(heldPlayer).getAvailableTickets(heldPlayer->ticketBalance(), ServerDate::get());
+    return regen().getAvailableTickets(heldPlayer->ticketBalance(), ServerDate::get());
 }
 
 int Tickets::getMaxRegenTickets()
 {
-    return regenOf(heldPlayer).regenMax();
+    if (!heldPlayer)
+        throw Error("No current player !");
+    return gameContext().getInt(heldPlayer->isPremium ? TicketsRegen::REGEN_MAX_PREMIUM : TicketsRegen::REGEN_MAX);
 }
 
 OptionalDate Tickets::getNextRegenCycleEnd()
 {
-    return heldPlayer ? regenOf(heldPlayer).getNextRegenCycleEnd(heldPlayer->ticketBalance(), ServerDate::get())
-                      : std::nullopt;
+    return heldPlayer ? regen().getNextRegenCycleEnd(heldPlayer->ticketBalance(), ServerDate::get()) : std::nullopt;
 }
 
 OptionalDate Tickets::getDateForMaxRegen()
 {
-    return heldPlayer ? regenOf(heldPlayer).getDateForMaxRegen(heldPlayer->ticketBalance(), ServerDate::get())
-                      : std::nullopt;
+    return heldPlayer ? regen().getDateForMaxRegen(heldPlayer->ticketBalance(), ServerDate::get()) : std::nullopt;
 }
 
 void Tickets::addTickets(int count)

@@ -30,7 +30,7 @@ void handleFailure(const FailureHandling& handling, const Ref<BackendError>& err
     };
     const QString key = custom.isEmpty() && error ? error->message() : custom;
     if (handling.displayError && !key.isEmpty())
-        AlertBlue::show(getLS(key), {.title = getLS("STD_OUPS"), .buttons = okButton(switchFlow)});
+        AlertBlue::show(getLSMarkup(key), {.title = getLS("STD_OUPS"), .buttons = okButton(switchFlow)});
     else
         switchFlow();
 }

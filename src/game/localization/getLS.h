@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/LocalizedStrings.h"
+#include "platform/vector/Markup.h"
 
 namespace brivio {
 
@@ -9,6 +10,14 @@ template<class... Args>
 [[nodiscard]] QString getLS(const QString& key, const Args&... arguments)
 {
     return LocalizedStrings::getFormatted(key, {runtime::toText(arguments)...});
+}
+
+/// The same text for what reads markup: our server writes its texts as markup. The arguments are escaped, so that a
+/// name shows as written, unless they are markup themselves.
+template<class... Args>
+[[nodiscard]] vec::Markup getLSMarkup(const QString& key, const Args&... arguments)
+{
+    return vec::Markup::format(vec::Markup::trusted(LocalizedStrings::get(key)), arguments...);
 }
 
 } // namespace brivio

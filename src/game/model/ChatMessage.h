@@ -7,6 +7,9 @@ namespace brivio {
 class ChatMessage : public Entity {
     AMF_RECORD
 
+    /// What a message may hold, as a text input's restriction: from the space to the end of the Arabic block.
+    static constexpr auto ALLOWED_CHARS = " -\u06FF";
+
     explicit ChatMessage(Ref<Player> from = {}, Ref<Player> to = {}, QString content = {}, OptionalDate sentAt = {},
                          Ref<Turn> turn = {}, bool readByRecipient = false);
 

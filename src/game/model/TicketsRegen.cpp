@@ -35,10 +35,20 @@ int TicketsRegen::getAvailableTickets(const TicketBalance& balance, Date now) co
 
 OptionalDate TicketsRegen::getNextRegenCycleEnd(const TicketBalance& balance, Date now) const
 {
+    return firstCycleEnd(balance, now, false);
+}
+
+OptionalDate TicketsRegen::getUncountedCycleEnd(const TicketBalance& balance, Date now) const
+{
+    return firstCycleEnd(balance, now, true);
+}
+
+OptionalDate TicketsRegen::firstCycleEnd(const TicketBalance& balance, Date now, bool atNow) const
+{
     if (!isRegenerating(balance, now))
         return std::nullopt;
     Date end = *balance.regenStartedAt + cycleDuration(0);
-    for (std::size_t cycle = 1; end < now; ++cycle)
+    for (std::size_t cycle = 1; end < now || (end == now && !atNow); ++cycle)
         end += cycleDuration(cycle);
     return end;
 }

@@ -28,8 +28,11 @@ public:
 
     [[nodiscard]] int regenMax() const { return regenMax_; }
     [[nodiscard]] int getAvailableTickets(const TicketBalance&, Date now) const;
-    // These two give nothing when no regeneration runs or the cap is reached.
+    // These three give nothing when no regeneration runs or the cap is reached.
+    /// The first cycle end after now.
     [[nodiscard]] OptionalDate getNextRegenCycleEnd(const TicketBalance&, Date now) const;
+    /// The end of the first cycle that does not count yet: now itself when a cycle ends at this very moment.
+    [[nodiscard]] OptionalDate getUncountedCycleEnd(const TicketBalance&, Date now) const;
     [[nodiscard]] OptionalDate getDateForMaxRegen(const TicketBalance&, Date now) const;
 
     /// A regeneration that has reached the cap becomes a stored count. Crediting and consuming settle first.
@@ -39,6 +42,7 @@ public:
 
 private:
     [[nodiscard]] bool isRegenerating(const TicketBalance&, Date now) const;
+    [[nodiscard]] OptionalDate firstCycleEnd(const TicketBalance&, Date now, bool atNow) const;
     [[nodiscard]] std::chrono::seconds cycleDuration(std::size_t cycle) const;
 
     int regenNumber_;

@@ -94,6 +94,28 @@ void replaceOrAppend(std::vector<T>& list, const T& item, Predicate matches)
     setItemAt(list, index >= 0 ? index : std::ssize(list), item);
 }
 
+/// Every match takes the item's place; without one, the item is appended. `replaces` may keep a match as it is.
+template<class T, class Predicate, class Replaces>
+void replaceEveryOrAppend(std::vector<T>& list, const T& item, Predicate matches, Replaces replaces)
+{
+    bool isKnown = false;
+    for (T& each : list) {
+        if (!matches(each))
+            continue;
+        isKnown = true;
+        if (replaces(each))
+            each = item;
+    }
+    if (!isKnown)
+        list.push_back(item);
+}
+
+template<class T, class Predicate>
+void replaceEveryOrAppend(std::vector<T>& list, const T& item, Predicate matches)
+{
+    replaceEveryOrAppend(list, item, matches, [](const T&) { return true; });
+}
+
 /// The text forms of a list's items.
 template<class List>
 [[nodiscard]] QString joined(const List& list, const QString& separator = ",")

@@ -51,6 +51,13 @@ seconds timeUntil(Date date)
     return std::chrono::duration_cast<seconds>(date - ServerDate::get());
 }
 
+/// The device keeps whatever it is given, so the pending one of that id goes first.
+void replacePlanned(const kits::LocalNotification& notification, seconds delay)
+{
+    LocalNotifications::instance().cancel(notification.id);
+    LocalNotifications::instance().plan(notification, delay);
+}
+
 void planTournamentAlert()
 {
     const auto text = AppNotifications::getNotificationById(NOTIF_ALERT_TOURNAMENT_ID);
@@ -59,7 +66,7 @@ void planTournamentAlert()
     seconds delay = timeUntil(Week::getEnd(ServerDate::get())) - seconds(text->timer);
     if (delay < seconds::zero())
         delay += std::chrono::duration_cast<seconds>(Week::getDuration());
-    LocalNotifications::instance().plan(NotifHandler::copyCachedNotifData(*text), delay);
+    replacePlanned(NotifHandler::copyCachedNotifData(*text), delay);
 }
 
 void planTicketsNotice()
@@ -67,7 +74,7 @@ void planTicketsNotice()
     const auto full = canPlan() ? Tickets::getDateForMaxRegen() : std::nullopt;
     const auto text = AppNotifications::getNotificationById(NOTIF_TICKETS_REGEN_ID);
     if (full && text && timeUntil(*full) >= SHORTEST_TICKETS_NOTICE)
-        LocalNotifications::instance().plan(NotifHandler::copyCachedNotifData(*text), timeUntil(*full));
+        replacePlanned(NotifHandler::copyCachedNotifData(*text), timeUntil(*full));
 }
 
 void planNudges()
@@ -216,8 +223,10 @@ kits::LocalNotification NotifHandler::copyCachedNotifData(const AppNotification&
         .alertAction = text.alertAction,
         .tickerText = text.tickerText,
         .soundName = text.soundName,
+        .playSound = false,
         .badgeCount = 1,
         .vibrate = text.vibrate,
+        .repeatInterval = kits::LocalNotification::NO_REPEAT,
     };
 }
 

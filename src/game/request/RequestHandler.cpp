@@ -57,7 +57,7 @@ void RequestHandler::reportFailure(const Ref<BackendError>& error) const
 void RequestHandler::showPopUp(const QString& messageKey, ui::ButtonDescriptors buttons)
 {
     closePopUp();
-    popUp_ = AlertBlue::show(getLS(messageKey), {.title = getLS("STD_OUPS"), .buttons = std::move(buttons)});
+    popUp_ = AlertBlue::show(getLSMarkup(messageKey), {.title = getLS("STD_OUPS"), .buttons = std::move(buttons)});
 }
 
 void RequestHandler::closePopUp()

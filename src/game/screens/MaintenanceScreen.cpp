@@ -1,6 +1,7 @@
 #include "game/screens/MaintenanceScreen.h"
 
 #include "game/controls/factory/ControlFactory.h"
+#include "game/controls/logo/Mascot.h"
 #include "game/data/GameData.h"
 #include "game/model/AppUpdateResult.h"
 #include "game/request/RequestManager.h"
@@ -19,6 +20,8 @@ namespace {
 const runtime::Logger logger{"MaintenanceScreen"};
 
 constexpr int POLL_INTERVAL = 5;
+constexpr double MASCOT_RAYS = 2.2;
+constexpr double MASCOT_GAP = 30;
 
 using ShowMessage = std::function<void(const QString&)>;
 
@@ -73,6 +76,8 @@ void MaintenanceScreen::initialize()
     HeadedScreen::initialize();
     SplashScreen::hide();
     setLayout(ui::VerticalLayout{.gap = 10_dp, .horizontalAlign = Align::Center, .verticalAlign = Align::Middle});
+    add<Mascot>("MaintenanceLemonSymbol", MASCOT_RAYS);
+    addChild(ControlFactory::getSpacer({.height = MASCOT_GAP}));
     const auto label = addChild(ControlFactory::getLabel(message, LabelsTheme::MAINTENANCE_MESSAGE, WordWrap::On));
     addChild(ControlFactory::getSpacer({.height = 40}));
     addChild(ControlFactory::getLabel("Merci de patienter ...", LabelsTheme::MAINTENANCE_MESSAGE, WordWrap::On));

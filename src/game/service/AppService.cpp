@@ -7,10 +7,12 @@
 
 namespace brivio {
 
-void AppService::getAppUpdate(ResultCallback<Ref<AppUpdateResult>> onSuccess, FailureCallback onFailure)
+void AppService::getAppUpdate(ResultCallback<Ref<AppUpdateResult>> onSuccess, FailureCallback onFailure,
+                              Callback onStalled)
 {
+    // A player's update is silent: its caller hears of no failure.
     if (GameData::isSignedIn())
-        getUpdateWithPlayer(Handler::Silent, onSuccess, onFailure);
+        getUpdateWithPlayer({Handler::Silent, std::move(onStalled)}, onSuccess, {});
     else
         getUpdateWithoutPlayer(Handler::Blocking, onSuccess, onFailure);
 }
@@ -18,7 +20,7 @@ void AppService::getAppUpdate(ResultCallback<Ref<AppUpdateResult>> onSuccess, Fa
 void AppService::getMaintenanceUpdate(ResultCallback<Ref<AppUpdateResult>> onSuccess, FailureCallback onFailure)
 {
     if (GameData::isSignedIn())
-        getUpdateWithPlayer(Handler::Request, onSuccess, onFailure);
+        getUpdateWithPlayer({Handler::Request}, onSuccess, onFailure);
     else
         getUpdateWithoutPlayer(Handler::Request, onSuccess, onFailure);
 }
@@ -36,7 +38,7 @@ void AppService::getUpdateWithoutPlayer(Handler handler, ResultCallback<Ref<AppU
                               {Cache::appLastUpdate.get(), !ServerDate::hasReference()}, received, onFailure);
 }
 
-void AppService::getUpdateWithPlayer(Handler handler, ResultCallback<Ref<AppUpdateResult>> onSuccess,
+void AppService::getUpdateWithPlayer(const Handling& handling, ResultCallback<Ref<AppUpdateResult>> onSuccess,
                                      FailureCallback onFailure)
 {
     const auto received = [onSuccess, askedAt = ServerDate::get(),
@@ -45,7 +47,8 @@ void AppService::getUpdateWithPlayer(Handler handler, ResultCallback<Ref<AppUpda
         Cache::appLastUpdate.put(askedAt);
         Cache::appLastUpdateWithPlayer.putFor(playerId, askedAt);
     };
-    ask<Ref<AppUpdateWithPlayerResult>>({SERVICE, "getAppUpdateWithPlayer", Queue::BackgroundCancellable, handler},
+    ask<Ref<AppUpdateWithPlayerResult>>({SERVICE, "getAppUpdateWithPlayer", Queue::BackgroundCancellable,
+                                         handling.handler, BackendRequest::DEFAULT_TIMEOUT, handling.onStalled},
                                         {Cache::appLastUpdate.get(), Cache::appLastUpdateWithPlayer.get()}, received,
                                         onFailure);
 }

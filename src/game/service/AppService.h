@@ -8,8 +8,10 @@ namespace brivio {
 
 class AppService : BackendService {
 public:
-    /// With a player signed in the update is fetched quietly, and `onFailure` is never called.
-    static void getAppUpdate(ResultCallback<Ref<AppUpdateResult>> onSuccess, FailureCallback onFailure = {});
+    /// With a player signed in the update is fetched quietly: `onFailure` is never called, and `onStalled` only says
+    /// that a try has failed or is slow, for a screen that would wait for it.
+    static void getAppUpdate(ResultCallback<Ref<AppUpdateResult>> onSuccess, FailureCallback onFailure = {},
+                             Callback onStalled = {});
     /// The same update, with every failure reported.
     static void getMaintenanceUpdate(ResultCallback<Ref<AppUpdateResult>> onSuccess, FailureCallback onFailure);
     static void getPlayerProfile(const Ref<Player>& player, ResultCallback<Ref<PlayerProfileResult>> onSuccess,
@@ -36,7 +38,12 @@ private:
 
     static void getUpdateWithoutPlayer(Handler handler, ResultCallback<Ref<AppUpdateResult>> onSuccess,
                                        FailureCallback onFailure);
-    static void getUpdateWithPlayer(Handler handler, ResultCallback<Ref<AppUpdateResult>> onSuccess,
+    struct Handling {
+        Handler handler;
+        Callback onStalled = {};
+    };
+
+    static void getUpdateWithPlayer(const Handling& handling, ResultCallback<Ref<AppUpdateResult>> onSuccess,
                                     FailureCallback onFailure);
 };
 

@@ -40,7 +40,7 @@ void BackendService::callServiceMethod(const Method& method, Arguments args, Res
         switch (method.handler) {
         case Handler::Blocking:
             return std::make_unique<BlockingRequestHandler>(onSuccess, onFailure, method.timeoutAfter);
-        case Handler::Silent: return std::make_unique<SilentRequestHandler>(onSuccess, onFailure);
+        case Handler::Silent: return std::make_unique<SilentRequestHandler>(onSuccess, method.onStalled);
         case Handler::Background: return std::make_unique<BackgroundRequestHandler>();
         case Handler::Request: break;
         }

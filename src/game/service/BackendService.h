@@ -22,6 +22,8 @@ protected:
         Queue queue = Queue::Foreground;
         Handler handler = Handler::Request;
         double timeoutAfter = BackendRequest::DEFAULT_TIMEOUT;
+        /// For a silent call, which has no failure callback.
+        Callback onStalled = {};
     };
 
     /// A call with a result. An answer of another type fails it, and so does none where a record is needed.
@@ -52,6 +54,10 @@ private:
     template<class Result>
     static Result resultOf(const amf::Value& answer)
     {
+        if constexpr (amf::travelsAsVector<Result>) {
+            if (answer.isTruthy() && answer.type() != amf::Value::Type::Vector)
+                throw amf::Error("a typed list");
+        }
         Result result = amf::fromValue<Result>(answer.isTruthy() ? answer : amf::Value());
         if (!isUsable(result))
             throw amf::Error("a complete record");

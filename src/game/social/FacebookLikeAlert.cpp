@@ -37,9 +37,9 @@ void takeLike(int bonus, const Callback& onComplete)
     AppService::giveBonusCoinsForLikingFb();
     GameData::addCoins(bonus);
     Analytics::likedFacebookPage();
-    AlertBlue::show(getLS("FB_LIKE_ALERT_REWARD", bonus), {getLS("FB_LIKE_ALERT_REWARD_TITLE"), okButton([] {
-                                                               ScreenManager::displayAchievementsOnCurrentScreen();
-                                                           })});
+    AlertBlue::show(
+        getLSMarkup("FB_LIKE_ALERT_REWARD", bonus),
+        {getLS("FB_LIKE_ALERT_REWARD_TITLE"), okButton([] { ScreenManager::displayAchievementsOnCurrentScreen(); })});
     callIfSet(onComplete);
     runtime::UrlOpener::open(WebServices::facebookPage());
 }
@@ -51,7 +51,7 @@ void show(int kind, const Callback& onComplete)
         {getLS("STD_NO"), onComplete},
         {getLS("FB_LIKE_ALERT_BTN"), [=] { takeLike(bonus, onComplete); }},
     };
-    AlertBlue::show(getLS("FB_LIKE_ALERT", bonus), {getLS("FB_LIKE_ALERT_TITLE"), buttons});
+    AlertBlue::show(getLSMarkup("FB_LIKE_ALERT", bonus), {getLS("FB_LIKE_ALERT_TITLE"), buttons});
     Analytics::displayedFbLikeAlert();
     std::vector<bool> seen = seenFlags();
     setItemAt(seen, kind, true);

@@ -128,9 +128,7 @@ Share::ButtonPtr Share::getShareAppButton(bool withExtendedMedias, const ShareBu
             succeeded("Whatsapp", "App", options.onSuccess)();
         };
         handlers.onShareWithEmail = [=] {
-            // The mail is HTML: the player's name is text.
-            Social::sendEmail(getLS("SHARE_APP_EMAIL_SUBJECT"),
-                              getLS("SHARE_APP_EMAIL", vec::escapeMarkup(name()), appUrl()),
+            Social::sendEmail(getLS("SHARE_APP_EMAIL_SUBJECT"), getLSMarkup("SHARE_APP_EMAIL", name(), appUrl()),
                               succeeded("Email", "App", options.onSuccess));
         };
     }
@@ -242,7 +240,7 @@ void Share::onShare()
     const int amount = Config::getInt("SHARE_POPUP_COINS_REWARD");
     GameData::addCoins(amount);
     AppService::giveRewardForSharingApp();
-    AlertOrange::show(getLS("SHARE_RESULT_REWARD", amount), {.title = getLS("SHARE_RESULT_REWARD_TITLE")});
+    AlertOrange::show(getLSMarkup("SHARE_RESULT_REWARD", amount), {.title = getLS("SHARE_RESULT_REWARD_TITLE")});
 }
 
 void Share::closeShareResultScreenCallout()

@@ -53,7 +53,7 @@ Ptr<ui::Button> Social::getShareButton(ShareHandlers handlers, const QString& la
         else if (!methods.empty())
             callIfSet(methods.front().share);
         else
-            AlertBlue::show(getLS("SOCIAL_NO_SHARE_METHOD_SUPPORTED"), {.title = getLS("STD_OUPS")});
+            AlertBlue::show(getLSMarkup("SOCIAL_NO_SHARE_METHOD_SUPPORTED"), {.title = getLS("STD_OUPS")});
     });
     return button;
 }

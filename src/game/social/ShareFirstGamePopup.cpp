@@ -50,7 +50,7 @@ void ShareFirstGamePopup::show(Callback onComplete)
         if (const auto shown = alert->lock())
             shown->hide();
     };
-    *alert = AlertBlue::show(getLS("SHARE_FIRST_GAME_ALERT_CONTENT"),
+    *alert = AlertBlue::show(getLSMarkup("SHARE_FIRST_GAME_ALERT_CONTENT"),
                              {
                                  .title = getLS("SHARE_FIRST_GAME_ALERT_TITLE"),
                                  .buttons = okButton(),

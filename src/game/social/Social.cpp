@@ -20,6 +20,7 @@
 #include "platform/runtime/Logger.h"
 #include "platform/runtime/UrlOpener.h"
 #include "platform/vector/Bitmap.h"
+#include "platform/vector/TextMarkup.h"
 
 namespace brivio {
 
@@ -229,13 +230,13 @@ void Social::postPhoto(const QString& message, const QImage& photo, Callback onS
 void Social::share(const SharedMessage& content, Callback onComplete)
 {
     if (kit && kit->features.shareSheet)
-        return kit->showShareSheet(content.subject, content.message, content.isHTML, content.image,
-                                   reportingTo({onComplete}));
+        return kit->showShareSheet(content.subject, content.message, content.image, reportingTo({onComplete}));
+    const QString message = vec::plainText(content.message, {.html = true});
     const FeedPost post{
         .link = Config::getString(AppParams::APP_URL),
         .name = content.subject,
-        .caption = content.message,
-        .systemFlowMessage = content.message,
+        .caption = message,
+        .systemFlowMessage = message,
     };
     facebookFeed(post, {onComplete, onComplete, [onComplete](const auto&) { callIfSet(onComplete); }});
 }
@@ -256,12 +257,12 @@ void Social::sendWhatsAppMsg(const QString& message)
     runtime::UrlOpener::open("whatsapp://send?text=" + runtime::percentEncoded(message));
 }
 
-void Social::sendEmail(const QString& subject, const QString& bodyHTML, Callback onEmailSent)
+void Social::sendEmail(const QString& subject, const vec::Markup& body, Callback onEmailSent)
 {
     if (!kit)
         return;
-    logger.info("Composing an e-mail : {0} {1}", subject, bodyHTML);
-    kit->showMailComposer(subject, "", bodyHTML, true, reportingTo({std::move(onEmailSent)}));
+    logger.info("Composing an e-mail : {0} {1}", subject, body.source());
+    kit->showMailComposer(subject, "", body, reportingTo({std::move(onEmailSent)}));
 }
 
 } // namespace brivio

@@ -3,6 +3,7 @@
 #include "game/assets/Sounds.h"
 #include "game/social/SocialTypes.h"
 #include "platform/runtime/Http.h"
+#include "platform/vector/Markup.h"
 
 #include <QImage>
 
@@ -22,8 +23,8 @@ struct ShareHandlers {
 
 struct SharedMessage {
     QString subject;
-    QString message;
-    bool isHTML = false;
+    /// Markup for an HTML message.
+    vec::Text message;
     /// Null for none.
     QImage image;
     /// Where a tablet anchors the sheet.
@@ -78,7 +79,7 @@ public:
     /// The image may be null. Does nothing at all without Twitter.
     static void tweet(const QString& message, const QImage& image, DialogCallbacks<> callbacks);
     static void sendWhatsAppMsg(const QString& message);
-    static void sendEmail(const QString& subject, const QString& bodyHTML, Callback onEmailSent = {});
+    static void sendEmail(const QString& subject, const vec::Markup& body, Callback onEmailSent = {});
 };
 
 } // namespace brivio

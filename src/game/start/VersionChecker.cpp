@@ -30,7 +30,8 @@ void openStore()
 
 void showUpdatePrompt()
 {
-    const auto alert = AlertBlue::show(getLS("VERSION_UPDATE_POPUP"), {.title = getLS("VERSION_UPDATE_POPUP_TITLE")});
+    const auto alert =
+        AlertBlue::show(getLSMarkup("VERSION_UPDATE_POPUP"), {.title = getLS("VERSION_UPDATE_POPUP_TITLE")});
     alert->addEventListener(ui::Alert::CLOSE, alert.get(), [] {
         openStore();
         showUpdatePrompt();

@@ -132,6 +132,7 @@ std::vector<LabelStyle> labelStyles()
         {L::FRIENDS_QUICK_NAV,                     Fonts::HELVETICA,         21, 0x536166, center, bold},
         {L::MAINTENANCE_MESSAGE,                   Fonts::LATO_BOLD,         32, 0xFFFFFF, center, bold,
             {shadow(2, 90, black, 0.6, 2, 2)}},
+        {L::FORM_TITLE,                            Fonts::LATO_BLACK,        40, 0x354E59, center, bold},
         {L::SHARE_RESULTS_CALLOUT_MESSAGE,         Fonts::LATO_BOLD,         32, 0x354E59, center, bold},
         {L::NATIVE_AD_DESCRIPTION,                 Fonts::LATO,              20, 0x354E59, center, plain},
         {L::TICKETS_WINDOW_MORE,                   Fonts::LATO_BOLD,         40, 0x354E59, center, bold},
@@ -238,17 +239,16 @@ TextFormat LabelsTheme::getAlertMessageFactory()
     return format(Fonts::LATO_BOLD, 36, 0x3D5A66, center, bold | html);
 }
 
-QString LabelsTheme::getStatDisplayerValueText(const QString& big, const QString& small)
+vec::Markup LabelsTheme::getStatDisplayerValueText(const QString& big, const QString& small)
 {
-    return runtime::format(R"({0}<font face="Lato" size="{1}">{2}</font>)", vec::escapeMarkup(big), 15_dp,
-                           vec::escapeMarkup(small));
+    return vec::Markup::format(R"({0}<font face="Lato" size="{1}">{2}</font>)"_markup, big, 15_dp, small);
 }
 
-QString LabelsTheme::getAchievementDescriptionHTMLText(const QString& title, const QString& description)
+vec::Markup LabelsTheme::getAchievementDescriptionHTMLText(const vec::Markup& title, const vec::Markup& description)
 {
-    return runtime::format(R"(<font face="LatoBlack" size="{0}" color="#354e59">{1}</font><br>)"
-                           R"(<font face="Lato" size="{0}" color="#354e59">{2}&nbsp;</font>)",
-                           28_dp, vec::escapeMarkup(title), vec::escapeMarkup(description));
+    return vec::Markup::format(R"(<font face="LatoBlack" size="{0}" color="#354e59">{1}</font><br>)"
+                               R"(<font face="Lato" size="{0}" color="#354e59">{2}&nbsp;</font>)"_markup,
+                               28_dp, title, description);
 }
 
 } // namespace brivio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/vector/Markup.h"
 #include "platform/vector/TextFormat.h"
 
 #include <functional>
@@ -82,6 +83,7 @@ public:
     static constexpr auto FB_PERIODIC_REQUESTS_CONTENT = "Labels.FbPeriodicRequestsContent";
     static constexpr auto FRIENDS_QUICK_NAV = "Labels.Friends.QuickNav";
     static constexpr auto MAINTENANCE_MESSAGE = "Labels.MaintenanceMessage";
+    static constexpr auto FORM_TITLE = "Labels.Form.Title";
     static constexpr auto SHARE_RESULTS_CALLOUT_MESSAGE = "Labels.ShareResultCalloutMessage";
     static constexpr auto NATIVE_AD_DESCRIPTION = "Labels.NativeAdDescription";
     static constexpr auto TICKETS_WINDOW_MORE = "Labels.TicketsWindowMore";
@@ -110,8 +112,10 @@ public:
     [[nodiscard]] static vec::TextFormat getAlertMessageFactory();
 
     // These make markup from plain texts, which they escape.
-    [[nodiscard]] static QString getStatDisplayerValueText(const QString& big, const QString& small);
-    [[nodiscard]] static QString getAchievementDescriptionHTMLText(const QString& title, const QString& description);
+    /// Both are shown as written.
+    [[nodiscard]] static vec::Markup getStatDisplayerValueText(const QString& big, const QString& small);
+    [[nodiscard]] static vec::Markup getAchievementDescriptionHTMLText(const vec::Markup& title,
+                                                                       const vec::Markup& description);
 };
 
 } // namespace brivio

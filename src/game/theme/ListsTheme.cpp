@@ -70,8 +70,8 @@ constexpr RowStyle rowsOfAllLists[] = {
 };
 
 constexpr RowStyle rowsOfGroupedLists[] = {
-    {L::POPUP_OFFERWALL_LIST_ITEM,        popUp,     offerText,   {7, 15, 7, 15}, 110, 20},
-    {L::POPUP_OFFERWALL_LIST_LAST_ITEM,   popUpLast, offerText,   {7, 15, 0, 15}, 100, 20},
+    {L::POPUP_OFFERWALL_LIST_ITEM,        single,    offerText,   {16, 18, 20, 18}, 124, 20},
+    {L::POPUP_OFFERWALL_LIST_LAST_ITEM,   single,    offerText,   {16, 18, 20, 18}, 124, 20},
     {L::FRIENDS_RANKING_ITEM,             middle,    rankingText, {8, 50, 8, 16}, 110, 16},
     {L::FRIENDS_RANKING_FIRST_ITEM,       first,     rankingText, {8, 50, 8, 16}, 114, 16},
     {L::FRIENDS_RANKING_LAST_ITEM,        last,      rankingText, {8, 50, 8, 16}, 114, 16},
@@ -131,12 +131,12 @@ void ListsTheme::init()
         groupedRows.add(style.name, style);
 }
 
-QString ListsTheme::getOfferwallText(const QString& title, const QString& description)
+vec::Markup ListsTheme::getOfferwallText(const QString& title, const vec::Markup& description)
 {
     if (description.isEmpty())
-        return vec::escapeMarkup(title);
-    return runtime::format(R"({0}<br><font face="{1}" size="{2}" color="#3c5965">{3}</font>)", vec::escapeMarkup(title),
-                           Fonts::LATO, 24_dp, vec::escapeMarkup(description));
+        return vec::Markup::escape(title);
+    return vec::Markup::format(R"({0}<br><font face="{1}" size="{2}" color="#3c5965">{3}</font>)"_markup, title,
+                               Fonts::LATO, 24_dp, description);
 }
 
 } // namespace brivio

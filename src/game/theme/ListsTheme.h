@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "platform/vector/Markup.h"
 
 namespace brivio {
 
@@ -38,7 +38,8 @@ public:
     static void init();
 
     /// The markup of an offer-wall row, from plain texts.
-    [[nodiscard]] static QString getOfferwallText(const QString& title, const QString& description);
+    /// The title is the offer's, shown as written.
+    [[nodiscard]] static vec::Markup getOfferwallText(const QString& title, const vec::Markup& description);
 };
 
 } // namespace brivio

@@ -116,6 +116,16 @@ struct Convert<std::vector<T>> {
     }
 };
 
+/// Whether T travels as a typed vector. Where such a list is awaited, a plain array is of another type.
+template<class T>
+inline constexpr bool travelsAsVector = false;
+
+template<class T>
+inline constexpr bool travelsAsVector<std::vector<T>> = !std::is_same_v<T, Value>;
+
+template<>
+inline constexpr bool travelsAsVector<QStringList> = true;
+
 template<>
 struct Convert<QStringList> {
     static Value toValue(const QStringList& list) { return amf::toValue(std::vector(list.begin(), list.end())); }

@@ -9,8 +9,10 @@ namespace amf {
 
 namespace {
 
-Record* newestRecord = nullptr;
-std::size_t recordCount = 0;
+// Each thread keeps a list of the records that it made, so that threads that share no records can each sweep their
+// own. A record ends on the thread that made it.
+thread_local Record* newestRecord = nullptr;
+thread_local std::size_t recordCount = 0;
 
 QHash<QString, const RecordType*>& registeredTypes()
 {
@@ -22,7 +24,7 @@ QHash<QString, const RecordType*>& registeredTypes()
 // destructor of the one before, keeps the stack flat.
 void deleteWithoutRecursion(Record* record)
 {
-    static std::vector<Record*>* waiting = nullptr;
+    thread_local std::vector<Record*>* waiting = nullptr;
     if (waiting) {
         waiting->push_back(record);
         return;

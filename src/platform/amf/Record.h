@@ -41,7 +41,8 @@ struct RecordType {
 };
 
 /// The base of everything that travels under an alias. Make one with std::make_shared. Records may point at each
-/// other freely: sweep() frees the cycles. All the records of a process belong to one thread at a time.
+/// other freely: sweep() frees the cycles. A record belongs to the thread that made it, which alone changes, sweeps and
+/// frees it; other threads may only read one that nothing changes any more.
 class Record : public std::enable_shared_from_this<Record> {
 public:
     Record();
@@ -70,8 +71,9 @@ private:
 void registerType(const RecordType& type);
 [[nodiscard]] const RecordType* findType(const QString& alias);
 
-/// Frees the records that only other unreachable records hold. Call it between callbacks, not inside one.
+/// Frees this thread's records that only other unreachable records hold. Call it between callbacks, not inside one.
 void sweep();
+/// This thread's records.
 [[nodiscard]] std::size_t liveRecordCount();
 
 /// A new record of the same class with the same travelling fields; linked records are shared, not copied.

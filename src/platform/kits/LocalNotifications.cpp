@@ -18,7 +18,7 @@ bool LocalNotifications::isSupported()
 
 void LocalNotifications::plan(const LocalNotification& notification, std::chrono::seconds delay)
 {
-    planned_[notification.id] = {notification, runtime::Clock::now() + delay};
+    planned_.emplace(notification.id, Planned{notification, runtime::Clock::now() + delay});
 }
 
 void LocalNotifications::select(int id)

@@ -14,11 +14,18 @@ struct LocalNotification {
     QString alertAction;
     QString tickerText;
     QString soundName;
+    /// Whether the sound is played; the name alone plays nothing.
+    bool playSound = true;
     int badgeCount = 0;
     bool vibrate = false;
+    /// Seconds between repeats; −1 or less fires once.
+    int repeatInterval = NO_REPEAT;
+
+    static constexpr int NO_REPEAT = -1;
 };
 
-/// A stand-in for a phone's local notifications: it keeps what is planned, and shows nothing.
+/// A stand-in for a phone's local notifications: it keeps what is planned, and shows nothing. Like a phone, it keeps
+/// every notification it is given, even one whose id is pending already: replacing one means cancelling it first.
 class LocalNotifications : public runtime::EventDispatcher {
 public:
     struct Planned {
@@ -33,12 +40,12 @@ public:
     /// On the phones only.
     [[nodiscard]] static bool isSupported();
     [[nodiscard]] bool isRegistered() const { return isRegistered_; }
-    [[nodiscard]] const std::map<int, Planned>& planned() const { return planned_; }
+    [[nodiscard]] const std::multimap<int, Planned>& planned() const { return planned_; }
 
     void registerForNotifications() { isRegistered_ = true; }
     void unregister() { isRegistered_ = false; }
-    /// Replaces a pending notification of the same id.
     void plan(const LocalNotification& notification, std::chrono::seconds delay);
+    /// Every pending notification of that id.
     void cancel(int id) { planned_.erase(id); }
     void cancelAll() { planned_.clear(); }
 
@@ -47,7 +54,7 @@ public:
 
 private:
     bool isRegistered_ = false;
-    std::map<int, Planned> planned_;
+    std::multimap<int, Planned> planned_;
 };
 
 } // namespace kits

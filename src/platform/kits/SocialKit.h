@@ -2,6 +2,7 @@
 
 #include "platform/amf/Value.h"
 #include "platform/runtime/Http.h"
+#include "platform/vector/Markup.h"
 
 #include <QImage>
 #include <deque>
@@ -85,8 +86,8 @@ public:
     // An image may be null.
     void showSystemComposer(const QString& text, const QImage& image, const QString& link, Done done);
     void showTweetSheet(const QString& message, const QImage& image, Done done);
-    void showShareSheet(const QString& subject, const QString& message, bool isHtml, const QImage& image, Done done);
-    void showMailComposer(const QString& subject, const QString& to, const QString& body, bool isHtml, Done done);
+    void showShareSheet(const QString& subject, const vec::Text& message, const QImage& image, Done done);
+    void showMailComposer(const QString& subject, const QString& to, const vec::Text& body, Done done);
 
     /// The next operation other than logout ends so, without a dialog and without asking the service.
     void script(Outcome outcome) { scripted_.push_back(std::move(outcome)); }

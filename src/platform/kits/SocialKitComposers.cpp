@@ -13,9 +13,9 @@ struct SocialKit::Draft {
     /// Names the files.
     QString service;
     QString title;
-    QString text;
+    /// Markup for an HTML message.
+    vec::Text text;
     QImage image;
-    bool isHtml = false;
     std::map<QString, QString> fields;
 };
 
@@ -26,7 +26,7 @@ QString SocialKit::outboxFolder()
 
 void SocialKit::showFeedDialog(const Feed& feed, Done done)
 {
-    Draft draft{"feed", feed.name, (feed.caption + '\n' + feed.description).trimmed(), {}, false, feed.extraParams};
+    Draft draft{"feed", feed.name, (feed.caption + '\n' + feed.description).trimmed(), {}, feed.extraParams};
     draft.fields.insert({{"link", feed.link}, {"picture", feed.picture}});
     compose(draft, done);
 }
@@ -39,7 +39,7 @@ void SocialKit::postPhoto(const QString& message, const QImage& photo, Done done
 
 void SocialKit::showSystemComposer(const QString& text, const QImage& image, const QString& link, Done done)
 {
-    compose({"post", Phrase{"New post", "Nouvelle publication"}, text, image, false, {{"link", link}}}, done);
+    compose({"post", Phrase{"New post", "Nouvelle publication"}, text, image, {{"link", link}}}, done);
 }
 
 void SocialKit::showTweetSheet(const QString& message, const QImage& image, Done done)
@@ -47,23 +47,22 @@ void SocialKit::showTweetSheet(const QString& message, const QImage& image, Done
     compose({"tweet", Phrase{"New tweet", "Nouveau tweet"}, message, image}, done);
 }
 
-void SocialKit::showShareSheet(const QString& subject, const QString& message, bool isHtml, const QImage& image,
-                               Done done)
+void SocialKit::showShareSheet(const QString& subject, const vec::Text& message, const QImage& image, Done done)
 {
-    compose({"share", subject, message, image, isHtml}, done);
+    compose({"share", subject, message, image}, done);
 }
 
-void SocialKit::showMailComposer(const QString& subject, const QString& to, const QString& body, bool isHtml, Done done)
+void SocialKit::showMailComposer(const QString& subject, const QString& to, const vec::Text& body, Done done)
 {
-    compose({"mail", subject, body, {}, isHtml, {{"to", to}}}, done);
+    compose({"mail", subject, body, {}, {{"to", to}}}, done);
 }
 
 void SocialKit::compose(const Draft& draft, const Done& done)
 {
     if (playScript(done))
         return;
-    const auto dialog = display::make<KitDialog>(Phrase{"Sharing", "Partage"}, draft.title,
-                                                 vec::plainText(draft.text, {.html = draft.isHtml}));
+    const auto dialog =
+        display::make<KitDialog>(Phrase{"Sharing", "Partage"}, draft.title, vec::plainText(draft.text, {.html = true}));
     dialog->addPicture(draft.image);
     dialog->addButton({Phrase{"Save to outbox", "Mettre dans la boîte d’envoi"}, [=, this] { done(deliver(draft)); }});
     dialog->open({CANCEL, [done] { done({.status = Status::Cancelled}); }});
@@ -79,7 +78,7 @@ SocialKit::Outcome SocialKit::deliver(const Draft& draft) const
     QString text = "title: " + draft.title + '\n';
     for (const auto& [name, value] : draft.fields)
         text += name + ": " + value + '\n';
-    text += '\n' + draft.text + '\n';
+    text += '\n' + vec::sourceOf(draft.text) + '\n';
 
     const bool isWritten = runtime::Storage::write(path + ".txt", text.toUtf8())
         && (draft.image.isNull() || runtime::Storage::write(path + ".png", vec::encodePng(draft.image)));

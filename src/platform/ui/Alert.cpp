@@ -6,9 +6,9 @@
 
 namespace ui {
 
-Alert::Alert(QString message, QString title, ButtonDescriptors buttons)
+Alert::Alert(vec::Markup message, QString title, ButtonDescriptors buttons)
     : Panel(std::move(title))
-    , message_(add<Label>(std::move(message)))
+    , message_(add<Label>(std::move(message), TextFormat{.html = true}))
     , buttonGroup_(make<ButtonGroup>(std::move(buttons)))
 {
     setLayout(VerticalLayout{.verticalAlign = Align::Middle});

@@ -11,10 +11,11 @@ public:
     /// With the descriptor of the button that closed it, if one did.
     static constexpr runtime::EventType<std::optional<ButtonDescriptor>> CLOSE{"close"};
 
-    explicit Alert(QString message = {}, QString title = {}, ButtonDescriptors buttons = {});
+    explicit Alert(vec::Markup message = {}, QString title = {}, ButtonDescriptors buttons = {});
 
+    /// The markup's source.
     [[nodiscard]] const QString& message() const { return message_->text(); }
-    void setMessage(QString message) { message_->setText(std::move(message)); }
+    void setMessage(vec::Markup message) { message_->setMarkup(std::move(message)); }
     void setMessageFormat(TextFormat format) { message_->setTextFormat(std::move(format)); }
 
     [[nodiscard]] const ObjectPtr& icon() const { return icon_; }

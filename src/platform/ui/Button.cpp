@@ -38,11 +38,11 @@ void Button::setEnabled(bool enabled)
         press_.cancel();
 }
 
-void Button::setLabel(QString label)
+void Button::setLabel(vec::Text label)
 {
-    if (label != label_->text())
+    if (label != label_->content())
         invalidate();
-    label_->setText(std::move(label));
+    label_->setContent(std::move(label));
 }
 
 void Button::setLabelFormat(TextFormat format)

@@ -35,7 +35,8 @@ public:
     void setEnabled(bool enabled) override;
 
     [[nodiscard]] const QString& label() const { return label_->text(); }
-    void setLabel(QString label);
+    /// Markup is read as such only by a label format that asks for it, as in list rows.
+    void setLabel(vec::Text label);
     void setLabelFormat(TextFormat format);
     void setDisabledLabelAlpha(double alpha) { update(disabledLabelAlpha_, alpha); }
     [[nodiscard]] Label& labelRenderer() const { return *label_; }

@@ -7,20 +7,26 @@
 namespace ui {
 
 Label::Label(QString text, TextFormat format)
-    : text_(std::move(text))
+    : content_(std::move(text))
     , format_(std::move(format))
 {
     setQuickHitAreaEnabled(true);
 }
 
-void Label::setText(QString text)
+Label::Label(vec::Markup markup, TextFormat format)
+    : Label(QString(), std::move(format))
 {
-    blockIsStale_ |= update(text_, std::move(text));
+    content_ = std::move(markup);
+}
+
+void Label::setContent(vec::Text content)
+{
+    blockIsStale_ |= update(content_, std::move(content));
 }
 
 QString Label::plainText() const
 {
-    return vec::plainText(text_, format_);
+    return vec::plainText(content_, format_);
 }
 
 void Label::setTextFormat(TextFormat format)
@@ -50,7 +56,7 @@ void Label::arrange()
 {
     if (std::exchange(blockIsStale_, false) || blockWrapWidth_ != wrapWidth()) {
         blockWrapWidth_ = wrapWidth();
-        block_.emplace(text_, format_, blockWrapWidth_);
+        block_.emplace(content_, format_, blockWrapWidth_);
         texture_.reset();
     }
     setMeasuredSize(std::min(textSize().width(), blockWrapWidth_.value_or(UNLIMITED)), textSize().height());

@@ -11,12 +11,19 @@ using vec::TextFormat;
 
 /// A text, drawn once into a texture. One that does not wrap and is wider than the label is narrowed to fit, never cut.
 /// One that wraps does so at the label's width, its maximum width, or the width that its layout has for it.
+/// Plain text shows as written whatever the format; markup is read as such where the format asks for it.
 class Label : public Control {
 public:
     explicit Label(QString text = {}, TextFormat format = {});
+    Label(vec::Markup markup, TextFormat format);
 
-    [[nodiscard]] const QString& text() const { return text_; }
-    void setText(QString text);
+    /// The plain text, or the markup's source.
+    [[nodiscard]] const QString& text() const { return vec::sourceOf(content_); }
+    [[nodiscard]] const vec::Text& content() const { return content_; }
+    [[nodiscard]] bool isMarkup() const { return std::holds_alternative<vec::Markup>(content_); }
+    void setText(QString text) { setContent(std::move(text)); }
+    void setMarkup(vec::Markup markup) { setContent(std::move(markup)); }
+    void setContent(vec::Text content);
     /// As it reads on screen, without markup.
     [[nodiscard]] QString plainText() const;
 
@@ -41,7 +48,7 @@ protected:
 private:
     [[nodiscard]] std::optional<double> wrapWidth() const;
 
-    QString text_;
+    vec::Text content_;
     TextFormat format_;
     bool wordWrap_ = false;
     double offeredWidth_ = UNLIMITED;

@@ -7,7 +7,8 @@ namespace ui {
 /// The icon and the accessory belong to the data: a row that goes away hands them back undisposed.
 struct RowData {
     ObjectPtr icon;
-    QString label;
+    /// The row's format reads it as markup: escape what comes from another player or a third party.
+    vec::Markup label;
     ObjectPtr accessory;
 };
 

@@ -34,7 +34,7 @@ void PopUpManager::add(const ObjectPtr& popUp, const PopUpOptions& options)
         overlay = stage().addChild((options.overlayFactory ? options.overlayFactory : settings().overlayFactory)());
         overlay->setSize(stage().size());
     }
-    entries_.push_back({popUp, overlay});
+    entries_.push_back({popUp, overlay, options.onBack});
     display::Object& object = *popUp;
     object.addEventListener(display::REMOVED_FROM_STAGE, this, [this, &object] { forget(object); });
     stage().addChild(popUp);
@@ -77,6 +77,16 @@ ObjectPtr PopUpManager::overlayOf(const ObjectPtr& popUp) const
 {
     const auto entry = std::ranges::find(entries_, popUp, &Entry::popUp);
     return entry == entries_.end() ? nullptr : entry->overlay;
+}
+
+bool PopUpManager::answerBackKey()
+{
+    if (entries_.empty() || !entries_.back().onBack)
+        return false;
+    // A copy, since answering usually removes the pop-up.
+    const std::function<void()> onBack = entries_.back().onBack;
+    onBack();
+    return true;
 }
 
 void PopUps::dismiss(const ObjectPtr& object)

@@ -13,6 +13,7 @@ struct PopUpOptions {
     bool modal = true; // over an overlay that is stretched over the stage, and takes its touches if it is visible
     bool centered = true; // again whenever it resizes
     OverlayFactory overlayFactory; // instead of the default one
+    std::function<void()> onBack; // the back key, while this is the topmost pop-up; the screen beneath then ignores it
 };
 
 /// Shows pop-ups at once, as the stage's topmost children. A subclass can animate them.
@@ -26,11 +27,14 @@ public:
     [[nodiscard]] Objects popUps() const;
     /// None for a pop-up that is not modal.
     [[nodiscard]] ObjectPtr overlayOf(const ObjectPtr& popUp) const;
+    /// False, and nothing happens, unless the topmost pop-up answers the back key.
+    bool answerBackKey();
 
 private:
     struct Entry {
         ObjectPtr popUp;
         ObjectPtr overlay;
+        std::function<void()> onBack;
     };
 
     void forget(const display::Object& popUp);
@@ -53,6 +57,8 @@ public:
     static void dismiss(const ObjectPtr& object);
     [[nodiscard]] static bool isPopUp(const ObjectPtr& object);
     [[nodiscard]] static Objects all() { return manager().popUps(); }
+    /// The screens ask this before they answer the back key themselves.
+    static bool answerBackKey() { return manager().answerBackKey(); }
     static void center(display::Object& popUp);
 
     [[nodiscard]] static PopUpManager& manager();

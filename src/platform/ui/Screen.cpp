@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/ui/Navigator.h"
+#include "platform/ui/PopUps.h"
 #include "platform/ui/StyleProvider.h"
 
 namespace ui {
@@ -19,6 +20,10 @@ void Navigable::keyDown(const Control& control, const display::KeyPress& press) 
     // A screen that is sliding out would otherwise go back a second time.
     if (press.defaultPrevented || !control.isOnStage() || (owner_ && owner_->activeScreen().get() != &control))
         return;
+    if (press.key == Key::Back && PopUps::answerBackKey()) {
+        press.defaultPrevented = true;
+        return;
+    }
     const auto handler = press.key == Key::Back ? backButtonHandler
         : press.key == Key::Menu                ? menuButtonHandler
         : press.key == Key::Search              ? searchButtonHandler

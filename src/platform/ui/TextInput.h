@@ -28,7 +28,7 @@ public:
     void setText(const QString& text);
     /// Shown while there is no text.
     [[nodiscard]] const QString& prompt() const { return prompt_->text(); }
-    void setPrompt(QString prompt) { prompt_->setText(std::move(prompt)); }
+    void setPrompt(vec::Markup prompt) { prompt_->setMarkup(std::move(prompt)); }
 
     /// Both apply to what is typed or pasted; see EditedLine.
     void setMaxChars(int count) { line_.setMaxChars(count); }

@@ -38,11 +38,11 @@ QFont fontOf(const TextFormat& run, const TextFormat& base, double zoom)
     return font;
 }
 
-std::shared_ptr<QTextLayout> makeLayout(const QString& text, const TextFormat& format, double zoom)
+std::shared_ptr<QTextLayout> makeLayout(const Text& text, const TextFormat& format, double zoom)
 {
     QString plain;
     QList<QTextLayout::FormatRange> ranges;
-    for (auto& run : parseMarkup(text, format)) {
+    for (auto& run : runsOf(text, format)) {
         run.text.replace("\r\n", "\n").replace('\r', '\n').replace('\n', QChar::LineSeparator);
         QTextCharFormat look;
         look.setFont(fontOf(run.format, format, zoom));
@@ -58,10 +58,11 @@ std::shared_ptr<QTextLayout> makeLayout(const QString& text, const TextFormat& f
 
 } // namespace
 
-TextBlock::TextBlock(const QString& text, const TextFormat& format, std::optional<double> wrapWidth)
+TextBlock::TextBlock(const Text& text, const TextFormat& format, std::optional<double> wrapWidth)
     : format_(format)
 {
-    if (text.isEmpty() || !(format.size > 0))
+    const bool isEmpty = std::visit([](const auto& each) { return each.isEmpty(); }, text);
+    if (isEmpty || !(format.size > 0))
         return;
     zoom_ = format.size / wholePixels(format.size);
     layout_ = makeLayout(text, format, zoom_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/vector/Markup.h"
 #include "platform/vector/TextFormat.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ public:
         QPoint offset; // of the image's corner from the text's: glyphs and filters reach beyond the text's box
     };
 
-    TextBlock(const QString& text, const TextFormat& format, std::optional<double> wrapWidth = {});
+    TextBlock(const Text& text, const TextFormat& format, std::optional<double> wrapWidth = {});
 
     /// In whole pixels. An empty text, or one of size 0, measures nothing.
     [[nodiscard]] QSizeF size() const { return size_; }

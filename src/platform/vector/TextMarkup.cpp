@@ -97,22 +97,29 @@ private:
 
 } // namespace
 
-std::vector<TextRun> parseMarkup(const QString& text, const TextFormat& format)
+std::vector<TextRun> parseMarkup(const Markup& markup, const TextFormat& format)
 {
-    return format.html ? MarkupParser(format).parse(text) : std::vector{TextRun{text, format}};
+    return format.html ? MarkupParser(format).parse(markup.source()) : std::vector{TextRun{markup.source(), format}};
 }
 
-QString plainText(const QString& text, const TextFormat& format)
+std::vector<TextRun> runsOf(const Text& text, const TextFormat& format)
+{
+    if (const auto* markup = std::get_if<Markup>(&text))
+        return parseMarkup(*markup, format);
+    return {TextRun{std::get<QString>(text), format}};
+}
+
+QString plainText(const Text& text, const TextFormat& format)
 {
     QString plain;
-    for (const auto& run : parseMarkup(text, format))
+    for (const auto& run : runsOf(text, format))
         plain += run.text;
     return plain;
 }
 
-QString escapeMarkup(const QString& text)
+Markup Markup::escape(const QString& plain)
 {
-    return text.toHtmlEscaped();
+    return Markup(plain.toHtmlEscaped());
 }
 
 } // namespace vec

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/vector/Markup.h"
 #include "platform/vector/TextFormat.h"
 
 #include <vector>
@@ -12,12 +13,13 @@ struct TextRun {
 };
 
 /// Understands <font face size color>, <b>, <i>, <u>, <br>, <p> and character entities. Other tags are dropped, and
-/// whatever is not a tag or an entity is plain text. A format without `html` gives the text as it stands.
-[[nodiscard]] std::vector<TextRun> parseMarkup(const QString& text, const TextFormat& format);
+/// whatever is not a tag or an entity is plain text. A format without `html` gives the markup's source as it stands.
+[[nodiscard]] std::vector<TextRun> parseMarkup(const Markup& markup, const TextFormat& format);
 
-[[nodiscard]] QString plainText(const QString& text, const TextFormat& format);
+/// The runs of a text: plain text is one run, whatever the format says.
+[[nodiscard]] std::vector<TextRun> runsOf(const Text& text, const TextFormat& format);
 
-/// For text from another player or a third party that goes into markup.
-[[nodiscard]] QString escapeMarkup(const QString& text);
+/// As the text reads once drawn.
+[[nodiscard]] QString plainText(const Text& text, const TextFormat& format);
 
 } // namespace vec

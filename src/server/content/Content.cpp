@@ -50,7 +50,7 @@ Content::Content(const QDir& folder)
     , standIns(folder.filePath("services"))
 {
     for (const QString& id : editions[0].activeThemeIds())
-        questions.load(id, folder.filePath("questions/" + id + ".txt"));
+        questions.loadTheme(id, QDir(folder.filePath("questions")));
 }
 
 QString Content::digest() const

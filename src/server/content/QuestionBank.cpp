@@ -66,9 +66,19 @@ QImage squared(const QImage& picture, int pixels)
 
 } // namespace
 
-void QuestionBank::load(const QString& themeId, const QString& path)
+void QuestionBank::loadTheme(const QString& themeId, const QDir& folder)
 {
     const std::size_t before = questions_.size();
+    const QString written = folder.filePath(themeId + ".txt");
+    load(themeId, written);
+    for (const QString& part : folder.entryList({themeId + ".*.txt"}, QDir::Files, QDir::Name))
+        load(themeId, folder.filePath(part));
+    if (questions_.size() == before)
+        failInFile(written, "a theme needs at least one question");
+}
+
+void QuestionBank::load(const QString& themeId, const QString& path)
+{
     QDir pictures = QFileInfo(path).dir();
     for (const Line& line : readLines(path)) {
         if (line.field(0) == "pictures") {
@@ -79,26 +89,30 @@ void QuestionBank::load(const QString& themeId, const QString& path)
         if (!questions_.emplace(question.id, question).second)
             line.fail("this question is already asked");
     }
-    if (questions_.size() == before)
-        failInFile(path, "a theme needs at least one question");
 }
 
 std::vector<QString> QuestionBank::draw(Dice& dice, const std::vector<QString>& themeIds,
-                                        const std::vector<int>& difficulties) const
+                                        const std::vector<int>& difficulties, const Familiarities& familiarities) const
 {
-    std::vector<const BankQuestion*> pool;
+    std::vector<std::pair<Familiarity, const BankQuestion*>> pool;
     for (const auto& [id, question] : questions_) {
         if (std::ranges::count(themeIds, question.themeId) > 0)
-            pool.push_back(&question);
+            pool.emplace_back(familiarities.contains(id) ? familiarities.at(id) : Familiarity{}, &question);
     }
     dice.shuffle(pool);
+    std::ranges::stable_sort(pool, {}, &decltype(pool)::value_type::first);
 
     std::vector<QString> ids;
     while (ids.size() < questionsPerGame && !pool.empty()) {
-        auto next = std::ranges::find(pool, difficulties[ids.size() % difficulties.size()], &BankQuestion::difficulty);
-        if (next == pool.end())
+        // A fresher question of another difficulty beats a staler one of the wanted difficulty.
+        const auto equallyFresh =
+            std::ranges::find_if(pool, [&](const auto& each) { return each.first.times != pool.front().first.times; });
+        const int wanted = difficulties[ids.size() % difficulties.size()];
+        auto next = std::find_if(pool.begin(), equallyFresh,
+                                 [&](const auto& each) { return each.second->difficulty == wanted; });
+        if (next == equallyFresh)
             next = pool.begin();
-        ids.push_back((*next)->id);
+        ids.push_back(next->second->id);
         pool.erase(next);
     }
     return ids;
@@ -118,6 +132,7 @@ QString QuestionBank::picture(const BankQuestion& question, int pixels) const
 {
     if (question.picturePath.isEmpty())
         return {};
+    const std::scoped_lock lock(picturesMutex_);
     QString& encoded = pictures_[{question.picturePath, pixels}];
     if (encoded.isEmpty()) {
         const QImage picture(question.picturePath);

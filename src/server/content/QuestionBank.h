@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/amf/Value.h"
 #include "server/content/ContentFile.h"
+
+#include <QDir>
 
 #include <array>
 #include <map>
+#include <mutex>
 
 namespace brivio::server {
 
@@ -26,21 +30,39 @@ struct BankQuestion {
     [[nodiscard]] const Wording& wording(Language language) const { return wordings[static_cast<int>(language)]; }
 };
 
+/// How well one player knows a question: how often it was asked, and when last. The default is never.
+struct Familiarity {
+    int times = 0;
+    amf::Date lastAskedAt;
+
+    auto operator<=>(const Familiarity&) const = default;
+};
+
+/// By question id.
+using Familiarities = std::map<QString, Familiarity>;
+
 class QuestionBank {
 public:
-    void load(const QString& themeId, const QString& path);
+    /// Reads `<theme>.txt`, then every `<theme>.<part>.txt` in name order: the written questions, then generated ones.
+    void loadTheme(const QString& themeId, const QDir& folder);
 
     [[nodiscard]] const std::map<QString, BankQuestion>& all() const { return questions_; }
-    /// The ids of a game's questions, whose difficulties follow the repeated sequence while some of each are left.
+    /// The ids of a game's questions: those the player knows least, never-asked first, whose difficulties follow the
+    /// repeated sequence while some of each are left among the equally often asked.
     [[nodiscard]] std::vector<QString> draw(Dice& dice, const std::vector<QString>& themeIds,
-                                            const std::vector<int>& difficulties) const;
+                                            const std::vector<int>& difficulties,
+                                            const Familiarities& familiarities) const;
     /// Skips the ids of questions that have since left the content.
     [[nodiscard]] std::vector<const BankQuestion*> find(const std::vector<QString>& ids) const;
     /// The question's picture as a square Base64 JPEG; empty when it has none.
     [[nodiscard]] QString picture(const BankQuestion& question, int pixels) const;
 
 private:
+    void load(const QString& themeId, const QString& path);
+
     std::map<QString, BankQuestion> questions_;
+    /// Filled as pictures are first asked for, by requests that run at the same time.
+    mutable std::mutex picturesMutex_;
     mutable std::map<std::pair<QString, int>, QString> pictures_;
 };
 

@@ -39,6 +39,9 @@ Cell readCell(sqlite3_stmt* statement, int index)
     }
 }
 
+/// Thrown out of a reader's work at its first change, and caught by readMostly alone: it is no error.
+struct WouldWrite { };
+
 Database::Row readRow(sqlite3_stmt* statement)
 {
     Database::Row row(sqlite3_column_count(statement));
@@ -59,15 +62,16 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const
     sqlite3_finalize(statement);
 }
 
-Database::Database(const QString& path)
+Database::Database(const QString& path, std::shared_ptr<Gate> writers)
     : path_(path.isEmpty() ? ":memory:" : path)
+    , writers_(std::move(writers))
 {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(path_.toUtf8().constData(), &connection);
     connection_.reset(connection);
     check(result);
     sqlite3_busy_timeout(connection, busyTimeoutMs);
-    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
 }
 
 Database::~Database() = default;
@@ -83,7 +87,18 @@ std::vector<Database::Row> Database::query(const std::string& statement, const R
     const auto reset = qScopeGuard([running] { sqlite3_reset(running); });
     for (int index = 1; const Cell& parameter : parameters)
         check(bindCell(running, index++, parameter));
+    if (sqlite3_stmt_readonly(running))
+        return step(running);
+    if (mode_ == Mode::Reading)
+        throw WouldWrite();
+    if (mode_ == Mode::Writing)
+        return step(running);
+    const Gate::Pass pass(*writers_);
+    return step(running);
+}
 
+std::vector<Database::Row> Database::step(sqlite3_stmt* running)
+{
     std::vector<Row> rows;
     int result = SQLITE_OK;
     while ((result = sqlite3_step(running)) == SQLITE_ROW)
@@ -94,11 +109,40 @@ std::vector<Database::Row> Database::query(const std::string& statement, const R
 
 void Database::transact(const std::function<void()>& work)
 {
+    const Gate::Pass pass(*writers_);
+    // Starting a write transaction is itself a change, which would otherwise take the gate again.
+    mode_ = Mode::Writing;
+    auto undo = qScopeGuard([this] { rollBack(); });
     run("BEGIN IMMEDIATE");
-    auto rollBack = qScopeGuard([this] { sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr); });
     work();
     run("COMMIT");
-    rollBack.dismiss();
+    undo.dismiss();
+    mode_ = Mode::Idle;
+}
+
+void Database::readMostly(const std::function<void()>& work)
+{
+    run("BEGIN DEFERRED");
+    mode_ = Mode::Reading;
+    auto undo = qScopeGuard([this] { rollBack(); });
+    try {
+        work();
+    } catch (const WouldWrite&) {
+        undo.dismiss();
+        rollBack();
+        transact(work);
+        return;
+    }
+    run("COMMIT");
+    undo.dismiss();
+    mode_ = Mode::Idle;
+}
+
+void Database::rollBack()
+{
+    // A failed step may have ended the transaction already, and then this fails harmlessly.
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    mode_ = Mode::Idle;
 }
 
 sqlite3_stmt* Database::prepared(const std::string& statement)

@@ -1,22 +1,27 @@
 #pragma once
 
+#include "server/Gate.h"
 #include "server/db/Cell.h"
 
 #include <functional>
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace brivio::server {
 
-/// A SQLite file. Statements are constants with `?` for each value, and are prepared once.
-/// Every failure throws runtime::Error with one line that names the file.
+/// A connection to a SQLite file. Statements are constants with `?` for each value, and are prepared once for each
+/// connection. Every failure throws runtime::Error with one line that names the file.
+///
+/// Connections to one file may read at the same time, each on its own thread. They write one at a time, through the
+/// gate that they share, which is held only while a write transaction (or a lone changing statement) runs.
 class Database {
 public:
     using Row = std::vector<Cell>;
 
-    /// An empty path gives a database in memory.
-    explicit Database(const QString& path);
+    /// An empty path gives a database in memory, which has one connection only.
+    explicit Database(const QString& path, std::shared_ptr<Gate> writers = std::make_shared<Gate>(1));
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();
@@ -51,8 +56,16 @@ public:
 
     /// Keeps all that `work` changes, or none of it when it throws.
     void transact(const std::function<void()>& work);
+    /// The same, but `work` starts as a reader beside the other connections. If it turns out to change something, it
+    /// is undone at that point and run again from the start as a writer, so `work` must be safe to repeat.
+    void readMostly(const std::function<void()>& work);
+
+    [[nodiscard]] const QString& path() const { return path_; }
+    [[nodiscard]] const std::shared_ptr<Gate>& writers() const { return writers_; }
 
 private:
+    enum class Mode { Idle, Reading, Writing };
+
     struct Closer {
         void operator()(sqlite3* connection) const;
         void operator()(sqlite3_stmt* statement) const;
@@ -62,7 +75,13 @@ private:
     [[nodiscard]] int changedRows() const;
     void check(int result) const;
 
+    /// Runs one statement. A changing one outside a transaction takes the gate for itself.
+    std::vector<Row> step(sqlite3_stmt* running);
+    void rollBack();
+
     QString path_;
+    std::shared_ptr<Gate> writers_;
+    Mode mode_ = Mode::Idle;
     std::unique_ptr<sqlite3, Closer> connection_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
 };

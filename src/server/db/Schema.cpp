@@ -103,6 +103,20 @@ CREATE TABLE acquaintances (
     player_id TEXT REFERENCES players, other_id TEXT REFERENCES players,
     PRIMARY KEY (player_id, other_id)) STRICT, WITHOUT ROWID;
 )",
+    R"(
+-- The questions each player was given, so that a game brings them the ones they know least.
+CREATE TABLE asked_questions (
+    player_id TEXT REFERENCES players, question_id TEXT, times INT NOT NULL, last_asked_at INT NOT NULL,
+    PRIMARY KEY (player_id, question_id)) STRICT, WITHOUT ROWID;
+CREATE INDEX asked_questions_by_date ON asked_questions (player_id, last_asked_at);
+)",
+    R"(
+-- The offers that the offer wall has reported completed, each paid once to its player.
+CREATE TABLE offer_credits (
+    player_id TEXT REFERENCES players, offer_id TEXT, completion_id TEXT NOT NULL UNIQUE,
+    reward_type TEXT NOT NULL, amount INT NOT NULL, credited_at INT NOT NULL,
+    PRIMARY KEY (player_id, offer_id)) STRICT, WITHOUT ROWID;
+)",
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "server/http/Routes.h"
 
 #include "server/rpc/Dispatch.h"
+#include "server/services/OfferCredits.h"
 #include "server/web/WebServices.h"
 
 namespace brivio::server {
@@ -30,6 +31,8 @@ constexpr Route routes[] = {
     {"DELETE", "/graph/"_L1, answerGraph},
     {"GET", "/analytics/"_L1, answerAnalytics},
     {"GET", "/offers/"_L1, answerOfferWall},
+    {"POST", "/offers/"_L1, answerOfferWall},
+    {"POST", "/credits/offers"_L1, answerOfferCredit},
     {"GET", "/nearby/"_L1, answerNearby},
     {"POST", "/nearby/"_L1, answerNearby},
     {"GET", "/pages/"_L1, answerPage},

@@ -30,6 +30,20 @@ private:
     double level_;
 };
 
+/// How long after her first question a player's turn is cut short by the replay of an opponent who reached the target
+/// first: the opponent's last answer, counted from the opponent's first question, and the pause after it.
+std::optional<Millis> cutShortAfter(Context& context, const GameRow& game, const Account& player)
+{
+    const int target = context.getInt(Turn::SCORE_TO_REACH);
+    for (const TurnRow& other : game.turns) {
+        if (other.playerId != player.id && other.finishedAt && !other.answerTimes.empty()
+            && other.scores.back() >= target)
+            return other.answerTimes.back() - other.questionTimes.front()
+                + context.getSeconds(Turn::DELAY_AFTER_ANSWER);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void enrol(Context& context)
@@ -73,11 +87,18 @@ Run playTurn(Context& context, const GameRow& game, const Account& player)
 {
     const auto questions = context.content.questions.find(game.questionIds);
     const Form form(*player.houseSkill);
-    const Date deadline = context.now();
+    const Date start = context.now() - context.getSeconds(Turn::MAX_TURN_TIME);
+    // Her turn ends, lost, where the opponent's replay reaches the end first, as it would on a device.
+    const auto cutShort = cutShortAfter(context, game, player);
+    const Date deadline = cutShort ? std::min(start + *cutShort, context.now()) : context.now();
     const auto turn = make<Turn>();
-    for (Date at = deadline - context.getSeconds(Turn::MAX_TURN_TIME); !turn->isFinished();) {
+    for (Date at = start; !turn->isFinished();) {
         const int position = turn->getNextQuestion();
-        turn->questionDisplayed(position, std::min(at, deadline));
+        if (at >= deadline) {
+            turn->timeOut(deadline);
+            break;
+        }
+        turn->questionDisplayed(position, at);
         at += form.thinkingTime(context.dice);
         if (at >= deadline || questions.empty()) {
             turn->timeOut(deadline);

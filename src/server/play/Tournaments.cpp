@@ -4,6 +4,7 @@
 #include "game/model/Week.h"
 #include "server/Refusal.h"
 #include "server/play/House.h"
+#include "server/store/Asked.h"
 #include "server/store/Ledger.h"
 #include "server/store/Presenter.h"
 
@@ -106,7 +107,7 @@ GameRow enter(Context& context, const QString& playerId, const Step& step, Date 
     game.step = step;
     game.enteredAt = enteredAt;
     game.questionIds =
-        context.content.questions.draw(context.dice, context.edition().activeThemeIds(), round->questionDiffSequence);
+        asked::drawFor(context, playerId, context.edition().activeThemeIds(), round->questionDiffSequence);
     addOpponents(context, game, round->numPlayers - 1);
     games::save(context, game);
     week.gameId = game.id;

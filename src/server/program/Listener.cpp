@@ -3,9 +3,9 @@
 #include "platform/amf/Record.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Text.h"
+#include "server/Gate.h"
 #include "server/Server.h"
-
-#include <httplib.h>
+#include "server/program/ConnectionThreads.h"
 
 #include <csignal>
 #include <iostream>
@@ -14,15 +14,19 @@ namespace brivio::server {
 
 namespace {
 
-// Above the size of any call, so that the server proper can refuse an oversized one with an error record.
-constexpr std::size_t largestBody = 4 << 20;
-constexpr std::size_t workerCount = 32;
-
-void answer(Server& server, const httplib::Request& request, httplib::Response& response)
+/// Requests answered at the same time. A request waiting for the writers' lock keeps its place, so there are more than
+/// cores; one that hashes a password gives its place up meanwhile, so a crowd signing in cannot take them all.
+int workerCount()
 {
-    // Records belong to one thread at a time.
-    static std::mutex mutex;
-    const std::scoped_lock lock(mutex);
+    return static_cast<int>(std::max(16U, 4 * std::thread::hardware_concurrency()));
+}
+
+/// Above any request that is answered, so that a single client cannot keep a connection for ever.
+constexpr std::size_t requestsPerConnection = 100'000;
+
+void answer(Server& server, Gate& workers, const httplib::Request& request, httplib::Response& response)
+{
+    const Gate::Place place(workers);
     const std::string scheme = request.get_header_value("X-Forwarded-Proto") == "https" ? "https://" : "http://";
     const Response answer = server.handle({
         .method = QByteArray::fromStdString(request.method),
@@ -31,25 +35,33 @@ void answer(Server& server, const httplib::Request& request, httplib::Response& 
         .body = QByteArray::fromStdString(request.body),
         .origin = QString::fromStdString(scheme + request.get_header_value("Host")),
     });
+    // The request's records were made on this thread, which alone can free them.
     amf::sweep();
     response.status = answer.status;
     response.set_content(answer.body.toStdString(), answer.contentType.constData());
 }
 
-void configure(httplib::Server& http, Server& server)
+/// Returns the listening socket, once bound.
+std::shared_ptr<socket_t> configure(httplib::Server& http, Server& server, Gate& workers, const Limits& limits)
 {
-    const auto handler = [&server](const auto& request, auto& response) { answer(server, request, response); };
+    const auto handler = [&server, &workers](const auto& request, auto& response) {
+        answer(server, workers, request, response);
+    };
     http.Get(".*", handler).Post(".*", handler).Delete(".*", handler);
-    http.new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
-    http.set_payload_max_length(largestBody);
+    http.new_task_queue = [connections = limits.connections] { return new ConnectionThreads(connections); };
+    http.set_payload_max_length(limits.largestBody);
+    http.set_read_timeout(limits.readTimeout);
+    http.set_keep_alive_timeout(limits.readTimeout.count());
+    http.set_keep_alive_max_count(requestsPerConnection);
     http.set_tcp_nodelay(true);
-    // An idle connection holds a worker, and delays a stop.
-    http.set_keep_alive_timeout(1);
+    auto listening = std::make_shared<socket_t>(INVALID_SOCKET);
     // The library's own options would let a second server share the port unnoticed.
-    http.set_socket_options([](socket_t socket) {
+    http.set_socket_options([listening](socket_t socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        *listening = socket;
     });
+    return listening;
 }
 
 int bindPort(httplib::Server& http, const QString& host, int port)
@@ -77,12 +89,16 @@ sigset_t blockStopSignals()
 
 } // namespace
 
-void listen(Server& server, const QString& host, int port)
+void listen(Server& server, const QString& host, int port, const Limits& limits)
 {
     const sigset_t stops = blockStopSignals();
     httplib::Server http;
-    configure(http, server);
+    Gate workers(workerCount());
+    const auto listening = configure(http, server, workers, limits);
     const int bound = bindPort(http, host, port);
+    // The library's backlog is a handful of connections: a crowd that connects at once would see most of its
+    // attempts dropped, and retried only a second later.
+    ::listen(*listening, limits.connections);
 
     std::atomic<bool> hasEnded = false;
     const std::jthread accepter([&] {

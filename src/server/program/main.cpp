@@ -34,6 +34,10 @@ void parse(QCommandLineParser& parser)
         {"db", "The database (default: brivio-server/brivio.db in your data folder).", "FILE",
          dataFolder.filePath("brivio-server/brivio.db")},
         {"content", "The questions, texts and rules (default: the installed ones).", "FOLDER", installedContent()},
+        {"connections", "Open connections at most; more wait to be accepted (default: 512).", "COUNT", "512"},
+        {"read-timeout", "Closes a connection whose client keeps the server waiting that long (default: 5).", "SECONDS",
+         "5"},
+        {"largest-body", "Refuses requests with a larger body (default: 1048576).", "BYTES", "1048576"},
         {{"h", "help"}, "Shows this help."},
     });
     parser.addPositionalArgument("command", "One of the commands above.", "[command]");
@@ -47,12 +51,32 @@ Options optionsFrom(const QCommandLineParser& parser)
     const QFileInfo database(parser.value("db"));
     if (!runtime::Storage::makeFolder(database.absolutePath()))
         throw runtime::Error("Cannot make the folder " + database.absolutePath());
+    const QString offerWallSecret = qEnvironmentVariable("BRIVIO_OFFERWALL_SECRET");
     return {
         .databasePath = database.absoluteFilePath(),
         .contentFolder = parser.value("content"),
         .outboxFolder = database.dir().absoluteFilePath("outbox"),
         .adminSecret = qEnvironmentVariable("BRIVIO_ADMIN_SECRET"),
+        .offerWallSecret = offerWallSecret.isEmpty() ? secrets::newToken() : offerWallSecret,
         .seed = QRandomGenerator::system()->generate64(),
+    };
+}
+
+int positive(const QCommandLineParser& parser, const QString& option)
+{
+    bool isNumber = false;
+    const int value = parser.value(option).toInt(&isNumber);
+    if (!isNumber || value <= 0)
+        throw runtime::Error("--" + option + " needs a whole number above 0, not \"" + parser.value(option) + "\".");
+    return value;
+}
+
+Limits limitsFrom(const QCommandLineParser& parser)
+{
+    return {
+        .connections = positive(parser, "connections"),
+        .readTimeout = std::chrono::seconds(positive(parser, "read-timeout")),
+        .largestBody = static_cast<std::size_t>(positive(parser, "largest-body")),
     };
 }
 
@@ -65,8 +89,9 @@ void serve(const QCommandLineParser& parser)
     if (host.isEmpty() || !isPort)
         throw runtime::Error("--listen needs HOST:PORT, not \"" + address + "\".");
 
+    const Limits limits = limitsFrom(parser);
     Server server(optionsFrom(parser));
-    listen(server, host, port);
+    listen(server, host, port, limits);
 }
 
 void operate(const QCommandLineParser& parser, const QStringList& words)

@@ -60,7 +60,8 @@ amf::Value perform(Context& context, const Request& request)
     call.language = path.value(3) == "FR" ? Language::French : Language::English;
 
     amf::Value result;
-    call.database.transact([&] {
+    // Most calls only read, and those run side by side.
+    call.database.readMostly([&] {
         if (const auto message = state::maintenance(call); message && method.access != Access::Report)
             throw Refusal(BackendError::SERVER_MAINTENANCE, *message);
         result = method.invoke(call, identify(call, method, arguments));

@@ -1,23 +1,12 @@
 #pragma once
 
 #include "platform/amf/Convert.h"
-#include "server/Context.h"
 #include "server/Refusal.h"
+#include "server/rpc/Call.h"
 
 #include <span>
 
 namespace brivio::server {
-
-/// One remote call. The caller is known, and checked, unless the method is open to anyone.
-struct Call : Context {
-    explicit Call(const Context& context)
-        : Context(context)
-    {
-    }
-
-    QString playerId;
-    QString sessionToken;
-};
 
 enum class Access {
     Anyone,

@@ -2,6 +2,8 @@
 #include "server/services/Services.h"
 #include "server/store/Presenter.h"
 
+#include <QRegularExpression>
+
 namespace brivio::server {
 
 namespace {
@@ -9,11 +11,20 @@ namespace {
 constexpr int pageSize = 4;
 constexpr int mostPerMinute = 30;
 
+/// What the device's message input lets one type.
+bool isTypable(const QString& text)
+{
+    static const QRegularExpression typable(
+        QRegularExpression::anchoredPattern(QString("[%1]*").arg(ChatMessage::ALLOWED_CHARS)));
+    return typable.match(text).hasMatch();
+}
+
 void checkMessage(Call& call, const QString& text)
 {
     const int longest = call.getInt("CHAT_MESSAGE_MAX_LENGTH");
     require(!text.trimmed().isEmpty() && (longest == 0 || text.size() <= longest),
             BackendError::MESSAGE_INVALID_LENGTH);
+    require(isTypable(text), BackendError::INVALID_REQUEST_PARAMETERS);
     require(messages::countSentSince(call, call.playerId, call.now() - std::chrono::minutes(1)) < mostPerMinute,
             BackendError::TOO_MANY_MESSAGES);
 }

@@ -4,6 +4,7 @@
 #include "server/play/HeadsUps.h"
 #include "server/services/Checks.h"
 #include "server/services/Services.h"
+#include "server/store/Asked.h"
 #include "server/store/Ledger.h"
 
 namespace brivio::server {
@@ -35,7 +36,7 @@ RefList<Question> questionsOf(Call& call, GameRow& game, int quality)
     const QuestionBank& bank = call.content.questions;
     // A game can outlive its theme.
     if (bank.find(game.questionIds).empty())
-        game.questionIds = bank.draw(call.dice, call.edition().activeThemeIds(), {1, 2, 3});
+        game.questionIds = asked::drawFor(call, call.playerId, call.edition().activeThemeIds(), {1, 2, 3});
     RefList<Question> questions;
     for (const BankQuestion* each : bank.find(game.questionIds))
         questions.push_back(toQuestion(call, *each, quality));
@@ -53,6 +54,9 @@ Ref<GameplayData> getGameplayData(Call& call, const QString& gameId, int quality
         data->questions = questionsOf(call, game, quality);
     for (const TurnRow& turn : game.turns)
         data->playersEloRatings.push_back(accounts::load(call, turn.playerId).rating);
+    // The first fetch is the one that gives the player the questions; later ones only repeat it.
+    if (game.turns[seat].ratingsShown.empty())
+        asked::record(call, call.playerId, game.questionIds);
     game.turns[seat].ratingsShown = data->playersEloRatings;
     games::save(call, game);
     return data;

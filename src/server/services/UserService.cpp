@@ -30,11 +30,22 @@ std::vector<QString> freeNamesLike(Call& call, const QString& username)
     return names;
 }
 
+/// The device lets only the allowed characters be typed, and its own test asks for one of them only: every other
+/// player sees the name, so here each character must be one of them.
+bool isTypableUsername(const QString& username)
+{
+    static const QRegularExpression typable(
+        QRegularExpression::anchoredPattern(QString("[%1]{%2,%3}")
+                                                .arg(Player::UNIQUE_USERNAME_RESTRICT)
+                                                .arg(Player::UNIQUE_USERNAME_MIN_LENGTH)
+                                                .arg(Player::UNIQUE_USERNAME_MAX_LENGTH)));
+    return typable.match(username).hasMatch();
+}
+
 QString availableUsername(Call& call, const QString& wanted)
 {
-    static const QRegularExpression invisible(R"(\p{C})");
     QString username = wanted.trimmed();
-    require(Player::isValidUniqueUsername(username) && !username.contains(invisible), BackendError::INVALID_USERNAME);
+    require(isTypableUsername(username), BackendError::INVALID_USERNAME);
     // A name that reads as someone's address would stand in the way of their sign-in.
     const auto owner = accounts::findByUsername(call, username);
     if ((owner && owner->id != call.playerId) || (!owner && accounts::findByEmail(call, username)))
@@ -53,7 +64,7 @@ QString availableEmail(Call& call, const QString& wanted)
 QString hashOfValid(Call& call, const QString& password)
 {
     require(PlayerPassword::isValidPassword(password), BackendError::INVALID_PASSWORD);
-    return secrets::passwordHash(password, call.options.passwordCost);
+    return call.passwordHash(password);
 }
 
 Account newAccount(Call& call, const TestGroups& testGroups)
@@ -109,7 +120,7 @@ Ref<LoginResult> login(Call& call, const QString& name, const QString& password)
 {
     auto found = accounts::findByUsername(call, name);
     Account account = orRefuse(found ? found : accounts::findByEmail(call, name), BackendError::WRONG_CREDENTIALS);
-    const auto matches = [&](const OptionalText& hash) { return hash && secrets::passwordMatches(password, *hash); };
+    const auto matches = [&](const OptionalText& hash) { return hash && call.passwordMatches(password, *hash); };
     if (matches(account.oneTimePasswordHash)) {
         // With no password left, the game asks for a new one before the player signs out.
         account.passwordHash = account.oneTimePasswordHash = std::nullopt;
@@ -185,8 +196,8 @@ void emailCredentials(Call& call, const QString& email)
     auto account = accounts::findByEmail(call, email);
     if (!account || call.options.outboxFolder.isEmpty())
         return;
-    const QString password = secrets::newToken(oneTimePasswordBytes);
-    account->oneTimePasswordHash = secrets::passwordHash(password, call.options.passwordCost);
+    const QString password = call.oneTimeSecret(oneTimePasswordBytes);
+    account->oneTimePasswordHash = call.passwordHash(password);
     accounts::save(call, *account);
     const QString path = call.options.outboxFolder + '/' + account->id + ".eml";
     if (!runtime::Storage::write(path, credentialsMail(call, *account, password).toUtf8()))

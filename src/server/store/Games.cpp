@@ -2,6 +2,7 @@
 
 #include "server/Refusal.h"
 #include "server/db/Table.h"
+#include "server/store/Asked.h"
 
 namespace brivio::server {
 
@@ -124,7 +125,7 @@ GameRow createOnTheme(Context& context, Mode mode, const QString& playerId, cons
 {
     GameRow game = create(context, mode, playerId);
     game.themeId = themeId;
-    game.questionIds = context.content.questions.draw(context.dice, {themeId}, twoPlayerDifficulties);
+    game.questionIds = asked::drawFor(context, playerId, {themeId}, twoPlayerDifficulties);
     return game;
 }
 

@@ -197,6 +197,16 @@ TEST_F(OffersTest, TheQueryKeepsItsOrderAndEncodesItsValues)
     EXPECT_THAT(sandbox.openedUrls, ElementsAre());
 }
 
+TEST_F(OffersTest, ADesktopAsksByItsPlayerAlone)
+{
+    device = {"desktop", "Linux 6.1", {}, "Unknown", "", "UK"};
+    fetch();
+    EXPECT_EQ(sandbox.network->exchanges.at(0).request.url,
+              "http://backend.test/offers/delivery/mobilePanel.php?applicationKey=local.coins.desktop.prod"
+              "&deviceOs=desktop&deviceOSVersion=Linux%206.1&deviceModel=Unknown&applicationUserId=ann"
+              "&applicationUserCreationDate=2024-03-6&pageSize=20&custom_cluster=UK&format=json");
+}
+
 TEST_F(OffersTest, EveryFailureIsAnEmptyList)
 {
     for (const runtime::HttpResponse& response :

@@ -204,7 +204,7 @@ TEST_F(Queue, ALateAnswerNeitherRevivesItsPlayerNorReachesTheNext)
     EXPECT_FALSE(Backend::user);
 
     signIn(bob);
-    backend.answer(amf::Array{aHeadsUp("game", {ann, aPlayer("cat")})}, 1);
+    backend.answer(amf::toValue(RefList<HeadsUpGame>{aHeadsUp("game", {ann, aPlayer("cat")})}), 1);
     EXPECT_TRUE(HeadsUps::headsUps().empty());
     EXPECT_FALSE(Cache::gamesLastUpdate.get());
     EXPECT_TRUE(outcomes.isEmpty());

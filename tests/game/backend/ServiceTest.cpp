@@ -176,6 +176,26 @@ TEST_F(Services, GameCallsUseTheirQueueAndHandler)
 }
 // clang-format on
 
+TEST_F(Services, ASignedInAppUpdateTellsItsCallerOnlyOfItsSuccess)
+{
+    for (const int code : {BackendError::RPC_ERROR, BackendError::INVALID_SESSION, BackendError::SERVER_ERROR}) {
+        AppService::getAppUpdate(onSuccess(), onFailure());
+        backend.refuse(code);
+    }
+    AppService::getAppUpdate(onSuccess(), onFailure());
+    wait(30'000);
+    backend.dropConnection();
+    wait(5000);
+    auto update = make<AppUpdateWithPlayerResult>();
+    update->player = ann;
+    backend.answer(update);
+
+    EXPECT_THAT(outcomes, ElementsAre("success"));
+    EXPECT_EQ(backend.count(), 5);
+    EXPECT_TRUE(GameData::isSignedIn());
+    EXPECT_EQ(prompt(), "");
+}
+
 TEST_F(Services, RefuseWhatCannotBeSent)
 {
     const auto tournamentTurn = aTournament({ann}, step(0, 0, 0))->turns[0];

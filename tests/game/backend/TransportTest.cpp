@@ -86,12 +86,30 @@ TEST_F(Transport, AcceptsAnEmptyAnswerOnlyWhereNoRecordIsNeeded)
     AppService::getPlayersWithIds({}, onSuccess(), onFailure());
     backend.answer();
     AppService::getPlayersWithIds({}, onSuccess(), onFailure());
-    backend.answer(amf::Array{bob, make<Theme>()});
+    backend.answer(amf::Vector{amf::Vector::Kind::Object, "Player", {bob, make<Theme>()}});
     UserService::login("ann", "pass", onSuccess(), onFailure());
     backend.answer(make<LoginResult>());
 
     EXPECT_THAT(outcomes, ElementsAre("null", "\"\"", "success", "10", "10"));
     EXPECT_FALSE(Backend::user);
+}
+
+TEST_F(Transport, TakesOnlyATypedListWhereOneIsAwaited)
+{
+    const std::pair<amf::Value, QString> cases[] = {
+        {amf::toValue(RefList<Player>{bob}), "success"},
+        {amf::Vector{amf::Vector::Kind::Object, "Object", {bob}}, "success"},
+        {amf::Array{bob}, "10"},
+        {amf::Array{}, "10"},
+        {bob, "10"},
+        {amf::Vector{amf::Vector::Kind::Int, {}, {1}}, "10"},
+    };
+    for (const auto& [answer, expected] : cases) {
+        outcomes.clear();
+        AppService::getPlayersWithIds({bob->id}, onSuccess(), onFailure());
+        backend.answer(answer);
+        EXPECT_EQ(outcomes.join(' '), expected) << answer.toString().toStdString();
+    }
 }
 
 TEST_F(Transport, HoldsAnswersBackWhilePausedEvenWhenOneCallbackThrows)

@@ -1,4 +1,5 @@
 #include "game/data/Achievements.h"
+#include "game/cache/Cache.h"
 #include "game/data/AchievementsProgress.h"
 #include "game/data/Themes.h"
 #include "game/data/Tournaments.h"
@@ -40,6 +41,37 @@ protected:
         AchievementsProgress::finishedGame(game);
     }
 };
+
+TEST_F(Achieving, AMergeBringsEveryStoredCopyUpToDate)
+{
+    const auto definition = [this](int hour) {
+        auto made = withId<Achievement>("first-win");
+        made->updatedAt = at(hour * 3'600'000);
+        return made;
+    };
+    Cache::achievements.put({definition(2), withId<Achievement>("other"), definition(1)});
+    Achievements::updateAchievements({definition(1), withId<Achievement>("new")});
+    QStringList ids;
+    for (const auto& each : Achievements::achievements())
+        ids << runtime::format("{0}@{1}", each->id,
+                               each->updatedAt ? (*each->updatedAt - at(0)).count() / 3'600'000 : -1);
+    EXPECT_EQ(ids.join(' '), "first-win@2 other@-1 first-win@1 new@-1");
+    const auto newer = definition(3);
+    Achievements::updateAchievements({newer});
+    EXPECT_THAT(Achievements::achievements(), ElementsAre(newer, testing::_, newer, testing::_));
+
+    const auto own = make<PlayerAchievement>(newer);
+    Cache::playerAchievements.put({make<PlayerAchievement>(definition(1)), make<PlayerAchievement>(definition(2))});
+    Achievements::updatePlayerAchievements({own});
+    EXPECT_THAT(Achievements::playerAchievements(), ElementsAre(own, own));
+
+    const auto counter = make<PlayerStatCriteriaProgress>("PLAY_TURNS", "", 1);
+    Cache::playerAchievementsProgress.put({make<PlayerStatCriteriaProgress>("PLAY_TURNS", "", 7),
+                                           make<PlayerStatCriteriaProgress>("WIN_GAMES", "", 2),
+                                           make<PlayerStatCriteriaProgress>("PLAY_TURNS", "", 9)});
+    Achievements::updatePlayerAchievementsProgress({counter});
+    EXPECT_EQ(counted(), "PLAY_TURNS=1 WIN_GAMES=2 PLAY_TURNS=1");
+}
 
 TEST_F(Achieving, TurnsAreCounted)
 {

@@ -14,6 +14,7 @@
 #include "game/data/Tournaments.h"
 #include "game/start/VersionChecker.h"
 #include "game/support/GameFixture.h"
+#include "platform/amf/Convert.h"
 #include "platform/runtime/LocalStore.h"
 
 namespace brivio {
@@ -130,14 +131,14 @@ TEST_F(AppUpdate, ALaterWeekWaitsForTheResultsOfTheLast)
 
 TEST_F(AppUpdate, TheGlobalRankingIsStoredInOrder)
 {
-    amf::Array ranks;
+    RefList<GlobalRank> ranks;
     for (const int place : {3, 1, 2}) {
         const auto rank = make<GlobalRank>();
         rank->rank = place;
-        ranks.emplace_back(rank);
+        ranks.push_back(rank);
     }
     GlobalRankings::fetchRankings({}, {});
-    backend.answer(ranks);
+    backend.answer(amf::toValue(ranks));
     EXPECT_EQ(GlobalRankings::getTopPlayers().size(), 3U);
     EXPECT_TRUE(std::ranges::is_sorted(GlobalRankings::getTopPlayers(), {}, &GlobalRank::rank));
 }

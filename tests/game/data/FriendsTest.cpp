@@ -38,10 +38,30 @@ protected:
     std::vector<ResultCallback<FacebookFriends>> socialAnswers;
 };
 
+TEST_F(Friendship, AFriendIsListedAtOnceAndLeavesTheListWhenTheBackendRefuses)
+{
+    const auto cat = aPlayer("cat");
+    Friends::addFriendOnLocal(cat);
+    for (const auto& player : {bob, cat}) {
+        Friends::befriend(player, onSuccess(), onFailure());
+        EXPECT_TRUE(Friends::isFriend(player));
+        backend.refuse(BackendError::INVALID_REQUEST_PARAMETERS);
+    }
+    EXPECT_FALSE(Friends::isFriend(bob));
+    EXPECT_TRUE(Friends::isFriend(cat));
+
+    Friends::befriend(bob, onSuccess(), onFailure());
+    backend.answer();
+    EXPECT_TRUE(Friends::isFriend(bob));
+    EXPECT_EQ(Friends::getCount(), 2);
+    EXPECT_THAT(outcomes, ElementsAre("3", "3", "success"));
+}
+
 TEST_F(Friendship, SocialFriendsAreRefreshedOnceADayUnlessItFailed)
 {
     bob->fbID = "fb-bob";
-    for (const amf::Value& answer : amf::Array{make<BackendError>(3), amf::Array{bob->toFriendData()}}) {
+    for (const amf::Value& answer :
+         amf::Array{make<BackendError>(3), amf::toValue(RefList<FriendData>{bob->toFriendData()})}) {
         refreshSocialFriends();
         answerSocialQueries();
         EXPECT_EQ(backend.call().args.at(2).toString(), "fb-bob");

@@ -6,6 +6,7 @@
 #include "game/data/Tournaments.h"
 #include "game/data/UnsavedTurns.h"
 #include "game/support/GameFixture.h"
+#include "platform/amf/Convert.h"
 
 namespace brivio {
 
@@ -25,7 +26,7 @@ TEST_F(GameStores, OneGameIsKeptForEachMatch)
     const auto finished = aHeadsUp("first", {ann, bob});
     finished->nextGame = aHeadsUp("second", {bob, ann});
     HeadsUps::update(onSuccess(), onFailure(), false);
-    backend.answer(amf::Array{finished});
+    backend.answer(amf::toValue(RefList<HeadsUpGame>{finished}));
     EXPECT_EQ(idsOf(HeadsUps::headsUps()), "other second");
     EXPECT_FALSE(UnsavedTurns::getFromCache(first->turns[0]));
 
@@ -70,7 +71,7 @@ TEST_F(GameStores, ChallengesAreSortedIntoTheirListsAndLeaveOnceSeen)
 {
     Challenges::cache(aChallenge("stale", {bob}));
     Challenges::updateChallenges({}, {}, true);
-    backend.answer(amf::Array{aChallenge("open", {bob}), aChallenge("own", {ann})});
+    backend.answer(amf::toValue(RefList<ChallengeGame>{aChallenge("open", {bob}), aChallenge("own", {ann})}));
     const auto taken = aChallenge("open", {bob, ann});
     Challenges::cache(taken);
     EXPECT_EQ(idsOf(Challenges::challenges()), "open");

@@ -99,6 +99,23 @@ TEST_F(Notifications, TheWeeksEndAndFullTicketsAreAnnounced)
     EXPECT_THAT(planned(), ElementsAre("11 603000 text"));
 }
 
+TEST_F(Notifications, ANewNoticeReplacesThePendingOneAndNeitherRingsNorRepeats)
+{
+    haveTexts({11, 12});
+    signIn(ann);
+    ServerDate::setReference(Week::getEnd(at(0)) - std::chrono::hours(2));
+    NotifHandler::refreshAll();
+    for (int spent = 0; spent < 2; ++spent) {
+        GameData::consumeTickets(1);
+        wait(60'000);
+    }
+    EXPECT_EQ(kits::LocalNotifications::instance().planned().count(12), 1U) << planned().join(", ").toStdString();
+    for (const auto& [id, each] : kits::LocalNotifications::instance().planned()) {
+        EXPECT_FALSE(each.notification.playSound) << id;
+        EXPECT_EQ(each.notification.repeatInterval, -1) << id;
+    }
+}
+
 TEST_F(Notifications, NudgesNameTheWaitingOpponentsLatestFirstThenFill)
 {
     haveTexts({101});

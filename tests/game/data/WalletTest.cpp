@@ -88,6 +88,31 @@ TEST_F(Wallet, EveryCycleEndIsAnnouncedWithItsTicket)
     EXPECT_FALSE(Tickets::getNextRegenCycleEnd() || Tickets::getDateForMaxRegen());
 }
 
+TEST_F(Wallet, AtACycleEndTheCountdownTargetsTheNextEnd)
+{
+    regenerateFrom(2);
+    for (const auto& [elapsed, available, nextEnd] :
+         {std::tuple{599'999, 2, 600'000}, {1, 2, 1'800'000}, {1, 3, 1'800'000}, {1'199'999, 3, 3'000'000}}) {
+        wait(elapsed);
+        EXPECT_EQ(GameData::getAvailableTickets(), available) << (ServerDate::get() - at(0)).count();
+        EXPECT_EQ(Tickets::getNextRegenCycleEnd(), at(nextEnd)) << (ServerDate::get() - at(0)).count();
+    }
+}
+
+TEST_F(Wallet, PremiumStatusCountsFromTheNextRebuild)
+{
+    regenerateFrom(2);
+    ann->isPremium = true;
+    wait(300'001);
+    EXPECT_EQ(GameData::getAvailableTickets(), 2);
+    EXPECT_EQ(Tickets::getDateForMaxRegen(), at(3'000'000));
+    EXPECT_EQ(Tickets::getMaxRegenTickets(), 10);
+
+    Tickets::updatePlayer();
+    EXPECT_EQ(GameData::getAvailableTickets(), 4);
+    EXPECT_EQ(Tickets::getDateForMaxRegen(), at(1'200'000));
+}
+
 TEST_F(Wallet, TheTimerStopsAtSignOut)
 {
     GameData::consumeTickets(1);

@@ -80,18 +80,18 @@ class ControlsScreen : public PanelScreen {
     void addInputs()
     {
         const auto name = add<TextInput>();
-        name->setPrompt("Your <i>name</i>");
+        name->setPrompt("Your <i>name</i>"_markup);
         name->addEventListener(TextInput::ENTER, this,
                                [this, &name = *name] { status_->setText("Hello " + name.text()); });
         const auto password = add<TextInput>();
-        password->setPrompt("Password");
+        password->setPrompt("Password"_markup);
         password->setDisplayAsPassword(true);
     }
 
     void showAlert()
     {
         const ButtonDescriptors buttons{{"No"}, {"Yes", bind([this] { status_->setText("Confirmed"); })}};
-        const auto alert = make<Alert>("Do you really want to <u>give up</u> this game?", "Question", buttons);
+        const auto alert = make<Alert>("Do you really want to <u>give up</u> this game?"_markup, "Question", buttons);
         alert->setIcon(icon(100));
         PopUps::add(alert);
     }
@@ -123,7 +123,8 @@ class ListsScreen : public Screen {
     {
         std::vector<RowData> rows;
         for (int index = 0; index < LONG_LIST_ROWS; ++index)
-            rows.push_back({.label = QString(index % 3 == 2 ? "Row %1<br>has<br>three lines" : "Row %1").arg(index)});
+            rows.push_back({.label = vec::Markup::format(
+                                index % 3 == 2 ? "Row {0}<br>has<br>three lines"_markup : "Row {0}"_markup, index)});
         const auto list = make<List<>>();
         list->setLayout({.gap = dp(4), .padding = {0, dp(12)}});
         list->setItems(std::move(rows));
@@ -135,8 +136,9 @@ class ListsScreen : public Screen {
         const auto list = make<GroupedList>();
         const auto drop = button("Drop", this, [&list = *list] { list.editGroups().pop_back(); });
         list->setLayout({.gap = dp(4), .padding = {0, dp(12)}});
-        list->setGroups({{"Your turn", {{icon(), "Marguerite", make<Button>("Play")}, {icon(), "quizzard"}}},
-                         {"Waiting", {{icon(), "A name so long that it has to go on to a second line", drop}}}});
+        list->setGroups(
+            {{"Your turn", {{icon(), "Marguerite"_markup, make<Button>("Play")}, {icon(), "quizzard"_markup}}},
+             {"Waiting", {{icon(), "A name so long that it has to go on to a second line"_markup, drop}}}});
         return list;
     }
 

@@ -122,7 +122,7 @@ TEST_F(PopUpTest, AnOverlayBlocksTouchesIfVisibleAndGoesWithItsPopUp)
 TEST_F(PopUpTest, AnAlertsButtonActsThenClosesIt)
 {
     for (const bool asPopUp : {true, false}) {
-        const auto alert = make<Alert>("Sure?", "", ButtonDescriptors{{"No"}, {"Yes", note("action")}});
+        const auto alert = make<Alert>("Sure?"_markup, "", ButtonDescriptors{{"No"}, {"Yes", note("action")}});
         alert->addEventListener(Alert::CLOSE, this, [&](const auto& button) { log << "close:" + button->label; });
         asPopUp ? PopUps::add(alert) : stage.addChild(alert);
         alert->setClosesOnButton(false);

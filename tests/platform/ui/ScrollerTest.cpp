@@ -199,10 +199,11 @@ TEST_F(ListTest, GroupedRowsAreStyledByPositionAndSpareTheirAccessories)
     const auto list = stage.add<GroupedList>();
     list->setWidth(400);
     list->setRowStyles({"middle", "first", "last", "single"});
-    list->setGroups({{"Heading", {{.label = "a"}, {.label = "b", .accessory = accessory}}}, {{}, {{.label = "c"}}}});
+    list->setGroups({{"Heading", {{.label = "a"_markup}, {.label = "b"_markup, .accessory = accessory}}},
+                     {{}, {{.label = "c"_markup}}}});
     stage.validate();
 
-    list->editGroups()[0].children.push_back({.label = "d"});
+    list->editGroups()[0].children.push_back({.label = "d"_markup});
     pilot.tap("Send");
     QStringList styles;
     for (const auto& row : list->rowControls())

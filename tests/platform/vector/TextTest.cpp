@@ -1,5 +1,6 @@
 #include "platform/vector/TextBlock.h"
 #include "platform/vector/TextMarkup.h"
+#include "support/HostileTexts.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>
@@ -13,23 +14,33 @@ const TextFormat HTML{.font = "Lato", .size = 30, .html = true};
 
 TEST(TextTest, AnyMarkupGivesReadableText)
 {
-    const std::pair<QString, QString> cases[] = {
-        {"a<br>b<BR/>c", "a\nb\nc"},
-        {"a&nbsp;&lt;&amp;&#233;&eacute;&#x41;", "a\u00A0<&ééA"},
-        {"1 < 2 & 3 > 2 &bogus; <3", "1 < 2 & 3 > 2 &bogus; <3"},
-        {"</b></font><b>open <font size=", "open <font size="},
-        {"<img src='file:///etc/passwd'><a href=\"x\">link</a>", "link"},
-        {escapeMarkup("<font size=\"400\">&amp;"), "<font size=\"400\">&amp;"},
+    const std::pair<Markup, QString> cases[] = {
+        {"a<br>b<BR/>c"_markup, "a\nb\nc"},
+        {"a&nbsp;&lt;&amp;&#233;&eacute;&#x41;"_markup, "a\u00A0<&ééA"},
+        {"1 < 2 & 3 > 2 &bogus; <3"_markup, "1 < 2 & 3 > 2 &bogus; <3"},
+        {"</b></font><b>open <font size="_markup, "open <font size="},
+        {"<img src='file:///etc/passwd'><a href=\"x\">link</a>"_markup, "link"},
+        {Markup::escape("<font size=\"400\">&amp;"), "<font size=\"400\">&amp;"},
     };
     for (const auto& [markup, text] : cases)
         EXPECT_EQ(plainText(markup, HTML), text);
-    EXPECT_EQ(plainText("<b>&amp;", PLAIN), "<b>&amp;");
+    EXPECT_EQ(plainText("<b>&amp;"_markup, PLAIN), "<b>&amp;");
+    EXPECT_EQ(plainText("<b>&amp;", HTML), "<b>&amp;") << "Plain text is never read as markup";
+}
+
+TEST(TextTest, TextEscapedIntoMarkupReadsAsWritten)
+{
+    for (const auto& [kind, text] : hostileTexts()) {
+        EXPECT_EQ(plainText(Markup::escape(text), HTML), text) << kind;
+        const Markup line = Markup::format("<b>{0}</b> {1} {2}"_markup, text, "<i>x</i>"_markup, 7);
+        EXPECT_EQ(plainText(line, HTML), text + " x 7") << kind;
+    }
 }
 
 TEST(TextTest, TagsNestAndBadAttributesAreIgnored)
 {
     const auto runs = parseMarkup(
-        R"(<font face="Gill" size="32.8125" color='#354e59'>a<u><font size="-1" color="no">b</font></u></font>c)",
+        R"(<font face="Gill" size="32.8125" color='#354e59'>a<u><font size="-1" color="no">b</font></u></font>c)"_markup,
         HTML);
     ASSERT_EQ(runs.size(), 3);
     TextFormat expected{.font = "Gill", .size = 32.8125, .color = 0x354E59, .html = true};

@@ -2,6 +2,8 @@
 #include "game/model/SharedAssets.h"
 #include "server/wire/ServerTest.h"
 
+#include "platform/runtime/Storage.h"
+
 namespace brivio::server::test {
 namespace {
 
@@ -57,6 +59,29 @@ TEST_F(ContentFiles, ABrokenFileStopsTheStartWithItsNameAndLine)
                     testing::ThrowsMessage<Error>(
                         testing::AllOf(testing::HasSubstr(file.toStdString() + ":2: "), testing::HasSubstr(problem))));
     }
+}
+
+TEST_F(ContentFiles, AThemeReadsItsPartsInNameOrderAndABrokenLineNamesItsOwnFile)
+{
+    const auto write = [&](const QString& name, const QByteArray& lines) {
+        ASSERT_TRUE(runtime::Storage::write(options.contentFolder + "/questions/" + name, lines));
+    };
+    write("music.generated.txt", "# Made by a tool\n\n2 | Part one? | x; y; z | Partie un ?\n");
+    write("music.extra.txt", "3 | Part two? | x; y; z | Partie deux ?\n");
+    write("musicals.txt", "1 | Not music? | x; y; z | Pas musique ?\n");
+    const Content content{QDir(options.contentFolder)};
+    std::map<QString, QString> themes;
+    for (const auto& [id, question] : content.questions.all())
+        themes[question.wordings[0].question] = question.themeId;
+    EXPECT_EQ(themes["Part one?"], "music");
+    EXPECT_EQ(themes["Part two?"], "music");
+    EXPECT_FALSE(themes.contains("Not music?"));
+
+    // The later file is the one that repeats a question.
+    write("music.more.txt", "\n\n1 | Part two? | x; y; z | Partie deux ?\n");
+    EXPECT_THAT([&] { start(); },
+                testing::ThrowsMessage<Error>(
+                    testing::AllOf(testing::HasSubstr("music.more.txt:3: "), testing::HasSubstr("already asked"))));
 }
 
 TEST_F(ContentFiles, EditsAreDatedLaterAndARemovedThemeIsRetired)

@@ -63,6 +63,46 @@ TEST_F(Play, HousePlayersGetBetterUpTheLadderAndAHumanPaceCanBeatThem)
     });
 }
 
+TEST_F(Play, AHousePlayerOutrunByTheFirstTurnIsCutShortWhereItsReplayEnds)
+{
+    const Caller ann = newPlayer("Ann");
+    server->transact([&](Context& context) {
+        const int target = context.getInt(Turn::SCORE_TO_REACH);
+        const Millis pause = context.getSeconds(Turn::DELAY_AFTER_ANSWER);
+        // Ann reaches the target in 12 seconds, three points an answer.
+        server::Run fast;
+        const Date begun = context.now() - 1h;
+        for (int score = 0; score < target; score += 3) {
+            fast.questionTimes.push_back(begun + fast.questionTimes.size() * 3s);
+            fast.answerTimes.push_back(fast.questionTimes.back() + 1500ms);
+            fast.answerTypes.push_back(Turn::ANSWER_CORRECT);
+            fast.scores.push_back(std::min(score + 3, target));
+        }
+        fast.finishedAt = fast.answerTimes.back();
+        const Millis annsRace = fast.answerTimes.back() - fast.questionTimes.front() + pause;
+
+        const Account house = accounts::housePlayers(context).front();
+        int cut = 0;
+        for (int count = 0; count < 20; ++count) {
+            auto game = games::createOnTheme(context, Mode::HeadsUp, ann.id, "music");
+            games::addPlayer(context, game, house.id);
+            game.turns[0].record(fast);
+            const server::Run run = house::playTurn(context, game, house);
+            ASSERT_TRUE(run.isPlausible());
+            const Date cutAt = run.questionTimes.front() + annsRace;
+            if (!run.scores.empty() && run.scores.back() >= target) {
+                EXPECT_LT(*run.finishedAt, cutAt);
+                continue;
+            }
+            ++cut;
+            EXPECT_EQ(run.finishedAt, cutAt);
+            EXPECT_TRUE(std::ranges::all_of(run.questionTimes, [&](Date at) { return at < cutAt; }));
+            EXPECT_TRUE(std::ranges::all_of(run.answerTimes, [&](Date at) { return at < cutAt; }));
+        }
+        EXPECT_GT(cut, 0);
+    });
+}
+
 TEST_F(Play, PeopleAreMatchedWithPeopleFirstAndOnlyOncePerPair)
 {
     const Caller ann = newPlayer("Ann");

@@ -1,9 +1,4 @@
-#include "server/wire/ServerTest.h"
-
-#include <QCoreApplication>
-#include <QProcess>
-
-#include <httplib.h>
+#include "server/wire/Program.h"
 
 #include <csignal>
 
@@ -11,56 +6,6 @@ namespace brivio::server::test {
 namespace {
 
 using testing::HasSubstr;
-
-/// The real program, over real HTTP.
-class Program : public ServerTest {
-protected:
-    Program() { runtime::ManualClock::start(std::chrono::floor<Millis>(std::chrono::system_clock::now())); }
-
-    ~Program() override
-    {
-        running.kill();
-        running.waitForFinished();
-    }
-
-    void launch(QProcess& process, const QStringList& arguments)
-    {
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QCoreApplication::applicationDirPath() + "/brivio-server",
-                      QStringList{"--db", options.databasePath} + arguments);
-    }
-
-    void serve()
-    {
-        launch(running, {"--listen", "127.0.0.1:0"});
-        ASSERT_TRUE(running.waitForReadyRead());
-        port = running.readLine().trimmed().split(':').back().toInt();
-        ASSERT_GT(port, 0);
-    }
-
-    std::string runToEnd(const QStringList& arguments, int exitCode)
-    {
-        QProcess process;
-        launch(process, arguments);
-        EXPECT_TRUE(process.waitForFinished());
-        EXPECT_EQ(process.exitCode(), exitCode);
-        return process.readAll().toStdString();
-    }
-
-    Caller remotePlayer(const QString& username)
-    {
-        return Caller([this](const Request& request) {
-                   const auto answer =
-                       httplib::Client("127.0.0.1", port)
-                           .Post(request.path.toStdString(), request.body.toStdString(), "application/x-amf");
-                   return answer ? Response{answer->status, {}, QByteArray::fromStdString(answer->body)} : Response{0};
-               })
-            .signUp(username);
-    }
-
-    QProcess running;
-    int port = 0;
-};
 
 TEST_F(Program, KilledDuringPlayItKeepsEveryAcknowledgedTurnAndCoin)
 {

@@ -30,7 +30,9 @@ double share(StatProgressType type, double progress, double requiredValue)
 } // namespace
 
 AchievementProgressDescriptor::AchievementProgressDescriptor(const Ref<Achievement>& achievement)
-    : name(LabelsTheme::getAchievementDescriptionHTMLText(achievement->name, achievement->description))
+    // The achievements are our server's, written as markup.
+    : name(LabelsTheme::getAchievementDescriptionHTMLText(vec::Markup::trusted(achievement->name),
+                                                          vec::Markup::trusted(achievement->description)))
 {
     if (Achievements::getPlayerAchievement(achievement)) {
         icon = make<AchievementIcon>(*achievement);

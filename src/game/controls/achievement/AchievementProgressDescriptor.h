@@ -2,6 +2,7 @@
 
 #include "game/model/Achievement.h"
 #include "platform/ui/Layout.h"
+#include "platform/vector/Markup.h"
 
 namespace brivio {
 
@@ -15,7 +16,7 @@ struct AchievementProgressDescriptor {
                                              const Ref<PlayerStatCriteriaProgress>& progress);
 
     /// Markup.
-    QString name;
+    vec::Markup name;
     ui::ObjectPtr icon;
 };
 

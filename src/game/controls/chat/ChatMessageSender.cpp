@@ -5,15 +5,9 @@
 #include "game/controls/factory/ControlFactory.h"
 #include "game/device/Device.h"
 #include "game/localization/getLS.h"
+#include "game/model/ChatMessage.h"
 
 namespace brivio {
-
-namespace {
-
-/// From the space to the end of the Arabic block.
-constexpr auto ALLOWED_CHARS = " -\u06FF";
-
-} // namespace
 
 ChatMessageSender::ChatMessageSender(ChatSenderOptions options)
     : Group(ui::HorizontalLayout{.gap = 10_dp, .padding = 10_dp, .verticalAlign = Align::Middle})
@@ -35,9 +29,9 @@ void ChatMessageSender::initialize()
     if (options_.displayBackground)
         setBackground(AppAssets::getScale9("ChatMessageSenderBG"));
 
-    input_ = addChild(ControlFactory::getTextInput({.prompt = getLS("CHAT_MESSAGE_SENDER_PROMPT"),
+    input_ = addChild(ControlFactory::getTextInput({.prompt = getLSMarkup("CHAT_MESSAGE_SENDER_PROMPT"),
                                                     .maxChars = Config::getInt("CHAT_MESSAGE_MAX_LENGTH"),
-                                                    .allowedChars = ALLOWED_CHARS}));
+                                                    .allowedChars = ChatMessage::ALLOWED_CHARS}));
     input_->setPercentSize({.width = 100});
     const bool isPhone = Device::isIos() || Device::isAndroid();
     input_->softKeyboard() = {.capitalizeSentences = isPhone, .autoCorrect = isPhone};

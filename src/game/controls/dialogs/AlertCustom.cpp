@@ -10,7 +10,7 @@ ui::ButtonDescriptors okButton(std::function<void()> triggered)
     return {{getLS("STD_OK"), std::move(triggered)}};
 }
 
-AlertCustom::AlertCustom(const QString& message, const AlertOptions& options, const QString& styleName)
+AlertCustom::AlertCustom(const vec::Markup& message, const AlertOptions& options, const QString& styleName)
     : Alert(message, options.title, options.buttons)
 {
     setStyleName(styleName);
@@ -37,17 +37,17 @@ void AlertCustom::applyStyle()
         setHeaderStyleName(HeadersTheme::NO_HEADER);
 }
 
-Ptr<AlertCustom> AlertCustom::show(const QString& message, const AlertOptions& options, const QString& styleName)
+Ptr<AlertCustom> AlertCustom::show(const vec::Markup& message, const AlertOptions& options, const QString& styleName)
 {
     return ui::PopUps::add(make<AlertCustom>(message, options, styleName), options.popUp);
 }
 
-Ptr<AlertCustom> AlertBlue::show(const QString& message, const AlertOptions& options)
+Ptr<AlertCustom> AlertBlue::show(const vec::Markup& message, const AlertOptions& options)
 {
     return AlertCustom::show(message, options, AlertsTheme::BLUE_HEADER);
 }
 
-Ptr<AlertCustom> AlertOrange::show(const QString& message, const AlertOptions& options)
+Ptr<AlertCustom> AlertOrange::show(const vec::Markup& message, const AlertOptions& options)
 {
     return AlertCustom::show(message, options, AlertsTheme::ORANGE_HEADER);
 }

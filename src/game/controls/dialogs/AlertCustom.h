@@ -19,13 +19,13 @@ struct AlertOptions {
     ui::PopUpOptions popUp;
 };
 
-/// The game's alert. Its message is markup: escape what comes from another player or a third party.
+/// The game's alert. Its message is markup (getLSMarkup), in which a name is escaped.
 /// A footer button runs its own function and then closes it, which dispatches ui::Alert::CLOSE.
 class AlertCustom : public ui::Alert {
 public:
-    AlertCustom(const QString& message, const AlertOptions& options, const QString& styleName);
+    AlertCustom(const vec::Markup& message, const AlertOptions& options, const QString& styleName);
 
-    static display::Ptr<AlertCustom> show(const QString& message, const AlertOptions& options = {},
+    static display::Ptr<AlertCustom> show(const vec::Markup& message, const AlertOptions& options = {},
                                           const QString& styleName = AlertsTheme::BLUE_HEADER);
 
     void hide() { close(); }
@@ -37,11 +37,11 @@ protected:
 };
 
 struct AlertBlue {
-    static display::Ptr<AlertCustom> show(const QString& message, const AlertOptions& options = {});
+    static display::Ptr<AlertCustom> show(const vec::Markup& message, const AlertOptions& options = {});
 };
 
 struct AlertOrange {
-    static display::Ptr<AlertCustom> show(const QString& message, const AlertOptions& options = {});
+    static display::Ptr<AlertCustom> show(const vec::Markup& message, const AlertOptions& options = {});
 };
 
 } // namespace brivio

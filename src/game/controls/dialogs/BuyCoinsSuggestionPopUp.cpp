@@ -25,7 +25,7 @@ void BuyCoinsSuggestionPopUp::show(Callback proceed)
     if (++consecutiveGamesWithNoPopUp < Config::getInt("SUGGEST_BUY_COINS_GAMES_INTERVAL"))
         return callIfSet(proceed);
     consecutiveGamesWithNoPopUp = 0;
-    Shops::showNotEnoughCoinsAlert(std::move(proceed), getLS("BUY_COINS_SUGGESTION_POPUP"));
+    Shops::showNotEnoughCoinsAlert(std::move(proceed), getLSMarkup("BUY_COINS_SUGGESTION_POPUP"));
 }
 
 } // namespace brivio

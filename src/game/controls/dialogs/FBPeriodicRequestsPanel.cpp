@@ -69,8 +69,9 @@ void FBPeriodicRequestsPanel::initialize()
 
     addChild(firstTargetRow());
     const qsizetype others = targets_.size() - 1;
-    const auto message = ControlFactory::getLabel(others > 0 ? getLS("FB_PERIODIC_REQUEST_MORE", others) : QString(),
-                                                  LabelsTheme::FB_PERIODIC_REQUESTS_CONTENT, WordWrap::On);
+    const auto message =
+        ControlFactory::getMarkupLabel(others > 0 ? getLSMarkup("FB_PERIODIC_REQUEST_MORE", others) : vec::Markup(),
+                                       LabelsTheme::FB_PERIODIC_REQUESTS_CONTENT, WordWrap::On);
     message->setPercentSize({.width = 100});
     addChild(message);
     addChild(ControlFactory::getButton("+" + QString::number(bonusCoins_), ButtonsTheme::GREEN_SMALL_COINS_RIGHT,
@@ -96,7 +97,7 @@ ui::ControlPtr FBPeriodicRequestsPanel::firstTargetRow()
 void FBPeriodicRequestsPanel::showName(const amf::Value& fbFriend)
 {
     // The label is markup, and the name is the social network's.
-    nameLbl_->setText(vec::escapeMarkup(fullName(fbFriend)));
+    nameLbl_->setMarkup(vec::Markup::escape(fullName(fbFriend)));
 }
 
 void FBPeriodicRequestsPanel::send()

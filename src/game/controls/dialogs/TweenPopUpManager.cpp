@@ -63,7 +63,8 @@ void TweenPopUpManager::add(const ui::ObjectPtr& popUp, const ui::PopUpOptions& 
     const PopUpTweenProperties properties = shown_[popUp].properties = std::exchange(nextProperties, {});
     const bool isInstant = properties.appearDuration <= 0;
 
-    PopUpManager::add(popUp, isInstant ? options : ui::PopUpOptions{true, false, options.overlayFactory});
+    PopUpManager::add(popUp,
+                      isInstant ? options : ui::PopUpOptions{true, false, options.overlayFactory, options.onBack});
     App::dispatchEventWith(AppEvent::POPUP_APPEAR_START, popUp.get());
     if (!popUp->isOnStage() || !shown_.contains(popUp))
         return;

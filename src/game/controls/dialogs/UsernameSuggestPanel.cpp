@@ -55,7 +55,7 @@ FailureCallback UsernameSuggestPanel::getHandler(PickCallback onSuggestionPicked
 void UsernameSuggestPanel::show(const QStringList& suggestions, const PickCallback& onSuggestionPickedUp)
 {
     if (suggestions.isEmpty())
-        AlertBlue::show(getLS("REGISTER_WARN_USERNAME_ALREADY_TAKEN"));
+        AlertBlue::show(getLSMarkup("REGISTER_WARN_USERNAME_ALREADY_TAKEN"));
     else if (!ui::PopUps::isPopUp(instance.lock()))
         instance = ui::PopUps::add(make<UsernameSuggestPanel>(suggestions, onSuggestionPickedUp));
 }

@@ -49,6 +49,13 @@ Ptr<ui::Label> ControlFactory::getLabel(const QString& text, const QString& styl
     return label;
 }
 
+Ptr<ui::Label> ControlFactory::getMarkupLabel(const vec::Markup& markup, const QString& style, WordWrap wrap)
+{
+    auto label = getLabel({}, style, wrap);
+    label->setMarkup(markup);
+    return label;
+}
+
 Ptr<ui::Button> ControlFactory::getButton(const QString& label, const QString& style, Callback onTriggered,
                                           TriggerSound sound)
 {
@@ -124,7 +131,7 @@ Ptr<Spacer> ControlFactory::getSpacer(const Spacer::Size& designSize)
     return make<Spacer>(designSize);
 }
 
-Ptr<ui::Alert> ControlFactory::getTutorialHint(const QString& message, const QString& title,
+Ptr<ui::Alert> ControlFactory::getTutorialHint(const vec::Markup& message, const QString& title,
                                                ui::ButtonDescriptors buttons)
 {
     auto hint = make<ui::Alert>(message, title, std::move(buttons));

@@ -18,7 +18,7 @@ struct TextInputOptions {
     bool emailKeyboard = false;
     bool password = false;
     QString text;
-    QString prompt;
+    vec::Markup prompt;
     /// 0 for no limit.
     int maxChars = 0;
     /// What can be typed, with ranges such as "a-z"; anything when empty.
@@ -40,6 +40,9 @@ public:
 
     [[nodiscard]] static Ptr<ui::Label> getLabel(const QString& text, const QString& style = {},
                                                  WordWrap wrap = WordWrap::Off);
+    /// For the styles that read markup.
+    [[nodiscard]] static Ptr<ui::Label> getMarkupLabel(const vec::Markup& markup, const QString& style = {},
+                                                       WordWrap wrap = WordWrap::Off);
     [[nodiscard]] static Ptr<ui::Button> getButton(const QString& label, const QString& style = {},
                                                    Callback onTriggered = {}, TriggerSound sound = ButtonDefaultSnd);
     /// Only code selects it, until it is given setToggle(true).
@@ -62,7 +65,7 @@ public:
     [[nodiscard]] static Ptr<Spacer> getSpacer(const Spacer::Size& designSize);
 
     /// Not shown yet: it goes into a screen or becomes a pop-up. It has none, one or two buttons.
-    [[nodiscard]] static Ptr<ui::Alert> getTutorialHint(const QString& message, const QString& title = {},
+    [[nodiscard]] static Ptr<ui::Alert> getTutorialHint(const vec::Markup& message, const QString& title = {},
                                                         ui::ButtonDescriptors buttons = {});
 };
 

@@ -31,14 +31,15 @@ ui::ObjectPtr waitingLabel(int stake)
 
 } // namespace
 
-QString coloredThemeName(const Theme& theme)
+vec::Markup coloredThemeName(const Theme& theme)
 {
     static const QRegularExpression colorForm(QRegularExpression::anchoredPattern("0x[0-9a-fA-F]{6}"));
     const Ref<Category> stored = theme.category ? Categories::getCategoryById(theme.category->id) : nullptr;
     const Ref<Category> category = stored ? stored : theme.category;
     const bool hasColor = category && colorForm.match(category->color).hasMatch();
-    const QString attribute = hasColor ? " color=\"#" + category->color.mid(2) + '"' : QString();
-    return "<font" + attribute + '>' + vec::escapeMarkup(theme.name) + "</font>";
+    const QString color = hasColor ? "#" + category->color.mid(2) : QString();
+    const vec::Markup open = hasColor ? vec::Markup::format(R"(<font color="{0}">)"_markup, color) : "<font>"_markup;
+    return open + vec::Markup::escape(theme.name) + "</font>"_markup;
 }
 
 HomePlayerChallengeDisplayer::HomePlayerChallengeDisplayer(

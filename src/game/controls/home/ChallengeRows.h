@@ -38,6 +38,6 @@ private:
 };
 
 /// A theme's name as markup, in its category's colour.
-[[nodiscard]] QString coloredThemeName(const Theme& theme);
+[[nodiscard]] vec::Markup coloredThemeName(const Theme& theme);
 
 } // namespace brivio

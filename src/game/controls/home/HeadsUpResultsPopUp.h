@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Panel.h"
+#include "platform/vector/Markup.h"
 
 namespace brivio {
 
@@ -8,8 +9,7 @@ namespace brivio {
 class HeadsUpResultsPopUp : public ui::Panel {
 public:
     struct Content {
-        /// Markup.
-        QString message;
+        vec::Markup message;
         QString title;
         QString headerStyle;
         std::optional<int> eloRatingDiff;

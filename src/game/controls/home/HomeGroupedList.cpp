@@ -38,8 +38,8 @@ HomeGroupedList::HomeGroupedList(const Insets& insets)
     setRowStyles({.last = ListsTheme::LAST_ITEM_RENDERER, .single = ListsTheme::LAST_ITEM_RENDERER});
 }
 
-HomeRowDescriptor HomeGroupedList::getStandardDataDescriptor(ui::ObjectPtr icon, QString topLabel, QString bottomLabel,
-                                                             ui::ObjectPtr accessory)
+HomeRowDescriptor HomeGroupedList::getStandardDataDescriptor(ui::ObjectPtr icon, vec::Markup topLabel,
+                                                             QString bottomLabel, ui::ObjectPtr accessory)
 {
     return [=](bool isLastItem) {
         auto row = make<HomeListItem>(rowMargin);

@@ -37,7 +37,7 @@ public:
     explicit HomeGroupedList(const Insets& insets = {0, 0, 15});
 
     /// The top label is markup. The bottom label may be empty, and the accessory null.
-    [[nodiscard]] static HomeRowDescriptor getStandardDataDescriptor(ui::ObjectPtr icon, QString topLabel,
+    [[nodiscard]] static HomeRowDescriptor getStandardDataDescriptor(ui::ObjectPtr icon, vec::Markup topLabel,
                                                                      QString bottomLabel, ui::ObjectPtr accessory);
     /// The same control passes from row to row when the list is rebuilt.
     [[nodiscard]] static HomeRowDescriptor getCustomDataDescriptor(ui::ControlPtr content);

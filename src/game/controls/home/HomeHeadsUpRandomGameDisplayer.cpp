@@ -26,7 +26,7 @@ void playQuickGame()
 
 HomeHeadsUpRandomGameDisplayer::HomeHeadsUpRandomGameDisplayer()
 {
-    setTextTop(getLS("HOME_HEADSUP_RANDOM_DISPLAYER"));
+    setTextTop(getLSMarkup("HOME_HEADSUP_RANDOM_DISPLAYER"));
     topLabel().setWordWrap(true);
     setAccessory(ControlFactory::getButton({}, ButtonsTheme::HOME_PLAY, playQuickGame));
     updateAvatar();

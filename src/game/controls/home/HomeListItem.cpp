@@ -21,7 +21,13 @@ void HomeListItem::replace(ui::ObjectPtr& slot, ui::ObjectPtr object)
     invalidate();
 }
 
-void HomeListItem::setTextTop(const QString& text)
+void HomeListItem::setTextTop(const vec::Markup& text)
+{
+    topLabel_->setMarkup(text);
+    invalidate();
+}
+
+void HomeListItem::setPlainTextTop(const QString& text)
 {
     topLabel_->setText(text);
     invalidate();

@@ -21,7 +21,9 @@ public:
     void setIcon(ui::ObjectPtr icon) { replace(icon_, std::move(icon)); }
     void setAccessory(ui::ObjectPtr accessory) { replace(accessory_, std::move(accessory)); }
 
-    void setTextTop(const QString& text);
+    void setTextTop(const vec::Markup& text);
+    /// For a row whose top label takes a style that reads no markup.
+    void setPlainTextTop(const QString& text);
     void setTextBottom(const QString& text);
     // For their styles and their wrapping.
     [[nodiscard]] ui::Label& topLabel() const { return *topLabel_; }

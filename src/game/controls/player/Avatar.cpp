@@ -74,6 +74,7 @@ void Avatar::update()
 void Avatar::initialize()
 {
     showPicture();
+    marks_ = add<display::Container>();
     badges_ = add<display::Container>();
     updateBadges();
     if (isLinked())
@@ -121,13 +122,15 @@ void Avatar::showPicture()
 
 void Avatar::updateBadges()
 {
+    if (options_.displayMedal)
+        showMedal(player_ ? PlayerProfiles::getCurrentWeekMedal(player_) : NONE);
+    if (options_.displayCrown)
+        showCrown(player_ && FriendsRanking::getCount() > 1
+                      ? FriendsRanking::getRankToDisplay(FriendsRanking::getRank(player_))
+                      : NONE);
     badges_->disposeAllChildren();
     if (!player_)
         return;
-    if (options_.displayMedal)
-        addMedal();
-    if (options_.displayCrown)
-        addCrown();
     if (options_.displayRoamly && RoamlyManager::isAcquaintance(player_))
         addRoamlyBadge();
     if (isLinked())
@@ -141,18 +144,35 @@ void Avatar::addBadge(const QString& symbol, QPointF designPosition)
     badges_->addChild(AppAssets::getFixed(symbol))->setPosition(designPosition * App::scale);
 }
 
-void Avatar::addMedal()
+// The medal and the crown change seldom, and avatars are refreshed all at once: each is replaced only when it changes.
+
+void Avatar::showMedal(int medal)
 {
-    const int medal = PlayerProfiles::getCurrentWeekMedal(player_);
-    if (isOnPodium(medal))
-        addBadge(QString("AvatarMedal%1").arg(medal), {options_.size - MEDAL_RIGHT_OFFSET, MEDAL_TOP_OFFSET});
+    const int shown = isOnPodium(medal) ? medal : NONE;
+    if (shown == medal_.index)
+        return;
+    replaceMark(medal_, shown, QString("AvatarMedal%1").arg(shown),
+                QPointF(options_.size - MEDAL_RIGHT_OFFSET, MEDAL_TOP_OFFSET));
 }
 
-void Avatar::addCrown()
+void Avatar::showCrown(int place)
 {
-    const int place = FriendsRanking::getRankToDisplay(FriendsRanking::getRank(player_));
-    if (isOnPodium(place) && FriendsRanking::getCount() > 1)
-        addBadge(QString("AvatarCrown%1Symbol").arg(place), CROWN_OFFSET);
+    const int shown = isOnPodium(place) ? place : NONE;
+    if (shown == crown_.index)
+        return;
+    replaceMark(crown_, shown, QString("AvatarCrown%1Symbol").arg(shown), CROWN_OFFSET);
+}
+
+void Avatar::replaceMark(Mark& mark, int index, const QString& symbol, QPointF designPosition)
+{
+    if (mark.image)
+        mark.image->dispose();
+    mark = {index, nullptr};
+    if (index == NONE)
+        return;
+    mark.image = marks_->addChild(AppAssets::getFixed(symbol));
+    mark.image->setPosition(designPosition * App::scale);
+    invalidate();
 }
 
 void Avatar::addRoamlyBadge()

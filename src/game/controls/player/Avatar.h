@@ -47,8 +47,15 @@ private:
     void showPicture();
     void updateBadges();
     void addBadge(const QString& symbol, QPointF designPosition);
-    void addMedal();
-    void addCrown();
+    struct Mark {
+        int index = NONE;
+        Ptr<display::Object> image;
+    };
+    static constexpr int NONE = -1;
+
+    void showMedal(int medal);
+    void showCrown(int place);
+    void replaceMark(Mark& mark, int index, const QString& symbol, QPointF designPosition);
     void addRoamlyBadge();
     [[nodiscard]] bool isLinked() const { return options_.linkToProfile && player_; }
     [[nodiscard]] bool hasUnreadMessages() const;
@@ -59,7 +66,10 @@ private:
     /// Shared with the chat store, which resets it in place.
     Ref<ChatNotifCount> unread_;
     Ptr<AvatarPicture> picture_;
+    Ptr<display::Container> marks_;
     Ptr<display::Container> badges_;
+    Mark medal_;
+    Mark crown_;
 };
 
 } // namespace brivio

@@ -39,6 +39,8 @@ private:
 class ProfileRankGroup : public ui::Control {
 public:
     ProfileRankGroup(const QString& title, int rankMax, int rank = -1);
+    /// Where the panel starts under the title.
+    [[nodiscard]] double panelTop() const { return panel_->y(); }
 
 private:
     void draw() override;

@@ -29,8 +29,8 @@ ProfileStatDisplayer::ProfileStatDisplayer(const QString& name, double fraction,
                                            const QString& smallValue, QRgb ringColor, QRgb nameColor)
     : fraction_(std::clamp(fraction, 0.0, 1.0))
     , ringColor_(ringColor)
-    , value_(addChild(ControlFactory::getLabel(LabelsTheme::getStatDisplayerValueText(bigValue, smallValue),
-                                               LabelsTheme::PROFILE_STAT_VALUE)))
+    , value_(addChild(ControlFactory::getMarkupLabel(LabelsTheme::getStatDisplayerValueText(bigValue, smallValue),
+                                                     LabelsTheme::PROFILE_STAT_VALUE)))
     , name_(addChild(ControlFactory::getLabel(name, LabelsTheme::PROFILE_STAT_NAME)))
 {
     name_->setTextFormat(LabelsTheme::getStatNameTextRendererFactory(nameColor));

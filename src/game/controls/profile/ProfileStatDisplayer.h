@@ -55,6 +55,8 @@ public:
     ProfileStatGroup(const QString& title, std::vector<ui::ControlPtr> stats, bool separators = true);
 
     [[nodiscard]] const std::vector<ui::ControlPtr>& stats() const { return stats_; }
+    /// Where the panel starts under the title.
+    [[nodiscard]] double panelTop() const { return panel_->y(); }
 
 private:
     void draw() override;

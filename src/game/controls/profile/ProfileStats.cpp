@@ -1,5 +1,6 @@
 #include "game/controls/profile/ProfileStats.h"
 
+#include "game/assets/Assets.h"
 #include "game/controls/profile/ProfileRankGroup.h"
 #include "game/controls/profile/ProfileStatDisplayer.h"
 #include "game/localization/getLS.h"
@@ -13,6 +14,10 @@ namespace {
 constexpr auto SECONDS_SIGN = "\u2019\u2019";
 constexpr auto UNKNOWN = "??";
 constexpr double GROUP_GAP = 20;
+constexpr double LOCK_MARGIN = 6;
+/// How far the lock reaches down into the panel.
+constexpr double LOCK_OVERLAP = 20;
+constexpr double FROST_ALPHA = 0.45;
 
 double roundedToTenth(double value)
 {
@@ -62,6 +67,15 @@ ui::ControlPtr categoriesGroup(const RefList<Category>& categories, const Make& 
         gauges.push_back(position < std::ssize(categories) ? gaugeAt(*categories[position], position)
                                                            : noCategoryGauge());
     return make<ProfileStatGroup>(getLS("PROFILE_GROUP_CATEGORIES_TITLE"), std::move(gauges));
+}
+
+double panelTopOf(const ui::Control& group)
+{
+    if (const auto* stats = dynamic_cast<const ProfileStatGroup*>(&group))
+        return stats->panelTop();
+    if (const auto* rank = dynamic_cast<const ProfileRankGroup*>(&group))
+        return rank->panelTop();
+    return 0;
 }
 
 } // namespace
@@ -166,10 +180,28 @@ ProfileFakeStatsGroup::ProfileFakeStatsGroup(const PlayerProfileResult& profile,
         std::vector{hiddenGauge("PROFILE_GROUP_GAME_HEADSUPS"), hiddenGauge("PROFILE_GROUP_GAME_CHALLENGES"),
                     ui::ControlPtr(make<ProfileTextStatDisplayer>(getLS("PROFILE_GROUP_GAME_COUNT"), UNKNOWN))}));
     groups_.push_back(make<ProfileRankGroup>(getLS("PROFILE_GROUP_RANKINGS_TITLE"), profile.totalNumPlayers));
+    for (std::size_t i = 0; i < groups_.size(); ++i) {
+        frosts_.push_back(addChild(AppAssets::getScale9("ProfileStatGroupBG")));
+        frosts_.back()->setAlpha(FROST_ALPHA);
+    }
     for (const auto& group : groups_) {
         group->setAlpha(GROUP_ALPHA);
         addChild(group);
     }
+    for (std::size_t i = 0; i < groups_.size(); ++i)
+        locks_.push_back(addChild(SecondaryAssets::getFixed("PremiumLockSymbol")));
+}
+
+/// The frost under the group's panel; the lock at the right end of its title, reaching into the panel.
+void ProfileFakeStatsGroup::placeCover(std::size_t index)
+{
+    const ui::Control& group = *groups_[index];
+    const double panelTop = group.y() + panelTopOf(group);
+    frosts_[index]->setSize(group.width(), group.y() + group.height() - panelTop);
+    frosts_[index]->setPosition(group.x(), panelTop);
+    display::Object& lock = *locks_[index];
+    lock.setPosition(std::round(group.x() + group.width() - dp(LOCK_MARGIN) - lock.width()),
+                     std::round(panelTop + dp(LOCK_OVERLAP) - lock.height()));
 }
 
 void ProfileFakeStatsGroup::draw()
@@ -181,6 +213,8 @@ void ProfileFakeStatsGroup::draw()
         ui::place(*group, 0, std::round(y));
         y += group->height() + dp(GROUP_GAP);
     }
+    for (std::size_t i = 0; i < groups_.size(); ++i)
+        placeCover(i);
     setMeasuredSize({width(), std::max(0.0, y - dp(GROUP_GAP))});
 }
 

@@ -58,17 +58,23 @@ public:
                                                          const RefList<Category>& categories);
 };
 
-/// The four statistics groups of a player who is not shown them, stacked and dimmed.
+/// The four statistics groups of a player who is not shown them, stacked and dimmed. Each lies on a frosted card with a
+/// lock at the end of its title, so that it reads as closed rather than missing.
 class ProfileFakeStatsGroup : public ui::Control {
 public:
     static constexpr double GROUP_ALPHA = 0.2;
 
     ProfileFakeStatsGroup(const PlayerProfileResult& profile, const RefList<Category>& categories);
 
+    [[nodiscard]] const std::vector<ui::ObjectPtr>& locks() const { return locks_; }
+
 private:
     void draw() override;
+    void placeCover(std::size_t index);
 
     std::vector<ui::ControlPtr> groups_;
+    std::vector<ui::ObjectPtr> frosts_;
+    std::vector<ui::ObjectPtr> locks_;
 };
 
 } // namespace brivio

@@ -119,6 +119,9 @@ void RCGBar::onAddedToStage()
 void RCGBar::onDispose()
 {
     stopReplaySound();
+    // A badge that is not flying is none of the bar's children.
+    for (const auto& popUp : popups_)
+        popUp->dispose();
     Control::onDispose();
 }
 
@@ -164,7 +167,7 @@ void RCGBar::makePopUps()
         popUp->dispose();
     const int count = std::min(avatarLayer_->numChildren(), RCGPopUp::RANKS);
     for (int rank = 0; rank < count; ++rank)
-        popups_.push_back(add<RCGPopUp>(clock_, rank, count <= 2));
+        popups_.push_back(make<RCGPopUp>(*this, clock_, rank, count <= 2));
 }
 
 void RCGBar::start()

@@ -19,7 +19,8 @@ constexpr auto TWO_PLAYERS_SECOND_SYMBOL = "RCGPopUpSecondTwoPlayersTexture";
 
 } // namespace
 
-RCGPopUp::RCGPopUp(display::Animator& parentClock, int rank, bool isTwoPlayers)
+RCGPopUp::RCGPopUp(display::Container& container, display::Animator& parentClock, int rank, bool isTwoPlayers)
+    : container_(container)
 {
     clock_.attach(parentClock);
     const char* symbol = isTwoPlayers && rank == 1 ? TWO_PLAYERS_SECOND_SYMBOL : SYMBOLS.at(rank);
@@ -56,6 +57,7 @@ void RCGPopUp::show(QPointF start, QPointF end, double duration)
     setScale(0);
     setAlpha(1);
     setVisible(true);
+    container_.addChild(shared<RCGPopUp>());
 
     const double fade = duration * FADE_OUT_DURATION_PERCENT;
     const double travel = duration - fade;
@@ -71,6 +73,7 @@ void RCGPopUp::show(QPointF start, QPointF end, double duration)
 void RCGPopUp::hide()
 {
     setVisible(false);
+    container_.removeChild(shared());
     clock_.purge();
 }
 

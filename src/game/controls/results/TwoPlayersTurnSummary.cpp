@@ -1,6 +1,7 @@
 #include "game/controls/results/TwoPlayersTurnSummary.h"
 
 #include "game/analytics/Analytics.h"
+#include "game/assets/Assets.h"
 #include "game/backend/Config.h"
 #include "game/controls/chat/ChatMessageSender.h"
 #include "game/controls/dialogs/AlertCustom.h"
@@ -19,7 +20,6 @@
 #include "game/model/HeadsUpGame.h"
 #include "game/screens/Screens.h"
 #include "game/service/ChatService.h"
-#include "game/service/FriendService.h"
 #include "game/social/Share.h"
 #include "platform/display/Stage.h"
 #include "platform/vector/TextMarkup.h"
@@ -31,6 +31,8 @@ namespace {
 using display::Ease;
 
 constexpr auto SCREEN_NAME = "Replay";
+/// Design pixels around the versus header's visible part.
+constexpr double CARD_MARGIN = 18;
 constexpr auto REPLAY_SPEED = "TWO_PLAYERS_RCG_REPLAY_SPEED";
 constexpr auto WAIT_ANIMATION_TO_DISPLAY_ACTION = "WAIT_ANIMATION_TO_DISPLAY_ACTION";
 
@@ -63,6 +65,8 @@ void TwoPlayersTurnSummary::initialize()
     waitAnimationToDisplayAction_ = Config::getString(WAIT_ANIMATION_TO_DISPLAY_ACTION) == "true";
     addMatchScore();
 
+    versusCard_ = addChild(AppAssets::getScale9("VersusCardBG"));
+    barCard_ = addChild(AppAssets::getScale9("VersusCardBG"));
     if (matchScore_)
         addChild(matchScore_);
     addChild(versus_);
@@ -149,7 +153,7 @@ void TwoPlayersTurnSummary::draw()
     const double footerX = lone ? (width() - footer_->width()) / 2 : dp(PADDING);
     footer_->setPosition(footerX, height() - dp(PADDING) - footer_->height());
     versus_->setWidth(inner);
-    raceBar_->setWidth(inner);
+    raceBar_->setWidth(inner - 2 * dp(CARD_MARGIN));
     if (matchScore_)
         matchScore_->setX((width() - matchScore_->width()) / 2);
     if (matchScoreStarted_)
@@ -159,9 +163,20 @@ void TwoPlayersTurnSummary::draw()
     versus_->setPosition(dp(PADDING), dp(PADDING));
     const double top = versus_->y() + versus_->height() + dp(GAP);
     const double bottom = footer_->y() - dp(GAP);
-    raceBar_->setPosition(dp(PADDING), top + (bottom - top - raceBar_->height()) / 2);
+    raceBar_->setPosition(dp(PADDING + CARD_MARGIN), top + (bottom - top - raceBar_->height()) / 2);
+    placeCards();
     if (matchScore_)
         matchScore_->setY((height() - matchScore_->height()) / 2);
+}
+
+void TwoPlayersTurnSummary::placeCards()
+{
+    const double top = versus_->y() + versus_->getVersusVisiblePaddingTop() - dp(CARD_MARGIN);
+    const double bottom = versus_->y() + versus_->height() + dp(CARD_MARGIN);
+    versusCard_->setSize(versus_->width(), bottom - top);
+    versusCard_->setPosition(versus_->x(), top);
+    barCard_->setSize(raceBar_->width() + 2 * dp(CARD_MARGIN), raceBar_->height() + 2 * dp(CARD_MARGIN));
+    barCard_->setPosition(raceBar_->x() - dp(CARD_MARGIN), raceBar_->y() - dp(CARD_MARGIN));
 }
 
 void TwoPlayersTurnSummary::showPlayerTime(const Ref<Player>& player)
@@ -188,6 +203,10 @@ void TwoPlayersTurnSummary::playMatchScore()
     clock_.tween(versus_, MATCH_SCORE_VERSUS_MOVE_DURATION,
                  {.y = versusTop - versus_->getVersusVisiblePaddingTop(), .ease = Ease::In, .delay = versusDelay});
     versus_->hideGameType(MATCH_SCORE_DELAY + MATCH_SCORE_GAME_TYPE_HIDE_DELAY, MATCH_SCORE_GAME_TYPE_HIDE_DURATION);
+    for (const auto& card : {versusCard_, barCard_}) {
+        clock_.tween(card, MATCH_SCORE_GAME_TYPE_HIDE_DURATION,
+                     {.alpha = 0, .delay = MATCH_SCORE_DELAY + MATCH_SCORE_GAME_TYPE_HIDE_DELAY});
+    }
 
     const double scoreDelay = MATCH_SCORE_DELAY + MATCH_SCORE_TOTAL_DURATION - MATCH_SCORE_SCORE_FADE_IN_DURATION;
     clock_.tween(matchScore_, MATCH_SCORE_SCORE_FADE_IN_DURATION,
@@ -236,17 +255,16 @@ void TwoPlayersTurnSummary::addAsFriend()
 {
     LoadingDialog::show();
     const Ref<Player> opponent = opponent_;
-    FriendService::addFriend(
+    Friends::befriend(
         opponent,
         [opponent, hideButton = bind([this] { versus_->hideAddAsFriendButton(); })] {
             LoadingDialog::hide();
-            AlertBlue::show(getLS("FRIENDS_LIST_FRIEND_ADDED", vec::escapeMarkup(opponent->name())),
+            AlertBlue::show(getLSMarkup("FRIENDS_LIST_FRIEND_ADDED", opponent->name()),
                             {.title = getLS("FRIENDS_LIST_FRIEND_ADDED_TITLE")});
             hideButton();
             Analytics::addedFriend(opponent, SCREEN_NAME);
         },
         AppError::getHandler());
-    Friends::addFriendOnLocal(opponent);
 }
 
 void TwoPlayersTurnSummary::closeShareCalloutAndGoToNextScreen()

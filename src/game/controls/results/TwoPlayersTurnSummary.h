@@ -40,6 +40,7 @@ protected:
 private:
     void initialize() override;
     void draw() override;
+    void placeCards();
     void onDispose() override;
 
     [[nodiscard]] Ref<TwoPlayersGame> duel() const;
@@ -58,6 +59,9 @@ private:
     display::Animator clock_{this};
     Ref<Player> opponent_;
     Ptr<TwoPlayersVersusGroup> versus_;
+    /// Frame the players and the game, and the bar, until the match score takes their place.
+    ui::ObjectPtr versusCard_;
+    ui::ObjectPtr barCard_;
     Ptr<RCGBar> raceBar_;
     Ptr<HeadsUpScoreIncrementer> matchScore_;
     ui::ControlPtr footer_;

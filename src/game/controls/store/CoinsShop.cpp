@@ -53,7 +53,7 @@ void CoinsShop::giveFreeCoins(Callback onOk)
     GameData::addCoins(coinsForVideo(), 0, 0);
     AppService::giveCoinsAfterIncentivizedAd();
     Analytics::watchedIncentivizedAd("Coins");
-    AlertBlue::show(getLS("SHOP_COINS_COMPLETE", coinsForVideo()),
+    AlertBlue::show(getLSMarkup("SHOP_COINS_COMPLETE", coinsForVideo()),
                     {
                         .title = getLS("SHOP_COINS_FOR_AD_COMPLETE_TITLE"),
                         .buttons = okButton(std::move(onOk)),

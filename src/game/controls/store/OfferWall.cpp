@@ -6,6 +6,7 @@
 #include "game/analytics/AnalyticsEvent.h"
 #include "game/analytics/ConversionTracking.h"
 #include "game/art/Art.h"
+#include "game/assets/AppBackground.h"
 #include "game/assets/Assets.h"
 #include "game/assets/NativeArt.h"
 #include "game/backend/Config.h"
@@ -39,6 +40,7 @@ namespace {
 
 constexpr double APP_ICON_SIZE = 70;
 constexpr int APP_INSTALL_SEGMENT = 1;
+constexpr double CARD_GAP = 16;
 
 constexpr OfferWall::Kind coinsKind(const char* analyticsType)
 {
@@ -55,7 +57,9 @@ constexpr OfferWall::Kind TYPE_TICKETS{
 void open(const OfferWall::Kind& kind, Callback onClose)
 {
     TweenPopUpManager::setNextPopUpProperties({.appearFrom = Align::Right, .disappearTo = Align::Right});
-    ui::PopUps::add(make<OfferWall>(kind, std::move(onClose)), {.overlayFactory = AppTheme::invisibleOverlayFactory});
+    const auto wall = make<OfferWall>(kind, std::move(onClose));
+    ui::PopUps::add(wall,
+                    {.overlayFactory = AppTheme::invisibleOverlayFactory, .onBack = wall->bind(&OfferWall::close)});
 }
 
 display::TexturePtr drawVideoIcon()
@@ -72,11 +76,11 @@ display::TexturePtr drawVideoIcon()
 }
 
 /// A title with a dash already says what to do.
-QString labelOf(const NativeAd& offer)
+vec::Markup labelOf(const NativeAd& offer)
 {
     const QString title = offer.getAppName();
     const bool needsHint = offer.getType() == APP_INSTALL_SEGMENT && !title.contains(" - ") && !title.contains(" – ");
-    return ListsTheme::getOfferwallText(title, needsHint ? getLS("OFFERWALL_DESCRIPTION") : QString());
+    return ListsTheme::getOfferwallText(title, needsHint ? getLSMarkup("OFFERWALL_DESCRIPTION") : vec::Markup());
 }
 
 } // namespace
@@ -116,6 +120,8 @@ void OfferWall::initialize()
     setBackground(SecondaryAssets::getScale9("PopUpListLastItemUp"));
     setSize(display::stage().size());
     setLeftItems({ControlFactory::getButton({}, ButtonsTheme::BACK, bind(&OfferWall::close))});
+    // The game's own backdrop, for the cards of the offers and of the message that there are none.
+    addAnchored(make<ui::Group>(), ui::Anchors::fill())->setBackground(make<AppBackground>());
     loading_ = addAnchored(make<LoadingDialog>(QString(), LoadingDialog::ROTATING_DARK), ui::Anchors::centered());
     Ads::supersonicAdsProvider().fetchOfferwallAds(kind_.rewardType, bind(&OfferWall::showOffers));
 }
@@ -130,6 +136,7 @@ void OfferWall::showOffers(const RefList<NativeAd>& offers)
         offerRows_.push_back(offerRow(offer));
 
     list_ = addAnchored(make<ui::GroupedList>(), ui::Anchors::fill());
+    list_->setLayout({.gap = dp(CARD_GAP), .padding = dp(Insets(CARD_GAP))});
     list_->setScrollPolicies(ui::ScrollPolicy::Off, ui::ScrollPolicy::Auto);
     list_->setElasticEdges(false);
     list_->setRowStyles({.all = ListsTheme::POPUP_OFFERWALL_LIST_ITEM});
@@ -149,8 +156,15 @@ void OfferWall::showRows()
 void OfferWall::showEmptyMessage()
 {
     const double inset = dp(AppTheme::DEFAULT_PADDING);
-    addAnchored(ControlFactory::getLabel(getLS("OFFERWALL_NO_OFFERS"), LabelsTheme::POP_UP_MESSAGE, WordWrap::On),
-                {.right = inset, .left = inset, .verticalCenter = 0});
+    const auto card = make<ui::Group>(ui::VerticalLayout{
+        .gap = dp(CARD_GAP), .padding = {dp(2 * CARD_GAP), inset}, .horizontalAlign = Align::Center});
+    card->setBackground(AppAssets::getScale9("ListSingleItemUp"));
+    card->addChild(SecondaryAssets::getFixed("LoadingJumpingLemonSymbol"));
+    const auto message =
+        ControlFactory::getLabel(getLS("OFFERWALL_NO_OFFERS"), LabelsTheme::POP_UP_MESSAGE, WordWrap::On);
+    message->setPercentSize({.width = 100});
+    card->addChild(message);
+    addAnchored(card, {.right = dp(CARD_GAP), .left = dp(CARD_GAP), .verticalCenter = 0});
 }
 
 ui::RowData OfferWall::offerRow(const Ref<NativeAd>& offer)
@@ -177,7 +191,7 @@ void OfferWall::proposeVideo()
         return Ads::fetchNextIncentiveInterstitial(bind(&OfferWall::proposeVideo));
     if (!videoIcon_)
         videoIcon_ = drawVideoIcon();
-    videoRow_ = {make<display::Image>(videoIcon_), getLS("OFFERWALL_VIDEO"),
+    videoRow_ = {make<display::Image>(videoIcon_), getLSMarkup("OFFERWALL_VIDEO"),
                  rewardButton(kind_.videoReward(), bind(&OfferWall::playVideo))};
     showRows();
     log(AnalyticsEvent::SAW_INCENTIVIZED_AD_BUTTON);

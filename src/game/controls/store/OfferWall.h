@@ -22,6 +22,9 @@ public:
 
     OfferWall(const Kind& kind, Callback onClose);
 
+    /// As its back button and the back key do.
+    void close();
+
 private:
     void initialize() override;
     void showOffers(const RefList<NativeAd>& offers);
@@ -33,7 +36,6 @@ private:
     void playVideo();
     void replaceVideo();
     void log(const char* event) const;
-    void close();
 
     const Kind& kind_;
     Callback onClose_;

@@ -13,9 +13,9 @@ void Shops::showCoinsShop(Callback onClose)
     CoinsShop(std::move(onClose), OfferWall::canBeShown()).showPanel();
 }
 
-void Shops::showNotEnoughCoinsAlert(Callback onClose, const QString& message)
+void Shops::showNotEnoughCoinsAlert(Callback onClose, const vec::Markup& message)
 {
-    const QString text = message.isEmpty() ? getLS("NOT_ENOUGH_COINS_ALERT_DEFAULT") : message;
+    const vec::Markup text = message.isEmpty() ? getLSMarkup("NOT_ENOUGH_COINS_ALERT_DEFAULT") : message;
     NotEnoughCoinsAlert{std::move(onClose), text, OfferWall::canBeShown()}.show();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/model/BackendError.h"
+#include "platform/vector/Markup.h"
 
 namespace brivio {
 
@@ -9,7 +10,7 @@ class Shops {
 public:
     static void showCoinsShop(Callback onClose = {});
     /// `onClose` runs when the alert is closed, or else the offer wall that it leads to.
-    static void showNotEnoughCoinsAlert(Callback onClose = {}, const QString& message = {});
+    static void showNotEnoughCoinsAlert(Callback onClose = {}, const vec::Markup& message = {});
     static void showTicketsShop(Callback onEnoughTickets = {}, Callback onNotEnoughTickets = {});
 };
 

@@ -60,7 +60,8 @@ DescriptorPtr StorePanelPopUp::getDescriptor(int index)
     const auto row = make<ProductDescriptor>();
     row->product = product;
     row->icon = ControlFactory::getSpacer({.width = 8});
-    row->label = product->description;
+    // Our server's text.
+    row->label = vec::Markup::trusted(product->description);
     row->accessory = button;
     return row;
 }

@@ -58,7 +58,7 @@ void TicketsWindow::giveTicketsForFree(Callback onOk)
     GameData::addTickets(TICKETS_FOR_INCENTIVE_AD);
     AppService::giveTicketsAfterIncentivizedAd();
     Analytics::watchedIncentivizedAd("Ticket");
-    AlertBlue::show(getLS("SHOP_TOURNAMENT_TICKETS_FOR_AD_COMPLETE", TICKETS_FOR_INCENTIVE_AD),
+    AlertBlue::show(getLSMarkup("SHOP_TOURNAMENT_TICKETS_FOR_AD_COMPLETE", TICKETS_FOR_INCENTIVE_AD),
                     {
                         .title = getLS("SHOP_TOURNAMENT_TICKETS_FOR_AD_COMPLETE_TITLE"),
                         .buttons = okButton(std::move(onOk)),

@@ -63,7 +63,8 @@ private:
     ui::ObjectPtr accessory_;
 };
 
-/// A cup folded into one block.
+/// A cup folded into one block. One that nobody has reached folds down to its header, with a lock on its prize while
+/// it is not won.
 class HomeCupRenderer : public ui::Control {
 public:
     explicit HomeCupRenderer(const CupRow& cup);
@@ -73,6 +74,7 @@ private:
 
     Ptr<HomeChampionshipRenderer> block_;
     Ptr<HomeCupHeader> header_;
+    ui::ObjectPtr lock_;
 };
 
 [[nodiscard]] ui::ObjectPtr makeWonMark();

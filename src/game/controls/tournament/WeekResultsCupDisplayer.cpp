@@ -11,6 +11,9 @@ namespace brivio {
 namespace {
 
 constexpr double PADDING = 15;
+constexpr double HEIGHT = 174;
+/// Without champions there is only the title to show.
+constexpr double EMPTY_HEIGHT = 70;
 
 } // namespace
 
@@ -34,7 +37,7 @@ void WeekResultsCupHeader::draw()
 
 WeekResultsResults::WeekResultsResults(int cup, RefList<Player> champions)
 {
-    setHeight(174_dp);
+    setHeight(dp(champions.empty() ? EMPTY_HEIGHT : HEIGHT));
     setBackground(AppAssets::getScale9(CupArt(cup).symbol("Cup%1LastItemBG")));
     title_ = add<ui::Label>(getLS("WEEK_RESULTS_TITLE"), LabelsTheme::getTournamentTitleTextRendererFactory(0x3C5A67));
     champions_ = add<ChampionsDisplayer>(std::move(champions), ChampionsOptions{.linkToProfile = false});

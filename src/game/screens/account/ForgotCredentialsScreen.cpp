@@ -16,7 +16,7 @@ namespace {
 void credentialsEmailed(const QString& email, const Callback& onOk)
 {
     LoadingDialog::hide();
-    AlertBlue::show(getLS("FORGOT_CREDENTIALS_SUCCESS", vec::escapeMarkup(email)),
+    AlertBlue::show(getLSMarkup("FORGOT_CREDENTIALS_SUCCESS", email),
                     {.title = getLS("FORGOT_CREDENTIALS_SUCCESS_TITLE"), .buttons = okButton(onOk)});
 }
 
@@ -25,17 +25,17 @@ void credentialsEmailed(const QString& email, const Callback& onOk)
 void ForgotCredentialsScreen::initialize()
 {
     FormScreen::initialize();
-    emailText_ = addField({.emailKeyboard = true, .prompt = getLS("FORGOT_CREDENTIALS_PROMPT_EMAIL")});
+    emailText_ = addField({.emailKeyboard = true, .prompt = getLSMarkup("FORGOT_CREDENTIALS_PROMPT_EMAIL")});
     addSubmitButton(getLS("FORGOT_CREDENTIALS_BTN"), ButtonsTheme::GREEN);
     emailText_->setFocus();
 }
 
-OptionalText ForgotCredentialsScreen::findProblem() const
+std::optional<vec::Markup> ForgotCredentialsScreen::findProblem() const
 {
     if (email().isEmpty())
-        return getLS("FORGOT_CREDENTIALS_WARN_NO_EMAIL");
+        return getLSMarkup("FORGOT_CREDENTIALS_WARN_NO_EMAIL");
     if (!isValidEmail(email()))
-        return getLS("REGISTER_WARN_INVALID_EMAIL");
+        return getLSMarkup("REGISTER_WARN_INVALID_EMAIL");
     return {};
 }
 

@@ -8,7 +8,7 @@ namespace brivio {
 class ForgotCredentialsScreen : public FormScreen {
 private:
     void initialize() override;
-    [[nodiscard]] OptionalText findProblem() const override;
+    [[nodiscard]] std::optional<vec::Markup> findProblem() const override;
     void submit() override;
 
     [[nodiscard]] QString email() const { return emailText_->text().trimmed(); }

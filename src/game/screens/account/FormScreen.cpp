@@ -11,7 +11,19 @@ FormScreen::FormScreen(const QString& title)
 {
     if (title.isEmpty())
         setHeaderStyleName(HeadersTheme::LOGO);
-    setLayout(ui::VerticalLayout{.gap = 25_dp, .padding = dp({40, 50, 120}), .verticalAlign = Align::Middle});
+    setLayout(ui::VerticalLayout{.gap = 16_dp, .padding = dp({16, 30, 40}), .verticalAlign = Align::Middle});
+}
+
+ui::Group& FormScreen::card()
+{
+    if (!card_)
+        card_ = add<FormCard>();
+    return card_->content();
+}
+
+void FormScreen::addHeading(const QString& text)
+{
+    card().addChild(ControlFactory::getLabel(text, LabelsTheme::FORM_TITLE, WordWrap::On));
 }
 
 void FormScreen::addExplanation(const QString& text)
@@ -21,26 +33,26 @@ void FormScreen::addExplanation(const QString& text)
 
 Ptr<ui::TextInput> FormScreen::addField(const TextInputOptions& options)
 {
-    const auto field = addChild(ControlFactory::getTextInput(options));
+    const auto field = card().addChild(ControlFactory::getTextInput(options));
     field->addEventListener(ui::TextInput::ENTER, this, [this, index = fields_.size()] { leaveField(index); });
     return fields_.emplace_back(field);
 }
 
 Ptr<ui::TextInput> FormScreen::addUsernameField(int maxChars)
 {
-    return addField({.prompt = getLS("REGISTER_PROMPT_USERNAME"),
+    return addField({.prompt = getLSMarkup("REGISTER_PROMPT_USERNAME"),
                      .maxChars = maxChars,
                      .allowedChars = Player::UNIQUE_USERNAME_RESTRICT});
 }
 
 Ptr<ui::TextInput> FormScreen::addPasswordField()
 {
-    return addField({.password = true, .prompt = getLS("REGISTER_PROMPT_PASSWORD")});
+    return addField({.password = true, .prompt = getLSMarkup("REGISTER_PROMPT_PASSWORD")});
 }
 
 void FormScreen::addSubmitButton(const QString& label, const QString& style)
 {
-    addChild(ControlFactory::getButton(label, style, bind(&FormScreen::validateUserForm)));
+    card().addChild(ControlFactory::getButton(label, style, bind(&FormScreen::validateUserForm)));
 }
 
 void FormScreen::labelReturnKeys()
@@ -62,7 +74,7 @@ void FormScreen::validateUserForm()
 {
     for (const auto& field : fields_)
         field->clearFocus();
-    if (const OptionalText problem = findProblem())
+    if (const auto problem = findProblem())
         AlertBlue::show(*problem, {.title = getLS("STD_OUPS")});
     else
         submit();

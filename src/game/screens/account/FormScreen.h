@@ -2,10 +2,11 @@
 
 #include "game/controls/HeadedScreen.h"
 #include "game/controls/factory/ControlFactory.h"
+#include "game/screens/account/FormCard.h"
 
 namespace brivio {
 
-/// The base of the account screens: a column of fields and a button. The return key leads from field to field, and
+/// The base of the account screens: a card of fields and a button. The return key leads from field to field, and
 /// submits from the last one.
 class FormScreen : public HeadedScreen {
 protected:
@@ -13,11 +14,14 @@ protected:
     explicit FormScreen(const QString& title = {});
 
     /// The first thing that is wrong with what has been typed, as the text of a warning.
-    [[nodiscard]] virtual OptionalText findProblem() const = 0;
+    [[nodiscard]] virtual std::optional<vec::Markup> findProblem() const = 0;
     /// Runs only when there is no problem.
     virtual void submit() = 0;
 
+    /// Above the card.
     void addExplanation(const QString& text);
+    /// At the top of the card.
+    void addHeading(const QString& text);
     Ptr<ui::TextInput> addField(const TextInputOptions& options);
     Ptr<ui::TextInput> addUsernameField(int maxChars);
     Ptr<ui::TextInput> addPasswordField();
@@ -26,10 +30,13 @@ protected:
     void labelReturnKeys();
 
 private:
+    /// Made on the first call, below what has been added so far.
+    [[nodiscard]] ui::Group& card();
     void leaveField(std::size_t index);
     void validateUserForm();
 
     std::vector<Ptr<ui::TextInput>> fields_;
+    Ptr<FormCard> card_;
 };
 
 } // namespace brivio

@@ -48,6 +48,8 @@ void LoginScreen::initialize()
 {
     FormScreen::initialize();
     auto& flow = ScreenManager::flow<LoginScreenManager>();
+    // The words of the welcome screen's button that led here.
+    addHeading(getLS("WELCOME_CONNECT"));
     usernameText_ = addUsernameField(USERNAME_MAX_CHARS);
     passwordText_ = addPasswordField();
     labelReturnKeys();
@@ -60,14 +62,14 @@ void LoginScreen::initialize()
     Analytics::logGlobalEvent(AnalyticsEvent::SAW_LOGIN_SCREEN);
 }
 
-OptionalText LoginScreen::findProblem() const
+std::optional<vec::Markup> LoginScreen::findProblem() const
 {
     if (username().isEmpty())
-        return getLS("LOGIN_WARN_NO_USERNAME");
+        return getLSMarkup("LOGIN_WARN_NO_USERNAME");
     if (password().isEmpty())
-        return getLS("LOGIN_WARN_NO_PASSWORD");
+        return getLSMarkup("LOGIN_WARN_NO_PASSWORD");
     if (!PlayerPassword::isValidPassword(password()))
-        return PlayerPassword::wrongPasswordMessage();
+        return vec::Markup::trusted(PlayerPassword::wrongPasswordMessage());
     return {};
 }
 

@@ -8,7 +8,7 @@ namespace brivio {
 class LoginScreen : public FormScreen {
 private:
     void initialize() override;
-    [[nodiscard]] OptionalText findProblem() const override;
+    [[nodiscard]] std::optional<vec::Markup> findProblem() const override;
     void submit() override;
 
     void addAdminForm();

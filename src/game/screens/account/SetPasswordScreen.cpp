@@ -23,12 +23,12 @@ void SetPasswordScreen::initialize()
     addSubmitButton(getLS("DISCONNECT_SET_PASSWORD_BTN"), ButtonsTheme::GREEN_BIG);
 }
 
-OptionalText SetPasswordScreen::findProblem() const
+std::optional<vec::Markup> SetPasswordScreen::findProblem() const
 {
     if (password().isEmpty())
-        return getLS("REGISTER_WARN_NO_PASSWORD");
+        return getLSMarkup("REGISTER_WARN_NO_PASSWORD");
     if (!PlayerPassword::isValidPassword(password()))
-        return PlayerPassword::wrongPasswordMessage();
+        return vec::Markup::trusted(PlayerPassword::wrongPasswordMessage());
     return {};
 }
 

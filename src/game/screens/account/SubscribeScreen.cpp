@@ -60,29 +60,31 @@ SubscribeScreen::SubscribeScreen()
 void SubscribeScreen::initialize()
 {
     FormScreen::initialize();
+    // The words of the welcome screen's button that led here.
+    addHeading(getLS("WELCOME_REGISTER"));
     usernameText_ = addUsernameField(Player::UNIQUE_USERNAME_MAX_LENGTH);
     if (group_.withPassword)
         passwordText_ = addPasswordField();
     if (group_.withEmail)
-        emailText_ = addField({.emailKeyboard = true, .prompt = getLS("REGISTER_PROMPT_EMAIL_2")});
+        emailText_ = addField({.emailKeyboard = true, .prompt = getLSMarkup("REGISTER_PROMPT_EMAIL_2")});
     labelReturnKeys();
     addSubmitButton(getLS("REGISTER_BTN"), ButtonsTheme::GREEN_BIG);
     Analytics::logGlobalEvent(AnalyticsEvent::SAW_SUBSCRIBE_SCREEN);
 }
 
-OptionalText SubscribeScreen::findProblem() const
+std::optional<vec::Markup> SubscribeScreen::findProblem() const
 {
     const auto [username, password, email] = registration();
     if (username.isEmpty())
-        return getLS("REGISTER_WARN_NO_USERNAME");
+        return getLSMarkup("REGISTER_WARN_NO_USERNAME");
     if (password && password->isEmpty())
-        return getLS("REGISTER_WARN_NO_PASSWORD");
+        return getLSMarkup("REGISTER_WARN_NO_PASSWORD");
     if (!Player::isValidUniqueUsername(username))
-        return Player::getInvalidUsernameMessage(username);
+        return vec::Markup::trusted(Player::getInvalidUsernameMessage(username));
     if (password && !PlayerPassword::isValidPassword(*password))
-        return PlayerPassword::wrongPasswordMessage();
+        return vec::Markup::trusted(PlayerPassword::wrongPasswordMessage());
     if (email && !email->isEmpty() && !isValidEmail(*email))
-        return getLS("REGISTER_WARN_INVALID_EMAIL");
+        return getLSMarkup("REGISTER_WARN_INVALID_EMAIL");
     return {};
 }
 
@@ -111,7 +113,7 @@ void SubscribeScreen::confirmBlankEmail()
                                   {getLS("STD_CANCEL")}};
     if (group_.withBlankEmailConfirmationOKGreen)
         std::ranges::reverse(buttons);
-    AlertBlue::show(getLS("REGISTER_WARN_NO_EMAIL"),
+    AlertBlue::show(getLSMarkup("REGISTER_WARN_NO_EMAIL"),
                     {.title = getLS("REGISTER_WARN_NO_EMAIL_TITLE"), .buttons = buttons});
 }
 

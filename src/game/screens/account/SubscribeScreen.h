@@ -19,7 +19,7 @@ public:
 
 private:
     void initialize() override;
-    [[nodiscard]] OptionalText findProblem() const override;
+    [[nodiscard]] std::optional<vec::Markup> findProblem() const override;
     void submit() override;
 
     [[nodiscard]] Registration registration() const;

@@ -38,18 +38,18 @@ void UsernameScreen::initialize()
     SplashScreen::hide();
 }
 
-OptionalText UsernameScreen::findProblem() const
+std::optional<vec::Markup> UsernameScreen::findProblem() const
 {
     if (username().isEmpty())
-        return getLS("REGISTER_WARN_NO_USERNAME");
+        return getLSMarkup("REGISTER_WARN_NO_USERNAME");
     if (!Player::isValidUniqueUsername(username()))
-        return Player::getInvalidUsernameMessage(username());
+        return vec::Markup::trusted(Player::getInvalidUsernameMessage(username()));
     return {};
 }
 
 void UsernameScreen::explainToOldPlayer() const
 {
-    AlertBlue::show(getLS("REGISTER_FB_USERNAME_OLD_USERS", vec::escapeMarkup(email)),
+    AlertBlue::show(getLSMarkup("REGISTER_FB_USERNAME_OLD_USERS", email),
                     {.title = getLS("REGISTER_FB_USERNAME_OLD_USERS_TITLE")});
 }
 

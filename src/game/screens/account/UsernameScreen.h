@@ -9,7 +9,7 @@ namespace brivio {
 class UsernameScreen : public FormScreen, public UsernameInputs {
 private:
     void initialize() override;
-    [[nodiscard]] OptionalText findProblem() const override;
+    [[nodiscard]] std::optional<vec::Markup> findProblem() const override;
     void submit() override { pickUpUsername(username()); }
 
     [[nodiscard]] QString username() const { return usernameText_->text().trimmed(); }

@@ -146,7 +146,7 @@ void ChatScreen::loadOldMessages()
 void ChatScreen::sendMessage(const QString& text)
 {
     if (text.trimmed().isEmpty()) {
-        AlertBlue::show(getLS("CHAT_MESSAGE_EMPTY"), {.title = getLS("STD_OUPS")});
+        AlertBlue::show(getLSMarkup("CHAT_MESSAGE_EMPTY"), {.title = getLS("STD_OUPS")});
         return;
     }
     logger.info("Sending a new message ...");

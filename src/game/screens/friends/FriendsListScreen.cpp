@@ -26,7 +26,7 @@ constexpr int USERNAME_MAX_CHARS = 40;
 
 void warn(const QString& key)
 {
-    AlertBlue::show(getLS(key), {.title = getLS("STD_OUPS")});
+    AlertBlue::show(getLSMarkup(key), {.title = getLS("STD_OUPS")});
 }
 
 } // namespace
@@ -43,7 +43,7 @@ void FriendsListScreen::initialize()
     setShowsScrollBars(false);
     setLayout(ui::VerticalLayout{.gap = 10_dp, .padding = dp({15, 15, 0})});
 
-    usernameInput_ = ControlFactory::getTextInput({.prompt = getLS("FRIENDS_LIST_FIND_WITH_USERNAME"),
+    usernameInput_ = ControlFactory::getTextInput({.prompt = getLSMarkup("FRIENDS_LIST_FIND_WITH_USERNAME"),
                                                    .maxChars = USERNAME_MAX_CHARS,
                                                    .allowedChars = Player::UNIQUE_USERNAME_RESTRICT});
     usernameInput_->setPercentSize({.width = 100});
@@ -111,7 +111,7 @@ void FriendsListScreen::addFriend()
         username,
         [showAdded](const Ref<Player>& added) {
             LoadingDialog::hide();
-            AlertBlue::show(getLS("FRIENDS_LIST_FRIEND_ADDED", vec::escapeMarkup(added->name())),
+            AlertBlue::show(getLSMarkup("FRIENDS_LIST_FRIEND_ADDED", added->name()),
                             {.title = getLS("FRIENDS_LIST_FRIEND_ADDED_TITLE"), .icon = make<Avatar>(added)});
             Analytics::addedFriend(added, "FriendList");
             Friends::addFriendOnLocal(added);
@@ -134,8 +134,7 @@ void FriendsListScreen::deleteFriend(const Ref<ListFriendData>& row)
 {
     const Ref<Player> player = row->toPlayer();
     FriendService::removeFriend(player, {}, AppError::getHandler());
-    AlertBlue::show(getLS("FRIEND_REMOVE_HINT", vec::escapeMarkup(row->name())),
-                    {.title = getLS("FRIEND_REMOVE_HINT_TITLE")});
+    AlertBlue::show(getLSMarkup("FRIEND_REMOVE_HINT", row->name()), {.title = getLS("FRIEND_REMOVE_HINT_TITLE")});
     Friends::removeFriendOnLocal(player);
     if (const int index = list_->getItemIndex(*row); index >= 0)
         list_->removeItemAt(index);

@@ -37,7 +37,7 @@ constexpr double SEARCH_BUTTON_MIN_WIDTH = 260;
 
 void showProblem(const char* key)
 {
-    AlertBlue::show(getLS(key), {.title = getLS("STD_OUPS")});
+    AlertBlue::show(getLSMarkup(key), {.title = getLS("STD_OUPS")});
 }
 
 /// To the heads-up picker, with the opponent when one is known.
@@ -108,7 +108,7 @@ void FindOpponentScreen::initialize()
 
 ui::ControlPtr FindOpponentScreen::makeUsernamePanel()
 {
-    usernameInput_ = ControlFactory::getTextInput({.prompt = getLS("FIND_OPPONENT_WITH_USERNAME_LBL"),
+    usernameInput_ = ControlFactory::getTextInput({.prompt = getLSMarkup("FIND_OPPONENT_WITH_USERNAME_LBL"),
                                                    .maxChars = USERNAME_MAX_CHARS,
                                                    .allowedChars = Player::UNIQUE_USERNAME_RESTRICT});
     const auto search = ControlFactory::getButton(getLS("FIND_OPPONENT_WITH_USERNAME_BTN"), ButtonsTheme::GREEN,
@@ -194,7 +194,7 @@ void FindOpponentScreen::foundPlayer(const Ref<Player>& player, const QString& t
     if (player->name().trimmed() == typed.trimmed())
         return createGame(player->id);
     const QString id = player->id;
-    AlertBlue::show(getLS("FIND_OPPONENT_DID_YOU_MEAN", vec::escapeMarkup(player->name())),
+    AlertBlue::show(getLSMarkup("FIND_OPPONENT_DID_YOU_MEAN", player->name()),
                     {.title = getLS("FIND_OPPONENT_OPPONENT"),
                      .buttons = {{getLS("STD_NO")}, {getLS("STD_YES"), [id] { createGame(id); }}},
                      .icon = make<Avatar>(player, AvatarOptions{.displayCrown = false})});

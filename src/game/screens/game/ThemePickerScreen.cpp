@@ -140,7 +140,7 @@ void ThemePickerScreen::buyTheme(const Ref<Theme>& theme)
     if (!GameData::hasEnoughCoins(price))
         return Shops::showNotEnoughCoinsAlert();
     AlertBlue::show(
-        getLS("THEME_PICKER_SPEND_COINS_ALERT_CONTENT"),
+        getLSMarkup("THEME_PICKER_SPEND_COINS_ALERT_CONTENT"),
         {.title = getLS("THEME_PICKER_SPEND_COINS_ALERT_TITLE"),
          .buttons = {{getLS("STD_CANCEL")}, {getLS("STD_YES"), bind([this, theme] { confirmedBuying(theme); })}}});
 }
@@ -177,7 +177,7 @@ void ThemePickerScreen::shakeThemes()
     }
     if (asksBeforeShaking()) {
         Cache::shakeThemesWarningDisplayCount.put(1);
-        AlertBlue::show(getLS("THEME_PICKER_CHANGE_THEMES_ALERT_CONTENT", price),
+        AlertBlue::show(getLSMarkup("THEME_PICKER_CHANGE_THEMES_ALERT_CONTENT", price),
                         {.title = getLS("THEME_PICKER_CHANGE_THEMES_ALERT_TITLE"),
                          .buttons = {{getLS("STD_NO")}, {getLS("STD_YES"), bind(&ThemePickerScreen::shakeThemes)}}});
         return;

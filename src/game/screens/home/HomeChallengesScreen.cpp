@@ -69,7 +69,7 @@ void createChallenge()
         return !challenge->isFinished() || !challenge->hasSeenResults(GameData::player);
     });
     if (held >= HomeChallengesScreen::MAX_CREATED)
-        AlertBlue::show(getLS("HOME_CHALLENGES_LIMIT_POPUP", HomeChallengesScreen::MAX_CREATED),
+        AlertBlue::show(getLSMarkup("HOME_CHALLENGES_LIMIT_POPUP", HomeChallengesScreen::MAX_CREATED),
                         {.title = getLS("STD_OUPS")});
     else
         inHomeFlow(&HomeScreenManager::onChallengeThemePicker);
@@ -168,7 +168,7 @@ void HomeChallengesScreen::collectOverdue(const Ref<ChallengeGame>& challenge)
         HomeScreen::instance()->playerDesc()->updateCoins();
         updatePlayerChallenges();
     };
-    AlertBlue::show(getLS("HOME_CHALLENGES_OVERDUE", challenge->stake),
+    AlertBlue::show(getLSMarkup("HOME_CHALLENGES_OVERDUE", challenge->stake),
                     {.title = getLS("HOME_CHALLENGES_OVERDUE_TITLE"), .buttons = okButton(acknowledged)});
 }
 
@@ -176,7 +176,7 @@ void HomeChallengesScreen::askToPickUp(const Ref<ChallengeGame>& challenge)
 {
     const auto confirm = [this, challenge] {
         AlertBlue::show(
-            getLS("HOME_CHALLENGES_PICKUP", challenge->stake),
+            getLSMarkup("HOME_CHALLENGES_PICKUP", challenge->stake),
             {.title = getLS("HOME_CHALLENGES_PICKUP_TITLE"),
              .buttons = {{getLS("STD_CANCEL")}, {getLS("STD_YES"), [this, challenge] { pickUp(challenge); }}}});
     };
@@ -214,7 +214,7 @@ void HomeChallengesScreen::pickUpFailed(const Ref<BackendError>& error)
     LoadingDialog::hide();
     if (error->code != BackendError::CHALLENGE_NOT_READY)
         return;
-    AlertBlue::show(getLS("HOME_CHALLENGES_ALREADY_PICKED_UP"), {.title = getLS("STD_OUPS")});
+    AlertBlue::show(getLSMarkup("HOME_CHALLENGES_ALREADY_PICKED_UP"), {.title = getLS("STD_OUPS")});
     Challenges::updateChallenges(bind(&HomeChallengesScreen::updateChallengesToFace), AppError::getHandler(), true,
                                  true);
 }

@@ -3,6 +3,7 @@
 #include "game/controls/PullToRefresh.h"
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/LoadingDialog.h"
+#include "game/controls/logo/Mascot.h"
 #include "game/controls/player/Avatar.h"
 #include "game/data/GameData.h"
 #include "game/data/ServerDate.h"
@@ -25,6 +26,9 @@ namespace {
 const runtime::Logger logger{"HomeHeadsUpScreen"};
 
 constexpr double verticalPadding = 15;
+constexpr double MASCOT_MARGIN = 24;
+constexpr double MASCOT_MIN_SCALE = 0.6;
+constexpr double MASCOT_RAYS = 2.4;
 
 using Items = std::vector<HomeSubScreenItemDescriptor>;
 
@@ -98,7 +102,30 @@ void HomeHeadsUpScreen::initialize()
 {
     setLayout({.padding = dp({verticalPadding, 0})});
     pullToRefresh_ = PullToRefresh::attach(*this, bind(&HomeHeadsUpScreen::refresh));
+    // Behind the rows, which never reach it while it shows.
+    mascot_ = addChildAt(make<Mascot>("HomeLemonSymbol", MASCOT_RAYS), 0);
     update();
+}
+
+QSizeF HomeHeadsUpScreen::arrangeContent(const ui::Room& view)
+{
+    const QSizeF size = HomeSubScreenList::arrangeContent(view);
+    contentHeight_ = size.height();
+    return size;
+}
+
+void HomeHeadsUpScreen::arrange()
+{
+    HomeSubScreenList::arrange();
+    mascot_->setScale(1);
+    mascot_->validate();
+    // It shrinks to the room, down to a size where it still reads as the mascot.
+    const double room = height() - contentHeight_;
+    const double scale = std::min(1.0, (room - 2 * dp(MASCOT_MARGIN)) / std::max(1.0, mascot_->height()));
+    mascot_->setVisible(scale >= MASCOT_MIN_SCALE);
+    mascot_->setScale(std::max(scale, MASCOT_MIN_SCALE));
+    const QSizeF shown = mascot_->size() * mascot_->scaleX();
+    mascot_->setPosition((width() - shown.width()) / 2, contentHeight_ + (room - shown.height()) / 2);
 }
 
 void HomeHeadsUpScreen::update()
@@ -144,10 +171,9 @@ void HomeHeadsUpScreen::askToGiveUp(const Ref<HeadsUpGame>& game)
         update();
     };
     LoadingDialog::hide();
-    AlertBlue::show(
-        getLS("HOME_HEADSUP_CONFIRM_GIVEUP", vec::escapeMarkup(game->getOpponent(GameData::player)->name())),
-        {.title = getLS("HOME_HEADSUP_CONFIRM_GIVEUP_TITLE"),
-         .buttons = {{getLS("HOME_HEADSUP_CONFIRM_GIVEUP_BTN"), giveUp}, {getLS("STD_CANCEL")}}});
+    AlertBlue::show(getLSMarkup("HOME_HEADSUP_CONFIRM_GIVEUP", game->getOpponent(GameData::player)->name()),
+                    {.title = getLS("HOME_HEADSUP_CONFIRM_GIVEUP_TITLE"),
+                     .buttons = {{getLS("HOME_HEADSUP_CONFIRM_GIVEUP_BTN"), giveUp}, {getLS("STD_CANCEL")}}});
 }
 
 void HomeHeadsUpScreen::nudge(const Ref<HeadsUpGame>& game)

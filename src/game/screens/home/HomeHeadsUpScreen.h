@@ -18,6 +18,8 @@ public:
 
 private:
     void initialize() override;
+    QSizeF arrangeContent(const ui::Room& view) override;
+    void arrange() override;
     void refresh();
 
     [[nodiscard]] std::vector<HeadsUpRow> buildRows();
@@ -26,6 +28,9 @@ private:
     void nudge(const Ref<HeadsUpGame>& game);
 
     Ptr<PullToRefresh> pullToRefresh_;
+    /// Keeps the player company in the room that a short list leaves at the bottom.
+    ui::ControlPtr mascot_;
+    double contentHeight_ = 0;
 };
 
 } // namespace brivio

@@ -57,7 +57,7 @@ bool checkAvatarCustomizationPopup()
 void showFreeAvatarWon()
 {
     markSeen(wonAlertSeen);
-    AlertBlue::show(getLS("HOME_FREE_AVATAR"),
+    AlertBlue::show(getLSMarkup("HOME_FREE_AVATAR"),
                     {.title = getLS("HOME_FREE_AVATAR_TITLE"),
                      .buttons = okButton([] { inHomeFlow(&HomeScreenManager::onCustomizeAvatarBtn); })});
 }
@@ -67,7 +67,7 @@ void showFreeAvatarTeaser(const Callback& onComplete)
     markSeen(teaserSeen);
     const int turnsLeft = Config::getInt(Player::TURNS_PLAYED_FOR_AVATAR) - turnsPlayed();
     const auto alert =
-        AlertBlue::show(getLS("HOME_FREE_AVATAR_TEASER", turnsLeft),
+        AlertBlue::show(getLSMarkup("HOME_FREE_AVATAR_TEASER", turnsLeft),
                         {.title = getLS("HOME_FREE_AVATAR_TEASER_TITLE"), .icon = AvatarPicture::getRandomAvatar()});
     alert->addEventListener(ui::Alert::CLOSE, alert.get(), onComplete);
 }

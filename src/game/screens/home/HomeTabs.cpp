@@ -72,7 +72,8 @@ void HomeTabs::reloadAll()
     const Callback playerChallenges = [=, this] { updatePlayerChallenges(toFace); };
     const Callback headsUps = [=, this] { updateHeadsUp(playerChallenges); };
     LoadingDialog::show();
-    updateApp([headsUps] { VersionChecker::checkVersion(headsUps); }, AppError::getHandler({.displayError = false}));
+    // The update tells of no failure: the dialog goes when it stalls, and the chain goes on if it succeeds later.
+    updateApp([headsUps] { VersionChecker::checkVersion(headsUps); }, [] { LoadingDialog::hide(); });
 }
 
 void HomeTabs::updateHeadsUp(const Callback& onComplete, bool inForeground)
@@ -85,7 +86,7 @@ void HomeTabs::updateHeadsUp(const Callback& onComplete, bool inForeground)
     HeadsUps::update(loaded, AppError::getHandler(), inForeground);
 }
 
-void HomeTabs::updateApp(const Callback& onComplete, const FailureCallback& onFailure)
+void HomeTabs::updateApp(const Callback& onComplete, const Callback& onStalled)
 {
     const auto loaded = [this, onComplete] {
         playerDesc->update();
@@ -96,7 +97,7 @@ void HomeTabs::updateApp(const Callback& onComplete, const FailureCallback& onFa
         callIfSet(onComplete);
     };
     HomeHeadsUpRandomGameDisplayer::regenAvatar();
-    GameData::loadAppUpdate(loaded, onFailure);
+    GameData::loadAppUpdate(loaded, {}, onStalled);
 }
 
 void HomeTabs::updateChallenges(const Callback& onComplete)

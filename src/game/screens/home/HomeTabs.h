@@ -37,7 +37,7 @@ public:
     void updateChallengesToFace(const Callback& onComplete = {});
 
 private:
-    void updateApp(const Callback& onComplete = {}, const FailureCallback& onFailure = {});
+    void updateApp(const Callback& onComplete = {}, const Callback& onStalled = {});
     void updateChallenges(const Callback& onComplete = {});
     void updatePlayerChallenges(const Callback& onComplete);
     void updateTournament(const Callback& onComplete = {});

@@ -28,7 +28,7 @@ void HeadsUpGameManager::showPendingGivenUpGames()
     const Ref<HeadsUpGame> game = GameData::player ? itemAt(getPendingGivenUpGames(), 0) : nullptr;
     if (!game)
         return logger.info("Nothing to display, aborting.");
-    AlertBlue::show(getLS("HOME_HEADSUP_GIVENUP_POPUP", vec::escapeMarkup(game->givenUpBy->name())),
+    AlertBlue::show(getLSMarkup("HOME_HEADSUP_GIVENUP_POPUP", game->givenUpBy->name()),
                     {.title = getLS("HOME_HEADSUP_GIVENUP_POPUP_TITLE"), .buttons = okButton(showPendingGivenUpGames)});
     game->sawResults(GameData::player);
     HeadsUps::cache(game);

@@ -29,7 +29,6 @@
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/service/AppService.h"
 #include "game/service/ChallengeService.h"
-#include "game/service/FriendService.h"
 #include "game/social/OpenGraph.h"
 #include "platform/display/Stage.h"
 #include "platform/vector/TextMarkup.h"
@@ -166,13 +165,12 @@ void ProfileScreen::addAsFriend()
         LoadingDialog::hide();
         shown();
     };
-    FriendService::addFriend(player, added, AppError::getHandler());
-    Friends::addFriendOnLocal(player);
+    Friends::befriend(player, added, AppError::getHandler());
 }
 
 void ProfileScreen::onAddedAsFriend()
 {
-    AlertBlue::show(getLS("FRIENDS_LIST_FRIEND_ADDED", vec::escapeMarkup(player->name())),
+    AlertBlue::show(getLSMarkup("FRIENDS_LIST_FRIEND_ADDED", player->name()),
                     {.title = getLS("FRIENDS_LIST_FRIEND_ADDED_TITLE")});
     if (addFriendBtn_)
         addFriendBtn_->dispose();
@@ -210,7 +208,7 @@ HomeRowDescriptor ProfileScreen::getChallengeDescriptor(const Ref<ChallengeGame>
         row->setPlace(underHeader(isLastItem));
         row->setIcon(make<ThemeIcon>(theme));
         row->topLabel().setStyleName(LabelsTheme::THEME_PICKER_THEME);
-        row->setTextTop(theme ? theme->name : QString());
+        row->setPlainTextTop(theme ? theme->name : QString());
         row->bottomLabel().setStyleName(LabelsTheme::THEME_PICKER_CATEGORY);
         row->bottomLabel().setTextFormat(
             LabelsTheme::getThemePickerCategoryTextRendererFactory(category ? category->color : QString()));
@@ -227,7 +225,7 @@ std::function<void()> ProfileScreen::getPlayChallengeHandler(const Ref<Challenge
         if (!GameData::hasEnoughCoins(challenge->stake))
             return Shops::showNotEnoughCoinsAlert();
         const auto confirm = bind([this, challenge] {
-            AlertBlue::show(getLS("HOME_CHALLENGES_PICKUP", challenge->stake),
+            AlertBlue::show(getLSMarkup("HOME_CHALLENGES_PICKUP", challenge->stake),
                             {.title = getLS("HOME_CHALLENGES_PICKUP_TITLE"),
                              .buttons = {{getLS("STD_CANCEL")},
                                          {getLS("STD_YES"), bind([this, challenge] { pickUp(challenge); })}}});

@@ -24,7 +24,7 @@ constexpr double PAGE_MARGIN = 15;
 ui::RowData rowFor(const Ref<Player>& player, int rank)
 {
     auto rating = ControlFactory::getLabel(QString::number(player->eloRating), LabelsTheme::RANKINGS_ELO_RATING);
-    return {.icon = make<RankAvatar>(player, rank), .label = player->name(), .accessory = rating};
+    return {.icon = make<RankAvatar>(player, rank), .label = vec::Markup::escape(player->name()), .accessory = rating};
 }
 
 void setUp(ui::GroupedList& list, const ui::PositionStyles& styles)

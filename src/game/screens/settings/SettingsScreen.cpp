@@ -97,6 +97,7 @@ void SettingsScreen::addAvatarSection()
                             rowButton(getLS("SETTINGS_CHANGE_CUSTOM_AVATAR"), &HomeScreenManager::onCustomizeAvatarBtn),
                             someAvatar());
     row->topLabel().setStyleName(LabelsTheme::HOME_LIST_BOLD);
+    row->setTextTop(getLSMarkup("SETTINGS_CUSTOM_AVATAR"));
 }
 
 void SettingsScreen::addSwitchesSection()
@@ -153,7 +154,7 @@ Ptr<HomeListItem> SettingsScreen::addRow(RowPlace place, const QString& text, ui
     row->setPlace(place);
     row->setIcon(icon ? std::move(icon) : blankIcon());
     row->topLabel().setStyleName(LabelsTheme::HOME_LIST_BOLD_LEFT);
-    row->setTextTop(text);
+    row->setPlainTextTop(text);
     row->setAccessory(std::move(accessory));
     return row;
 }

@@ -18,7 +18,8 @@ void ignore() { }
 
 void addIdentifierButton(TestScreen& screen, const QString& title, OptionalText (*read)())
 {
-    screen.addButton(title, [title, read] { AlertBlue::show(read().value_or(""), {.title = title}); });
+    screen.addButton(title,
+                     [title, read] { AlertBlue::show(vec::Markup::escape(read().value_or("")), {.title = title}); });
 }
 
 void testAds(TestScreen& screen)

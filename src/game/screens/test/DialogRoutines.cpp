@@ -6,7 +6,7 @@ namespace brivio {
 
 namespace {
 
-constexpr auto MESSAGE = "Hello, world !";
+const vec::Markup MESSAGE = "Hello, world !"_markup;
 constexpr auto TITLE = "My title";
 
 void testAlerts(TestScreen& screen)
@@ -25,7 +25,7 @@ void testAlerts(TestScreen& screen)
 void testTweenedPopUp(TestScreen& screen)
 {
     screen.addButton("Pop up", [] {
-        const auto alert = AlertBlue::show("Hello, World!", {.title = "POPUP", .buttons = {{"Premium"}}});
+        const auto alert = AlertBlue::show("Hello, World!"_markup, {.title = "POPUP", .buttons = {{"Premium"}}});
         alert->getFooterButtonGroup().setStyleName(ButtonsTheme::ALERT_SINGLE_ORANGE_BUTTON_GROUP);
     });
 }

@@ -57,7 +57,7 @@ std::vector<HomeRowDescriptor> friendRows(const testdata::Cast& friends)
     std::vector<HomeRowDescriptor> rows;
     for (const Ref<Player>& player : friends) {
         rows.push_back(
-            HomeGroupedList::getStandardDataDescriptor(make<Avatar>(player), vec::escapeMarkup(player->name()), {},
+            HomeGroupedList::getStandardDataDescriptor(make<Avatar>(player), vec::Markup::escape(player->name()), {},
                                                        ControlFactory::getButton("Inviter", ButtonsTheme::BLUE_SMALL)));
     }
     return rows;

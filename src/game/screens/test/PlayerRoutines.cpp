@@ -15,7 +15,7 @@ void testPlayerDescriptor(TestScreen& screen)
 {
     screen.setLayout(ui::VerticalLayout{.gap = 20_dp, .padding = 20_dp, .horizontalAlign = Align::Left});
     const auto coins = screen.add<CoinsAssetDisplayer>(CoinsDisplayOptions{.value = 100, .autoUpdate = false});
-    auto* input = screen.addChild(ControlFactory::getTextInput({.prompt = "Coins"})).get();
+    auto* input = screen.addChild(ControlFactory::getTextInput({.prompt = "Coins"_markup})).get();
     input->setWidth(display::stage().width() / 2);
     input->addEventListener(ui::CHANGE, input, [coins, input] { coins->setValue(toInt(input->text().toDouble())); });
 }

@@ -90,24 +90,24 @@ void testCoinsIncrementer(TestScreen& screen)
 void testHeadsUpAlerts(TestScreen& screen)
 {
     const auto opponent = testdata::madeUpPlayer("FakeOpponent", "Fake.Opponent");
-    const QString name = vec::escapeMarkup(opponent->name());
+    const vec::Markup name = vec::Markup::escape(opponent->name());
     const auto addAlert = [&screen](const QString& label, const HeadsUpResultsPopUp::Content& content) {
         screen.addButton(label, [content] { ui::PopUps::add(make<HeadsUpResultsPopUp>(content)); });
     };
     addAlert("Opponent expired",
-             {.message = name + " n'a pas joué dans les 48h imparties !",
+             {.message = name + " n'a pas joué dans les 48h imparties !"_markup,
               .title = "Gagné",
               .headerStyle = HeadersTheme::ALERT_ORANGE,
               .eloRatingDiff = 8,
               .coinsDiff = 15});
     addAlert("Opponent gave up",
-             {.message = name + " a abandonné !",
+             {.message = name + " a abandonné !"_markup,
               .title = "Gagné",
               .headerStyle = HeadersTheme::ALERT_ORANGE,
               .eloRatingDiff = 8,
               .coinsDiff = 15});
     addAlert("Expired",
-             {.message = "Tu n'as pas joué contre " + name + " dans les 48h imparties !",
+             {.message = "Tu n'as pas joué contre "_markup + name + " dans les 48h imparties !"_markup,
               .title = "Expiré",
               .headerStyle = HeadersTheme::ALERT_BLUE,
               .eloRatingDiff = -14});

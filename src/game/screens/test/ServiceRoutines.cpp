@@ -145,7 +145,7 @@ void addGenericShares(TestScreen& screen)
         auto* button = screen.addButton("GenericShare", {}).get();
         button->onTriggered(button, [button, text, withImage] {
             const QPointF top = button->localToGlobal({button->width() / 2, 0});
-            Social::share({"Subject", text, false, withImage ? stageSnapshot() : QImage(), top}, ignore);
+            Social::share({"Subject", text, withImage ? stageSnapshot() : QImage(), top}, ignore);
         });
     }
 }

@@ -183,7 +183,7 @@ void genList(HomeGroupedList& list)
     // A first row always, a second one two times out of three, a third one two times out of nine.
     while (randRange(1, 3) > static_cast<int>(friends.size())) {
         friends.push_back(HomeGroupedList::getStandardDataDescriptor(
-            make<Avatar>(make<Player>()), "Friend N." + QString::number(friends.size() + 1),
+            make<Avatar>(make<Player>()), vec::Markup::escape("Friend N." + QString::number(friends.size() + 1)),
             drawsAbove(0.5) ? "Already playing" : "", ControlFactory::getButton("Invite", ButtonsTheme::ORANGE_SMALL)));
     }
     const auto button = [](const QString& label, const char* style) {

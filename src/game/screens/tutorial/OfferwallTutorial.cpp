@@ -136,7 +136,7 @@ void OfferwallTutorial::start(Callback completion)
     const auto coins = Tutorial::addPointer(counters.coinsDisplayer(), pi / 12, *highlight, trackDelay);
     const auto tickets = Tutorial::addPointer(counters.ticketsDisplayer(), pi / 24, *highlight, trackDelay);
 
-    const auto shown = highlight->addChild(ControlFactory::getTutorialHint(getLS("OFFERWALL_TUTORIAL_HINT")));
+    const auto shown = highlight->addChild(ControlFactory::getTutorialHint(getLSMarkup("OFFERWALL_TUTORIAL_HINT")));
     shown->setMaxWidth(display::stage().width() - 2 * dp(HINT_MARGIN));
     shown->validate();
     const double pointersBottom =

@@ -42,11 +42,11 @@ void TutorialHeadsUpResultsContent::initialize()
     // Credited at once: the count-up only shows it.
     Tutorial::earnCoins(earned);
 
-    hint_ =
-        addAnchored(ControlFactory::getTutorialHint(getLS("TUTO_HEADSUP_RESULT_HINT", Config::getInt(COINS_FOR_WINNER),
-                                                          Config::getInt(COINS_FOR_LOSER)),
-                                                    {}, {{getLS("STD_OK"), [] { ScreenManager::goToNextScreen(); }}}),
-                    {.bottom = dp(BOTTOM_MARGIN), .horizontalCenter = 0});
+    hint_ = addAnchored(
+        ControlFactory::getTutorialHint(
+            getLSMarkup("TUTO_HEADSUP_RESULT_HINT", Config::getInt(COINS_FOR_WINNER), Config::getInt(COINS_FOR_LOSER)),
+            {}, {{getLS("STD_OK"), [] { ScreenManager::goToNextScreen(); }}}),
+        {.bottom = dp(BOTTOM_MARGIN), .horizontalCenter = 0});
     hint_->setClosesOnButton(false);
     hint_->setVisible(false);
     startAnimationsAfterTransition();

@@ -192,7 +192,7 @@ void TutorialHeadsUpScreen::welcome()
     SplashScreen::hide();
 
     hint_ = addChild(ControlFactory::getTutorialHint(
-        getLS("TUTO_HEADSUP_PLAY_HINT_1"), getLS("TUTO_HEADSUP_PLAY_HINT_1_TITLE"),
+        getLSMarkup("TUTO_HEADSUP_PLAY_HINT_1"), getLS("TUTO_HEADSUP_PLAY_HINT_1_TITLE"),
         {{getLS("TUTO_HEADSUP_PLAY_HINT_1_BTN"), bind(&TutorialHeadsUpScreen::showRaceBar)}}));
     hint_->setIncludeInLayout(false);
     validate();
@@ -208,7 +208,7 @@ void TutorialHeadsUpScreen::showRaceBar()
     overlay_->setVisible(false);
     HighlightDescriptor bar({layout_->raceBarBand()}, -10, -10, 20, 20, 20, 20);
     Tutorial::highlight(bar);
-    popUpHint(ControlFactory::getTutorialHint(getLS("TUTO_HEADSUP_PLAY_HINT_2"), {},
+    popUpHint(ControlFactory::getTutorialHint(getLSMarkup("TUTO_HEADSUP_PLAY_HINT_2"), {},
                                               {{getLS("STD_OK"), bind([this] {
                                                     hint_ = nullptr;
                                                     Tutorial::removeHighlights();
@@ -226,7 +226,7 @@ void TutorialHeadsUpScreen::firstQuestion()
     };
     const auto bands = Tutorial::highlightGroup(windows);
     const Ptr<HighlightOverlay>& lower = bands.back();
-    hint_ = lower->addChild(ControlFactory::getTutorialHint(getLS("TUTO_HEADSUP_PLAY_HINT_3")));
+    hint_ = lower->addChild(ControlFactory::getTutorialHint(getLSMarkup("TUTO_HEADSUP_PLAY_HINT_3")));
     hint_->validate();
     hint_->setPosition(std::round((lower->width() - hint_->width()) / 2),
                        std::round(lower->height() - dp(HINT_BOTTOM_MARGIN) - hint_->height()));
@@ -258,7 +258,7 @@ void TutorialHeadsUpScreen::showJoker()
         HighlightDescriptor({removeAnswerBtn_}, 15, 15, 25, 25, 25, 25),
     };
     const auto bands = Tutorial::highlightGroup(windows);
-    popUpHint(ControlFactory::getTutorialHint(getLS("TUTO_HEADSUP_PLAY_HINT_4")));
+    popUpHint(ControlFactory::getTutorialHint(getLSMarkup("TUTO_HEADSUP_PLAY_HINT_4")));
     Tutorial::addPointer(removeAnswerBtn_, degrees(140), *bands.back());
     removeAnswerBtn_->setEnabled(true);
     currentShake_.emplace(removeAnswerBtn_, juggler_);
@@ -292,11 +292,12 @@ void TutorialHeadsUpScreen::showClock()
     timeLbl_->setVisible(true);
     HighlightDescriptor clock({timePicto_, timeLbl_}, 10, 10, 25, 25, 25, 25);
     const auto overlay = Tutorial::highlight(clock);
-    popUpHint(ControlFactory::getTutorialHint(getLS("TUTO_HEADSUP_PLAY_HINT_5", Config::getInt(Turn::MAX_TURN_TIME)),
-                                              {}, {{getLS("STD_OK"), bind([this] {
-                                                        hint_ = nullptr;
-                                                        answerAgainstTheClock();
-                                                    })}}));
+    popUpHint(
+        ControlFactory::getTutorialHint(getLSMarkup("TUTO_HEADSUP_PLAY_HINT_5", Config::getInt(Turn::MAX_TURN_TIME)),
+                                        {}, {{getLS("STD_OK"), bind([this] {
+                                                  hint_ = nullptr;
+                                                  answerAgainstTheClock();
+                                              })}}));
     const auto arrow = Tutorial::addPointer(timeLbl_, degrees(320), *overlay);
     arrow->setX(arrow->x() + dp(CLOCK_ARROW_SHIFT));
     q3StartTime_ = ServerDate::get();

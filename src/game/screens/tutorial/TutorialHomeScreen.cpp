@@ -129,7 +129,7 @@ void TutorialHomeScreen::showHint1()
 {
     overlay_->setVisible(true);
     addChild(overlay_);
-    hint_ = addChild(ControlFactory::getTutorialHint(getLS("TUTO_HOME_HINT_1"), getLS("TUTO_HOME_HINT_1_TITLE"),
+    hint_ = addChild(ControlFactory::getTutorialHint(getLSMarkup("TUTO_HOME_HINT_1"), getLS("TUTO_HOME_HINT_1_TITLE"),
                                                      {{getLS("STD_OK"), bind([this] {
                                                            hint_ = nullptr;
                                                            overlay_->setVisible(false);
@@ -152,7 +152,7 @@ void TutorialHomeScreen::showHint2()
     };
     const auto bands = Tutorial::highlightGroup(windows);
     HighlightOverlay& lower = *bands.back();
-    hint_ = ControlFactory::getTutorialHint(getLS("TUTO_HOME_HINT_2"), {},
+    hint_ = ControlFactory::getTutorialHint(getLSMarkup("TUTO_HOME_HINT_2"), {},
                                             {{getLS("STD_OK"), bind([this] {
                                                   removeHint();
                                                   Tutorial::removeHighlights();
@@ -173,12 +173,12 @@ void TutorialHomeScreen::showHint3()
     HighlightOverlay& lower = *bands.back();
     Tutorial::addPointer(cup->rewardLbl(), degrees(300), lower);
     Tutorial::addPointer(cup->medal(), degrees(60), lower);
-    hint_ = ControlFactory::getTutorialHint(getLS("TUTO_HOME_HINT_3"), {}, {{getLS("STD_OK"), bind([this] {
-                                                                                 removeHint();
-                                                                                 Tutorial::removePointers();
-                                                                                 Tutorial::removeHighlights();
-                                                                                 showHint4();
-                                                                             })}});
+    hint_ = ControlFactory::getTutorialHint(getLSMarkup("TUTO_HOME_HINT_3"), {}, {{getLS("STD_OK"), bind([this] {
+                                                                                       removeHint();
+                                                                                       Tutorial::removePointers();
+                                                                                       Tutorial::removeHighlights();
+                                                                                       showHint4();
+                                                                                   })}});
     hint_->setClosesOnButton(false);
     placeInBand(lower, cup->boundsIn(lower).bottom() + dp(cupHintGap));
 }
@@ -191,7 +191,7 @@ void TutorialHomeScreen::showHint4()
         HighlightDescriptor({tournamentsPage_->cupLevel1()->accessory()}, 10, 10, 25, 25, 25, 25),
     };
     const auto bands = Tutorial::highlightGroup(windows);
-    hint_ = ControlFactory::getTutorialHint(getLS("TUTO_HOME_HINT_4"), {},
+    hint_ = ControlFactory::getTutorialHint(getLSMarkup("TUTO_HOME_HINT_4"), {},
                                             {{getLS("STD_OK"), bind([this] {
                                                   removeHint();
                                                   Tutorial::removeHighlights();
@@ -205,7 +205,7 @@ void TutorialHomeScreen::showHint5()
 {
     HighlightDescriptor coins({playerDesc_->coinsDisplayer()}, 10, 10, 25, 25, 25, 25);
     Tutorial::highlight(coins);
-    popUpHint(ControlFactory::getTutorialHint(getLS("TUTO_HOME_HINT_5"), getLS("TUTO_HOME_HINT_5_TITLE"),
+    popUpHint(ControlFactory::getTutorialHint(getLSMarkup("TUTO_HOME_HINT_5"), getLS("TUTO_HOME_HINT_5_TITLE"),
                                               {{getLS("STD_OK"), bind([this] {
                                                     hint_ = nullptr;
                                                     Tutorial::removeHighlights();
@@ -217,7 +217,7 @@ void TutorialHomeScreen::showHint6()
 {
     HighlightDescriptor avatar({playerDesc_->avatar()}, 15, 20, 25, 25, 25, 25);
     Tutorial::highlight(avatar);
-    popUpHint(ControlFactory::getTutorialHint(getLS("TUTO_HOME_HINT_6"), getLS("TUTO_HOME_HINT_6_TITLE"),
+    popUpHint(ControlFactory::getTutorialHint(getLSMarkup("TUTO_HOME_HINT_6"), getLS("TUTO_HOME_HINT_6_TITLE"),
                                               {{getLS("TUTO_HOME_HINT_6_BTN"), [] {
                                                     Tutorial::removeHighlights();
                                                     Tutorial::end();

@@ -109,7 +109,7 @@ DescriptorPtr FbFriendSelectorPopUp::getDescriptor(int index)
     const QString& fbId = fbFriendsIds_.at(index);
     auto row = makeRow(fbId, true);
     const QString name = amf::textOf(row->friendData["name"]);
-    row->label = name.isEmpty() ? shortName(row->friendData) : name;
+    row->label = vec::Markup::escape(name.isEmpty() ? shortName(row->friendData) : name);
 
     auto& box = checkBoxes_[fbId];
     if (!box) {

@@ -16,7 +16,7 @@ struct SupersonicProject {
     QString os;
     QString env;
 
-    /// The deployment names it like "coins.ios.prod".
+    /// The deployment names it like "coins.ios.prod" or "tickets.desktop.dev".
     [[nodiscard]] QString appKey() const;
 };
 
@@ -24,7 +24,7 @@ class SupersonicNativeAdsProvider {
 public:
     SupersonicNativeAdsProvider(SupersonicDevice device, QString env);
 
-    /// For the signed-in player. Whatever goes wrong gives an empty list, and so does a device that is no phone.
+    /// For the signed-in player. Whatever goes wrong gives an empty list.
     void fetchOfferwallAds(const QString& type, ResultCallback<NativeAds> onSuccess) const;
 
 private:

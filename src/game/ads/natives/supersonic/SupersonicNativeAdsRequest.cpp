@@ -28,9 +28,10 @@ SupersonicNativeAdsRequest::SupersonicNativeAdsRequest(QString appKey, Supersoni
 void SupersonicNativeAdsRequest::checkValidity() const
 {
     NativeAdsRequest::checkValidity();
-    if (device_.os != OS_IOS && device_.os != OS_ANDROID)
+    const bool isPhone = device_.os == OS_IOS || device_.os == OS_ANDROID;
+    if (!isPhone && device_.os != OS_DESKTOP)
         throw Error("Invalid os : " + device_.os);
-    if (!device_.identifiers.hasAtLeastOne())
+    if (isPhone && !device_.identifiers.hasAtLeastOne())
         throw Error("Invalid device identifier. You must have set at least one provided.");
 }
 

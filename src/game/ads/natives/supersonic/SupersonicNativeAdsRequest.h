@@ -24,6 +24,8 @@ class SupersonicNativeAdsRequest : public NativeAdsRequest {
 public:
     static constexpr auto OS_IOS = "ios";
     static constexpr auto OS_ANDROID = "android";
+    /// Any other device. It has no advertising identifier: the offer wall knows it by its player alone.
+    static constexpr auto OS_DESKTOP = "desktop";
 
     SupersonicNativeAdsRequest(QString appKey, SupersonicDevice device, SupersonicUser user, int numAds);
 

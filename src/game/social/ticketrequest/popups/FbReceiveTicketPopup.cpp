@@ -73,7 +73,7 @@ DescriptorPtr FbReceiveTicketPopup::getDescriptor(int index)
 {
     const QString fbId = shownIds_.at(index);
     auto row = makeRow(fbId, false);
-    row->label = shortName(row->friendData);
+    row->label = vec::Markup::escape(shortName(row->friendData));
     row->accessory = ControlFactory::getButton(
         "Ok", ButtonsTheme::GREEN_EXTRASMALL,
         bind([this, fbId] { callIfSet(onAcceptOne_, fbId, bind([this, fbId] { accepted(fbId); })); }));

@@ -1,0 +1,47 @@
+#include "server/db/Connections.h"
+
+namespace brivio::server {
+
+Connections::Lease::Lease(Connections& owner, std::unique_ptr<Database> database)
+    : owner_(&owner)
+    , database_(std::move(database))
+{
+}
+
+Connections::Lease::~Lease()
+{
+    if (database_)
+        owner_->giveBack(std::move(database_));
+}
+
+Connections::Connections(const QString& path)
+    : path_(path)
+    , isShared_(path.isEmpty())
+{
+    idle_.push_back(std::make_unique<Database>(path_, writers_));
+}
+
+Connections::Lease Connections::lend()
+{
+    std::unique_lock lock(mutex_);
+    if (isShared_)
+        returned_.wait(lock, [this] { return !idle_.empty(); });
+    if (idle_.empty()) {
+        lock.unlock();
+        return {*this, std::make_unique<Database>(path_, writers_)};
+    }
+    auto database = std::move(idle_.back());
+    idle_.pop_back();
+    return {*this, std::move(database)};
+}
+
+void Connections::giveBack(std::unique_ptr<Database> database)
+{
+    {
+        const std::scoped_lock lock(mutex_);
+        idle_.push_back(std::move(database));
+    }
+    returned_.notify_one();
+}
+
+} // namespace brivio::server

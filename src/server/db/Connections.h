@@ -1,0 +1,46 @@
+#pragma once
+
+#include "server/db/Database.h"
+
+#include <condition_variable>
+#include <mutex>
+
+namespace brivio::server {
+
+/// The connections to one database, each lent to one thread at a time. There are as many as threads have needed at
+/// once. A database in memory has one only, so that its users take turns with it.
+class Connections {
+public:
+    class Lease {
+    public:
+        Lease(Connections& owner, std::unique_ptr<Database> database);
+        Lease(Lease&&) = default;
+        Lease& operator=(Lease&&) = delete;
+        ~Lease();
+
+        [[nodiscard]] Database& operator*() const { return *database_; }
+
+    private:
+        Connections* owner_;
+        std::unique_ptr<Database> database_;
+    };
+
+    /// An empty path stands for a database in memory. Opens the first connection, which throws runtime::Error if the
+    /// file cannot be used.
+    explicit Connections(const QString& path);
+
+    /// Waits only for a database in memory that another thread has.
+    [[nodiscard]] Lease lend();
+
+private:
+    void giveBack(std::unique_ptr<Database> database);
+
+    const QString path_;
+    const std::shared_ptr<Gate> writers_ = std::make_shared<Gate>(1);
+    std::mutex mutex_;
+    std::condition_variable returned_;
+    std::vector<std::unique_ptr<Database>> idle_;
+    bool isShared_ = false;
+};
+
+} // namespace brivio::server
