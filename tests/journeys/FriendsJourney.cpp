@@ -64,6 +64,24 @@ protected:
     }
 };
 
+TEST_F(SocialLife, AProfileLeftWhileItAddsAFriendLeavesNoLoadingDialogBehind)
+{
+    signUp();
+    const Caller bob = local.newPlayer("Bob");
+    arrive();
+    open([&](HomeScreenManager& home) { home.onProfile(bob.player()); });
+    scrollDown();
+    pilot.holdCallsTo("FriendService/addFriend");
+    pilot.tap("PROFILE_ADD_AS_FRIEND");
+    pilot.key(display::Key::Back);
+    pilot.until(Screens::HOME_SCREEN);
+    pilot.wait(1); // the profile has slid away, and is gone
+    pilot.releaseHeldCalls();
+    pilot.wait(2);
+    EXPECT_FALSE(LoadingDialog::isShown());
+    EXPECT_TRUE(Friends::isFriend(bob.player()));
+}
+
 TEST_F(SocialLife, TwoPlayersBefriendEachOtherAndChat)
 {
     const Caller ann = signUp();

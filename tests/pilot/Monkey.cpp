@@ -22,9 +22,11 @@ namespace {
 /// So often, and at the end, the monkey makes for a start screen.
 constexpr int STEPS_BETWEEN_WAYS_OUT = 400;
 /// Back keys and taps that a player who wants out may need on one screen, and in all, besides what they are told to
-/// wait for. A flow may go on through many screens: a trap is one that nothing changes.
+/// wait for. A flow may go on through many screens: a trap is one that nothing changes. A way on may be taken for a
+/// way out once per screen, and some lead through a whole round of play, questions and all, before the screen that
+/// offers the other comes again.
 constexpr int MOST_MOVES_IN_ONE_PLACE = 60;
-constexpr int MOST_MOVES_OUT = 300;
+constexpr int MOST_MOVES_OUT = 600;
 constexpr double SECONDS_AFTER_MOVE_OUT = 1;
 constexpr double MOST_SECONDS_OF_WAITING_OUT = 300;
 /// Characters that the monkey may have typed into one input.

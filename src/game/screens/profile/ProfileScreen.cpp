@@ -160,12 +160,16 @@ void ProfileScreen::openRoamlyProfile()
 void ProfileScreen::addAsFriend()
 {
     LoadingDialog::show();
-    Friends::befriend(player, bind(&ProfileScreen::onAddedAsFriend), AppError::getHandler());
+    // The dialog goes with the answer even when the player has left the profile meanwhile.
+    const auto added = [shown = bind(&ProfileScreen::onAddedAsFriend)] {
+        LoadingDialog::hide();
+        shown();
+    };
+    Friends::befriend(player, added, AppError::getHandler());
 }
 
 void ProfileScreen::onAddedAsFriend()
 {
-    LoadingDialog::hide();
     AlertBlue::show(getLSMarkup("FRIENDS_LIST_FRIEND_ADDED", player->name()),
                     {.title = getLS("FRIENDS_LIST_FRIEND_ADDED_TITLE")});
     if (addFriendBtn_)
