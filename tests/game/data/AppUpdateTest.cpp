@@ -130,14 +130,14 @@ TEST_F(AppUpdate, ALaterWeekWaitsForTheResultsOfTheLast)
 
 TEST_F(AppUpdate, TheGlobalRankingIsStoredInOrder)
 {
-    amf::Array ranks;
+    RefList<GlobalRank> ranks;
     for (const int place : {3, 1, 2}) {
         const auto rank = make<GlobalRank>();
         rank->rank = place;
-        ranks.emplace_back(rank);
+        ranks.push_back(rank);
     }
     GlobalRankings::fetchRankings({}, {});
-    backend.answer(ranks);
+    backend.answer(amf::toValue(ranks));
     EXPECT_EQ(GlobalRankings::getTopPlayers().size(), 3U);
     EXPECT_TRUE(std::ranges::is_sorted(GlobalRankings::getTopPlayers(), {}, &GlobalRank::rank));
 }
