@@ -62,7 +62,7 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const
     sqlite3_finalize(statement);
 }
 
-Database::Database(const QString& path, std::shared_ptr<Gate> writers)
+Database::Database(const QString& path, std::shared_ptr<std::mutex> writers)
     : path_(path.isEmpty() ? ":memory:" : path)
     , writers_(std::move(writers))
 {
@@ -93,7 +93,7 @@ std::vector<Database::Row> Database::query(const std::string& statement, const R
         throw WouldWrite();
     if (mode_ == Mode::Writing)
         return step(running);
-    const Gate::Pass pass(*writers_);
+    const std::scoped_lock lock(*writers_);
     return step(running);
 }
 
@@ -109,8 +109,8 @@ std::vector<Database::Row> Database::step(sqlite3_stmt* running)
 
 void Database::transact(const std::function<void()>& work)
 {
-    const Gate::Pass pass(*writers_);
-    // Starting a write transaction is itself a change, which would otherwise take the gate again.
+    const std::scoped_lock lock(*writers_);
+    // Starting a write transaction is itself a change, which would otherwise take the lock again.
     mode_ = Mode::Writing;
     auto undo = qScopeGuard([this] { rollBack(); });
     run("BEGIN IMMEDIATE");

@@ -89,7 +89,8 @@ Response answerCall(Context& context, const Request& request)
 {
     const amf::Value result = performOrRefuse(context, request);
     const QByteArray body = result.isNull() ? QByteArray() : amf::encode(result);
-    return {.contentType = "application/x-amf", .body = body.size() > largestPlainAnswer ? amf::deflate(body) : body};
+    return {.contentType = "application/x-amf",
+            .body = body.size() > largestPlainAnswer ? amf::deflate(body, amf::Compression::Fast) : body};
 }
 
 Response answerClusterLookup(Context&, const Request& request)
