@@ -39,6 +39,18 @@ Cell readCell(sqlite3_stmt* statement, int index)
     }
 }
 
+/// By default SQLite keeps count of the memory that it holds, under one lock for the whole process that every
+/// allocation takes: connections that read side by side would queue for it. Must come before SQLite's first use.
+void startSqlite()
+{
+    static const bool isStarted = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
+    if (!isStarted)
+        throw runtime::Error("SQLite could not start.");
+}
+
 /// Thrown out of a reader's work at its first change, and caught by readMostly alone: it is no error.
 struct WouldWrite { };
 
@@ -66,6 +78,7 @@ Database::Database(const QString& path, std::shared_ptr<std::mutex> writers)
     : path_(path.isEmpty() ? ":memory:" : path)
     , writers_(std::move(writers))
 {
+    startSqlite();
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(path_.toUtf8().constData(), &connection);
     connection_.reset(connection);
