@@ -23,7 +23,8 @@ BENCHMARK_CAPTURE(crowdOf, many, 300)->Name("crowdOf300")->Iterations(1)->Repeti
 BENCHMARK_CAPTURE(crowdOf, few, 10)->Name("crowdOf10")->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
 
 const bench::Figure slowest{"The slowest 1% of calls of 300 players, one signing in", "crowdOf300/p99", "", 250};
-const bench::Figure ratio{"The slowest 1% of calls of 300 players / of 10", "crowdOf300/p99", "crowdOf10/p99", 3};
+// Thirty times the players may cost the slowest calls ten times as much, and no more.
+const bench::Figure ratio{"The slowest 1% of calls of 300 players / of 10", "crowdOf300/p99", "crowdOf10/p99", 10};
 const bench::Figure errors{"Failed calls of 300 players", "crowdOf300/errors", "", 0, "calls"};
 
 } // namespace

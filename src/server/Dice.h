@@ -12,6 +12,24 @@ namespace brivio::server {
 /// each draw holds a short lock; one thread alone, as in a test, draws the same sequence every time.
 class Dice {
 public:
+    /// Keeps this thread's draws while it lives, and gives the same ones again after replay(): a call that runs a
+    /// second time, as a writer, then draws as if it had run once.
+    class Tape {
+    public:
+        Tape();
+        Tape(const Tape&) = delete;
+        Tape& operator=(const Tape&) = delete;
+        ~Tape();
+
+        void replay() { position_ = 0; }
+
+    private:
+        friend class Dice;
+
+        std::vector<std::uint64_t> draws_;
+        std::size_t position_ = 0;
+    };
+
     void seed(std::uint64_t seed, int launch);
 
     /// Both ends included.
@@ -26,13 +44,22 @@ public:
         return choices.at(between(0, static_cast<int>(choices.size()) - 1));
     }
 
-    void shuffle(auto& list)
-    {
-        const std::scoped_lock lock(mutex_);
-        std::shuffle(list.begin(), list.end(), engine_);
-    }
+    void shuffle(auto& list) { std::shuffle(list.begin(), list.end(), Source{*this}); }
 
 private:
+    /// The shared engine as seen through this thread's tape.
+    struct Source {
+        using result_type = std::mt19937_64::result_type;
+
+        static constexpr result_type min() { return std::mt19937_64::min(); }
+        static constexpr result_type max() { return std::mt19937_64::max(); }
+        result_type operator()() { return dice.draw(); }
+
+        Dice& dice;
+    };
+
+    [[nodiscard]] std::uint64_t draw();
+
     std::mutex mutex_;
     std::mt19937_64 engine_;
 };

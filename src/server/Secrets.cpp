@@ -1,10 +1,10 @@
 #include "server/Secrets.h"
 
 #include "platform/runtime/Guard.h"
-#include "server/Gate.h"
 
 #include <sodium.h>
 
+#include <semaphore>
 #include <thread>
 
 namespace brivio::server::secrets {
@@ -20,11 +20,28 @@ void requireSodium()
 
 /// A password's hash takes a core and 64 MiB for tens of milliseconds. So many at a time in the whole process, and the
 /// other cores stay with play however many players sign in at once.
-Gate& hashers()
-{
-    static Gate gate(static_cast<int>(std::max(2U, std::thread::hardware_concurrency() / 4)));
-    return gate;
-}
+class Hashers {
+public:
+    Hashers() { slots_.release(std::max<std::ptrdiff_t>(2, std::thread::hardware_concurrency() / 4)); }
+
+    /// Holds a slot from construction to destruction.
+    class Slot {
+    public:
+        Slot() { hashers().slots_.acquire(); }
+        Slot(const Slot&) = delete;
+        Slot& operator=(const Slot&) = delete;
+        ~Slot() { hashers().slots_.release(); }
+    };
+
+private:
+    static Hashers& hashers()
+    {
+        static Hashers all;
+        return all;
+    }
+
+    std::counting_semaphore<> slots_{0};
+};
 
 } // namespace
 
@@ -72,8 +89,7 @@ QString passwordHash(const QString& password, HashCost cost)
     const bool isCheap = cost == HashCost::Cheap;
     const QByteArray bytes = password.toUtf8();
     std::array<char, crypto_pwhash_STRBYTES> hash{};
-    const Gate::Place::Aside aside;
-    const Gate::Pass pass(hashers());
+    const Hashers::Slot slot;
     if (crypto_pwhash_str(hash.data(), bytes.constData(), bytes.size(),
                           isCheap ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           isCheap ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE)
@@ -86,8 +102,7 @@ bool passwordMatches(const QString& password, const QString& hash)
 {
     requireSodium();
     const QByteArray bytes = password.toUtf8();
-    const Gate::Place::Aside aside;
-    const Gate::Pass pass(hashers());
+    const Hashers::Slot slot;
     return crypto_pwhash_str_verify(hash.toLatin1().constData(), bytes.constData(), bytes.size()) == 0;
 }
 

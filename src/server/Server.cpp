@@ -21,7 +21,8 @@ const runtime::Logger logger{"Server"};
 } // namespace
 
 /// Shared by the threads that answer requests: the options and the content do not change after the start; each
-/// request borrows a connection of its own; the dice guard themselves.
+/// request borrows a connection of its own; the dice guard themselves; one request at a time catches up with what
+/// fell due.
 struct Server::Parts {
     [[nodiscard]] Context newContext(Database& database) { return {database, content, options, dice}; }
 
@@ -29,6 +30,7 @@ struct Server::Parts {
     Content content{options.contentFolder};
     Connections connections{options.databasePath};
     Dice dice;
+    std::mutex catchingUp;
 };
 
 Server::Server(Options options)
@@ -50,7 +52,10 @@ Response Server::handle(const Request& request)
 {
     const auto connection = parts_->connections.lend();
     Context context = parts_->newContext(*connection);
-    agenda::catchUp(context);
+    // Requests that arrive meanwhile go on without waiting, as if they had come a moment earlier. Were they all to
+    // try, each would queue for the writers' lock to find the work done.
+    if (const std::unique_lock once(parts_->catchingUp, std::try_to_lock); once)
+        agenda::catchUp(context);
     try {
         return route(context, request);
     } catch (const std::exception& error) {

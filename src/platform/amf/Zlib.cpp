@@ -11,12 +11,13 @@
 
 namespace amf {
 
-QByteArray deflate(QByteArrayView bytes)
+QByteArray deflate(QByteArrayView bytes, Compression compression)
 {
+    const int level = compression == Compression::Fast ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION;
     uLongf size = compressBound(bytes.size());
     QByteArray stream(static_cast<qsizetype>(size), Qt::Uninitialized);
     const auto* source = reinterpret_cast<const Bytef*>(bytes.data());
-    if (compress(reinterpret_cast<Bytef*>(stream.data()), &size, source, bytes.size()) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(stream.data()), &size, source, bytes.size(), level) != Z_OK)
         throw Error("Compression failed");
     stream.truncate(static_cast<qsizetype>(size));
     return stream;

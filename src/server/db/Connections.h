@@ -36,7 +36,7 @@ private:
     void giveBack(std::unique_ptr<Database> database);
 
     const QString path_;
-    const std::shared_ptr<Gate> writers_ = std::make_shared<Gate>(1);
+    const std::shared_ptr<std::mutex> writers_ = std::make_shared<std::mutex>();
     std::mutex mutex_;
     std::condition_variable returned_;
     std::vector<std::unique_ptr<Database>> idle_;

@@ -39,6 +39,18 @@ Cell readCell(sqlite3_stmt* statement, int index)
     }
 }
 
+/// By default SQLite keeps count of the memory that it holds, under one lock for the whole process that every
+/// allocation takes: connections that read side by side would queue for it. Must come before SQLite's first use.
+void startSqlite()
+{
+    static const bool isStarted = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
+    if (!isStarted)
+        throw runtime::Error("SQLite could not start.");
+}
+
 /// Thrown out of a reader's work at its first change, and caught by readMostly alone: it is no error.
 struct WouldWrite { };
 
@@ -62,10 +74,11 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const
     sqlite3_finalize(statement);
 }
 
-Database::Database(const QString& path, std::shared_ptr<Gate> writers)
+Database::Database(const QString& path, std::shared_ptr<std::mutex> writers)
     : path_(path.isEmpty() ? ":memory:" : path)
     , writers_(std::move(writers))
 {
+    startSqlite();
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(path_.toUtf8().constData(), &connection);
     connection_.reset(connection);
@@ -93,7 +106,7 @@ std::vector<Database::Row> Database::query(const std::string& statement, const R
         throw WouldWrite();
     if (mode_ == Mode::Writing)
         return step(running);
-    const Gate::Pass pass(*writers_);
+    const std::scoped_lock lock(*writers_);
     return step(running);
 }
 
@@ -109,8 +122,8 @@ std::vector<Database::Row> Database::step(sqlite3_stmt* running)
 
 void Database::transact(const std::function<void()>& work)
 {
-    const Gate::Pass pass(*writers_);
-    // Starting a write transaction is itself a change, which would otherwise take the gate again.
+    const std::scoped_lock lock(*writers_);
+    // Starting a write transaction is itself a change, which would otherwise take the lock again.
     mode_ = Mode::Writing;
     auto undo = qScopeGuard([this] { rollBack(); });
     run("BEGIN IMMEDIATE");

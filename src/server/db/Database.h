@@ -1,10 +1,10 @@
 #pragma once
 
-#include "server/Gate.h"
 #include "server/db/Cell.h"
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -14,14 +14,16 @@ namespace brivio::server {
 /// A connection to a SQLite file. Statements are constants with `?` for each value, and are prepared once for each
 /// connection. Every failure throws runtime::Error with one line that names the file.
 ///
-/// Connections to one file may read at the same time, each on its own thread. They write one at a time, through the
-/// gate that they share, which is held only while a write transaction (or a lone changing statement) runs.
+/// Connections to one file may read at the same time, each on its own thread. They write one at a time, under a lock
+/// that they share, which is held only while a write transaction (or a lone changing statement) runs. It lets a
+/// thread that is running take it before one that would first have to be woken, which keeps the writers moving when
+/// the cores are busy.
 class Database {
 public:
     using Row = std::vector<Cell>;
 
     /// An empty path gives a database in memory, which has one connection only.
-    explicit Database(const QString& path, std::shared_ptr<Gate> writers = std::make_shared<Gate>(1));
+    explicit Database(const QString& path, std::shared_ptr<std::mutex> writers = std::make_shared<std::mutex>());
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();
@@ -61,7 +63,6 @@ public:
     void readMostly(const std::function<void()>& work);
 
     [[nodiscard]] const QString& path() const { return path_; }
-    [[nodiscard]] const std::shared_ptr<Gate>& writers() const { return writers_; }
 
 private:
     enum class Mode { Idle, Reading, Writing };
@@ -75,12 +76,12 @@ private:
     [[nodiscard]] int changedRows() const;
     void check(int result) const;
 
-    /// Runs one statement. A changing one outside a transaction takes the gate for itself.
+    /// Runs one statement. A changing one outside a transaction takes the lock for itself.
     std::vector<Row> step(sqlite3_stmt* running);
     void rollBack();
 
     QString path_;
-    std::shared_ptr<Gate> writers_;
+    std::shared_ptr<std::mutex> writers_;
     Mode mode_ = Mode::Idle;
     std::unique_ptr<sqlite3, Closer> connection_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>> statements_;

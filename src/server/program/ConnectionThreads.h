@@ -9,9 +9,10 @@
 
 namespace brivio::server {
 
-/// A thread for each open connection, up to a limit; further connections wait for one to close. A thread spends its
-/// time waiting for its client, so an idle or slow client costs a thread and a socket, and no share of the workers
-/// that answer requests.
+/// A thread for each open connection, up to a limit; further connections wait for one to close. The thread reads the
+/// connection's requests and answers them. A fixed pool would be held by idle kept-alive connections and leave the
+/// next ones waiting; here an idle or slow client holds its own thread and socket only, and for the read timeout at
+/// most.
 class ConnectionThreads : public httplib::TaskQueue {
 public:
     explicit ConnectionThreads(int limit);

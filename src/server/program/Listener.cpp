@@ -3,7 +3,6 @@
 #include "platform/amf/Record.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Text.h"
-#include "server/Gate.h"
 #include "server/Server.h"
 #include "server/program/ConnectionThreads.h"
 
@@ -14,19 +13,12 @@ namespace brivio::server {
 
 namespace {
 
-/// Requests answered at the same time. A request waiting for the writers' lock keeps its place, so there are more than
-/// cores; one that hashes a password gives its place up meanwhile, so a crowd signing in cannot take them all.
-int workerCount()
-{
-    return static_cast<int>(std::max(16U, 4 * std::thread::hardware_concurrency()));
-}
-
 /// Above any request that is answered, so that a single client cannot keep a connection for ever.
 constexpr std::size_t requestsPerConnection = 100'000;
 
-void answer(Server& server, Gate& workers, const httplib::Request& request, httplib::Response& response)
+/// Runs on the connection's own thread, beside the other connections' requests.
+void answer(Server& server, const httplib::Request& request, httplib::Response& response)
 {
-    const Gate::Place place(workers);
     const std::string scheme = request.get_header_value("X-Forwarded-Proto") == "https" ? "https://" : "http://";
     const Response answer = server.handle({
         .method = QByteArray::fromStdString(request.method),
@@ -42,11 +34,9 @@ void answer(Server& server, Gate& workers, const httplib::Request& request, http
 }
 
 /// Returns the listening socket, once bound.
-std::shared_ptr<socket_t> configure(httplib::Server& http, Server& server, Gate& workers, const Limits& limits)
+std::shared_ptr<socket_t> configure(httplib::Server& http, Server& server, const Limits& limits)
 {
-    const auto handler = [&server, &workers](const auto& request, auto& response) {
-        answer(server, workers, request, response);
-    };
+    const auto handler = [&server](const auto& request, auto& response) { answer(server, request, response); };
     http.Get(".*", handler).Post(".*", handler).Delete(".*", handler);
     http.new_task_queue = [connections = limits.connections] { return new ConnectionThreads(connections); };
     http.set_payload_max_length(limits.largestBody);
@@ -93,8 +83,7 @@ void listen(Server& server, const QString& host, int port, const Limits& limits)
 {
     const sigset_t stops = blockStopSignals();
     httplib::Server http;
-    Gate workers(workerCount());
-    const auto listening = configure(http, server, workers, limits);
+    const auto listening = configure(http, server, limits);
     const int bound = bindPort(http, host, port);
     // The library's backlog is a handful of connections: a crowd that connects at once would see most of its
     // attempts dropped, and retried only a second later.

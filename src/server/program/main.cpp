@@ -12,6 +12,7 @@
 
 #include <iostream>
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 namespace {
@@ -108,8 +109,19 @@ void operate(const QCommandLineParser& parser, const QStringList& words)
 
 } // namespace
 
+/// Requests allocate and free large buffers all the time, and a password's hash 64 MiB. Handing such memory back to
+/// the system and asking for it again each time changes the process's map, under a lock that every thread's page
+/// faults wait for: on busy cores one sign-in would then stall every request. So freed memory is kept for the next.
+void keepFreedMemory()
+{
+    constexpr int kept = 512 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, kept);
+}
+
 int main(int argc, char** argv)
 {
+    keepFreedMemory();
     const QCoreApplication application(argc, argv);
     umask(S_IRWXG | S_IRWXO);
     runtime::Logger::addTarget(std::make_shared<runtime::ConsoleLogTarget>(), runtime::LogLevel::Warn);

@@ -60,8 +60,12 @@ amf::Value perform(Context& context, const Request& request)
     call.language = path.value(3) == "FR" ? Language::French : Language::English;
 
     amf::Value result;
-    // Most calls only read, and those run side by side.
+    Dice::Tape draws;
+    bool isRepeat = false;
+    // Most calls only read, and those run side by side. One that turns out to write runs again, with the same draws.
     call.database.readMostly([&] {
+        if (std::exchange(isRepeat, true))
+            draws.replay();
         if (const auto message = state::maintenance(call); message && method.access != Access::Report)
             throw Refusal(BackendError::SERVER_MAINTENANCE, *message);
         result = method.invoke(call, identify(call, method, arguments));
@@ -89,7 +93,8 @@ Response answerCall(Context& context, const Request& request)
 {
     const amf::Value result = performOrRefuse(context, request);
     const QByteArray body = result.isNull() ? QByteArray() : amf::encode(result);
-    return {.contentType = "application/x-amf", .body = body.size() > largestPlainAnswer ? amf::deflate(body) : body};
+    return {.contentType = "application/x-amf",
+            .body = body.size() > largestPlainAnswer ? amf::deflate(body, amf::Compression::Fast) : body};
 }
 
 Response answerClusterLookup(Context&, const Request& request)

@@ -27,9 +27,9 @@ protected:
                       QStringList{"--db", options.databasePath} + arguments);
     }
 
-    void serve()
+    void serve(const QStringList& limits = {})
     {
-        launch(running, {"--listen", "127.0.0.1:0"});
+        launch(running, QStringList{"--listen", "127.0.0.1:0"} + limits);
         ASSERT_TRUE(running.waitForReadyRead());
         port = running.readLine().trimmed().split(':').back().toInt();
         ASSERT_GT(port, 0);

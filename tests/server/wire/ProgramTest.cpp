@@ -2,6 +2,10 @@
 
 #include <csignal>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace brivio::server::test {
 namespace {
 
@@ -55,6 +59,53 @@ TEST_F(Program, OperatorCommandsReachARunningServerWhichStopsCleanly)
     EXPECT_EQ(running.exitCode(), 0);
 }
 
+/// A client that connects and then sends nothing.
+class SilentClient {
+public:
+    explicit SilentClient(int port)
+        : socket_(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    }
+
+    SilentClient(const SilentClient&) = delete;
+    SilentClient& operator=(const SilentClient&) = delete;
+    ~SilentClient() { ::close(socket_); }
+
+    /// Waits for the server to close the connection.
+    [[nodiscard]] bool isDropped() const
+    {
+        char byte = 0;
+        return ::recv(socket_, &byte, 1, 0) == 0;
+    }
+
+private:
+    int socket_;
+};
+
+TEST_F(Program, SilentClientsHoldOnlyTheirOwnConnectionsAndOnlyForTheReadTimeout)
+{
+    serve({"--connections", "3", "--read-timeout", "1", "--largest-body", "1000"});
+    const Caller ann = remotePlayer("Ann");
+    const auto start = std::chrono::steady_clock::now();
+    {
+        const SilentClient first(port);
+        const SilentClient second(port);
+        // One connection is left, and a call does not wait for the silent ones.
+        EXPECT_EQ(ann.refusal("UserService/getEmail"), 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 900ms);
+        EXPECT_TRUE(first.isDropped());
+        EXPECT_TRUE(second.isDropped());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    }
+    const auto tooLarge = httplib::Client("127.0.0.1", port)
+                              .Post("/app/UserService/getEmail", std::string(2000, 'x'), "application/x-amf");
+    ASSERT_TRUE(tooLarge);
+    EXPECT_EQ(tooLarge->status, 413);
+}
+
 TEST_F(Program, WhatStopsTheStartIsSaidInOneLine)
 {
     const auto expectLine = [&](const QStringList& arguments, const char* reason) {
@@ -66,6 +117,7 @@ TEST_F(Program, WhatStopsTheStartIsSaidInOneLine)
     EXPECT_THAT(runToEnd({"--help"}, 0), HasSubstr("--listen"));
     expectLine({"--listen", "127.0.0.1:" + QString::number(port)}, "the port is in use");
     expectLine({"--listen", "8080"}, "HOST:PORT");
+    expectLine({"--read-timeout", "0"}, "--read-timeout needs a whole number above 0");
     expectLine({"--content", "/nowhere"}, "/nowhere/config.txt");
     expectLine({"premium", "Nobody", "on"}, "no player called Nobody");
     expectLine({"dance"}, "Unknown command");
