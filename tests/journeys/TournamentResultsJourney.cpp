@@ -26,6 +26,7 @@
 #include "journeys/support/Playing.h"
 #include "platform/amf/Json.h"
 #include "platform/display/Stage.h"
+#include "platform/ui/Callout.h"
 #include "server/Context.h"
 
 namespace brivio {
@@ -88,11 +89,36 @@ protected:
     {
         if (!lookAround)
             return;
-        if (screen == Screens::TOURNAMENT_TURN_SUMMARY_SCREEN)
+        if (screen == Screens::TOURNAMENT_TURN_SUMMARY_SCREEN) {
             pilot.wait(45);
+            expectNothingUnderTheShareCallout();
+        }
         if (!looked.contains(screen)) {
             looked << screen;
             shot(QString(screen).section('.', 1));
+        }
+    }
+
+    /// The share call-out opens over the footer, and must leave the last row of the ranking readable.
+    void expectNothingUnderTheShareCallout()
+    {
+        const std::vector<pilot::Seen> seen = pilot::visibleControls();
+        const auto callout = std::ranges::find_if(seen, [](const pilot::Seen& one) {
+            return std::dynamic_pointer_cast<ui::Callout>(one.control) != nullptr;
+        });
+        if (callout == seen.end())
+            return;
+        ++calloutsSeen;
+        const auto inCallout = [&](const display::Object* object) {
+            for (; object; object = object->parent())
+                if (object == callout->control.get())
+                    return true;
+            return false;
+        };
+        for (const pilot::Seen& text : seen) {
+            if (!text.text().isEmpty() && !inCallout(text.control.get())) {
+                EXPECT_FALSE(callout->box.intersects(text.box)) << text.text().toStdString();
+            }
         }
     }
 
@@ -158,6 +184,7 @@ protected:
     }
 
     int fee = 0;
+    int calloutsSeen = 0;
     QStringList looked;
     bool lookAround = true;
 };
@@ -175,6 +202,7 @@ TEST_F(TournamentResults, EachRewardLeadsOnAndPaysItsCoins)
     Wallet before = enter(getLS("HOME_TOURNAMENT_START_BTN"));
     QStringList seen = playUpTo(S::TOURNAMENT_RESULTS_SCREEN);
     EXPECT_EQ(seen.first(), S::TOURNAMENT_TURN_SUMMARY_SCREEN);
+    EXPECT_EQ(calloutsSeen, 1);
     EXPECT_EQ(seen.mid(1, seen.size() - 2), QStringList(seen.size() - 2, achievementScreen));
     pilot.until("TOURNAMENT_WON_RESULTS_NEXT");
     expectPaid(before, 15, true);
