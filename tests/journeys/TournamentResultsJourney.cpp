@@ -1,5 +1,7 @@
 #include "game/App.h"
+#include "game/Design.h"
 #include "game/ads/Ads.h"
+#include "game/controls/playscreen/GameDisplay.h"
 #include "game/controls/playscreen/JokerButton.h"
 #include "game/controls/playscreen/QuestionDisplayer.h"
 #include "game/controls/rcg/RCGBar.h"
@@ -383,8 +385,10 @@ TEST_F(TournamentResults, TheRankBadgeSwoopsUnderTheTrackWithoutCoveringTheQuest
     const BadgeFlight flight = watchRankBadges(pilot, *bar, question);
     EXPECT_THAT(flight.framesCovering, testing::IsEmpty());
     EXPECT_GT(flight.framesShown, 20);
-    const QRectF stage({}, display::stage().size());
-    EXPECT_TRUE(stage.contains(onScreen<JokerButton>()->globalBounds()));
+    // The jostle button keeps its whole margin from the bottom edge.
+    const QRectF joker = onScreen<JokerButton>()->globalBounds();
+    EXPECT_TRUE(QRectF({}, display::stage().size()).contains(joker));
+    EXPECT_GE(display::stage().height() - joker.bottom(), dp(GameDisplay::PADDING) - 0.5);
 }
 
 TEST_F(TournamentResults, AnAdvertCancelledBeforeARoundLetsTheRoundStart)
