@@ -1,5 +1,7 @@
 #include "game/App.h"
+#include "game/Design.h"
 #include "game/ads/Ads.h"
+#include "game/controls/playscreen/GameDisplay.h"
 #include "game/controls/playscreen/JokerButton.h"
 #include "game/controls/playscreen/QuestionDisplayer.h"
 #include "game/controls/rcg/RCGBar.h"
@@ -26,6 +28,7 @@
 #include "journeys/support/Playing.h"
 #include "platform/amf/Json.h"
 #include "platform/display/Stage.h"
+#include "platform/ui/Callout.h"
 #include "server/Context.h"
 
 namespace brivio {
@@ -88,11 +91,36 @@ protected:
     {
         if (!lookAround)
             return;
-        if (screen == Screens::TOURNAMENT_TURN_SUMMARY_SCREEN)
+        if (screen == Screens::TOURNAMENT_TURN_SUMMARY_SCREEN) {
             pilot.wait(45);
+            expectNothingUnderTheShareCallout();
+        }
         if (!looked.contains(screen)) {
             looked << screen;
             shot(QString(screen).section('.', 1));
+        }
+    }
+
+    /// The share call-out opens over the footer, and must leave the last row of the ranking readable.
+    void expectNothingUnderTheShareCallout()
+    {
+        const std::vector<pilot::Seen> seen = pilot::visibleControls();
+        const auto callout = std::ranges::find_if(seen, [](const pilot::Seen& one) {
+            return std::dynamic_pointer_cast<ui::Callout>(one.control) != nullptr;
+        });
+        if (callout == seen.end())
+            return;
+        ++calloutsSeen;
+        const auto inCallout = [&](const display::Object* object) {
+            for (; object; object = object->parent())
+                if (object == callout->control.get())
+                    return true;
+            return false;
+        };
+        for (const pilot::Seen& text : seen) {
+            if (!text.text().isEmpty() && !inCallout(text.control.get())) {
+                EXPECT_FALSE(callout->box.intersects(text.box)) << text.text().toStdString();
+            }
         }
     }
 
@@ -158,6 +186,7 @@ protected:
     }
 
     int fee = 0;
+    int calloutsSeen = 0;
     QStringList looked;
     bool lookAround = true;
 };
@@ -175,6 +204,7 @@ TEST_F(TournamentResults, EachRewardLeadsOnAndPaysItsCoins)
     Wallet before = enter(getLS("HOME_TOURNAMENT_START_BTN"));
     QStringList seen = playUpTo(S::TOURNAMENT_RESULTS_SCREEN);
     EXPECT_EQ(seen.first(), S::TOURNAMENT_TURN_SUMMARY_SCREEN);
+    EXPECT_EQ(calloutsSeen, 1);
     EXPECT_EQ(seen.mid(1, seen.size() - 2), QStringList(seen.size() - 2, achievementScreen));
     pilot.until("TOURNAMENT_WON_RESULTS_NEXT");
     expectPaid(before, 15, true);
@@ -355,8 +385,10 @@ TEST_F(TournamentResults, TheRankBadgeSwoopsUnderTheTrackWithoutCoveringTheQuest
     const BadgeFlight flight = watchRankBadges(pilot, *bar, question);
     EXPECT_THAT(flight.framesCovering, testing::IsEmpty());
     EXPECT_GT(flight.framesShown, 20);
-    const QRectF stage({}, display::stage().size());
-    EXPECT_TRUE(stage.contains(onScreen<JokerButton>()->globalBounds()));
+    // The jostle button keeps its whole margin from the bottom edge.
+    const QRectF joker = onScreen<JokerButton>()->globalBounds();
+    EXPECT_TRUE(QRectF({}, display::stage().size()).contains(joker));
+    EXPECT_GE(display::stage().height() - joker.bottom(), dp(GameDisplay::PADDING) - 0.5);
 }
 
 TEST_F(TournamentResults, AnAdvertCancelledBeforeARoundLetsTheRoundStart)

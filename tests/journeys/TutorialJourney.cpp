@@ -1,9 +1,11 @@
 #include "game/AppParams.h"
+#include "game/Design.h"
 #include "game/backend/Config.h"
 #include "game/cache/Cache.h"
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/player/AvatarLook.h"
 #include "game/controls/player/PlayerDescriptor.h"
+#include "game/controls/playscreen/GameDisplay.h"
 #include "game/controls/playscreen/QuestionDisplayer.h"
 #include "game/controls/rcg/RCGBar.h"
 #include "game/controls/store/StorePanelPopUp.h"
@@ -263,8 +265,10 @@ TEST_P(TutorialOnScreen, TheRankBadgeSwoopsUnderTheTrackWithoutCoveringTheQuesti
     });
     EXPECT_THAT(flight.framesCovering, testing::IsEmpty());
     EXPECT_GT(flight.framesShown, 20);
-    const QRectF stage({}, display::stage().size());
-    EXPECT_TRUE(stage.contains(pilot.find("STD_JOKER")->box));
+    // The jostle button keeps its whole margin from the bottom edge.
+    const QRectF joker = pilot.find("STD_JOKER").value().box;
+    EXPECT_TRUE(QRectF({}, display::stage().size()).contains(joker));
+    EXPECT_GE(display::stage().height() - joker.bottom(), dp(GameDisplay::PADDING) - 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialOnScreen,

@@ -18,7 +18,7 @@ using display::Ease;
 constexpr auto DELAY_BEFORE_CORRECT_ANSWER_SHAKE = "DELAY_BEFORE_CORRECT_ANSWER_SHAKE";
 
 constexpr int ANSWERS = 3;
-constexpr double GAP = 20;
+constexpr double GAP = GameDisplay::GAP;
 constexpr double ANSWER_SWELL = 1.05;
 constexpr double ANSWER_SETTLE_DURATION = 0.05;
 

@@ -27,6 +27,8 @@ class GameDisplay : public ui::Control {
 public:
     /// The margin that it leaves on both sides of the stage, in design pixels.
     static constexpr double PADDING = 15;
+    /// Between the question and the answers, between answers, and under the last one, in design pixels.
+    static constexpr double GAP = 20;
 
     struct Callbacks {
         std::function<void(AnswerButton&, bool isJoker)> onAnswerTriggered;

@@ -29,8 +29,9 @@ PlayLayout::PlayLayout(ui::Control& screen, Parts parts, ui::ControlPtr header)
     , raceBarBand_(bandAround(parts_.raceBar, Align::Justify))
 {
     screen.addAnchored(parts_.questions, {.top = 0, .left = dp(PADDING), .topAnchor = header_});
-    screen.addAnchored(bandAround(parts_.joker, Align::Center),
-                       {.top = 0, .right = 0, .bottom = 0, .left = 0, .topAnchor = parts_.questions});
+    screen.addAnchored(
+        bandAround(parts_.joker, Align::Center),
+        {.top = -parts_.questionsFoot, .right = 0, .bottom = 0, .left = 0, .topAnchor = parts_.questions});
     screen.addAnchored(raceBarBand_,
                        {.top = 0,
                         .right = 0,
@@ -41,7 +42,8 @@ PlayLayout::PlayLayout(ui::Control& screen, Parts parts, ui::ControlPtr header)
 }
 
 /// The questions stand in the middle, unless the race bar above them lacks room for its rank badges to swoop down in
-/// without covering the question. The joker's band below then gives up what it can, down to half its margins.
+/// without covering the question. They then rise no higher than the jostle button below allows while it keeps its
+/// margins, so that it never sits on the bottom edge; the race bar makes do with what is left.
 void PlayLayout::placeQuestions(double height)
 {
     const double room = height - (header_ ? ui::footprint(*header_).height() : 0);
@@ -49,7 +51,8 @@ void PlayLayout::placeQuestions(double height)
     const double centred = (room - questions) / 2;
     const RCGBar& raceBar = *parts_.raceBar;
     const double raceBarNeeds = 2 * dp(PADDING) + raceBar.naturalHeight() + std::max(0.0, raceBar.popUpReach());
-    const double lowest = room - questions - dp(PADDING) - ui::footprint(*parts_.joker).height();
+    const double lowest =
+        room - questions + parts_.questionsFoot - 2 * dp(PADDING) - ui::footprint(*parts_.joker).height();
     const double top = std::max(centred, std::min(raceBarNeeds, lowest));
     parts_.questions->setAnchors({.top = top, .left = dp(PADDING), .topAnchor = header_});
 }

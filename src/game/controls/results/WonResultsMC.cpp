@@ -47,6 +47,11 @@ WonResultsMC::WonResultsMC(double width, double height)
     startLemon_ = place("ResultsWonStartLemon", WHOLE, true);
 }
 
+double WonResultsMC::lemonBottomRestingTop() const
+{
+    return fromCenter(0, BOTTOM_END_DY).y();
+}
+
 void WonResultsMC::play(std::function<void()> onComplete)
 {
     after(START_DELAY, &WonResultsMC::cut);

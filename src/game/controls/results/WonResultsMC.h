@@ -18,6 +18,9 @@ public:
     /// Once; the callback comes when everything is in place.
     void play(std::function<void()> onComplete = {});
 
+    /// Where the top of the lemon's lower half comes to rest once cut, in the clip's coordinates.
+    [[nodiscard]] double lemonBottomRestingTop() const;
+
 private:
     void cut();
 

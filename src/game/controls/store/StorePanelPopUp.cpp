@@ -13,6 +13,12 @@ namespace brivio {
 
 namespace {
 
+// Design pixels.
+constexpr double INTRODUCTION_MARGIN = 28;
+/// Above the offer wall's free button, which the offer-wall hint points at from above: the arrow stands there
+/// without hiding the introduction.
+constexpr double POINTER_ROOM = 70;
+
 bool isOfferWall(const Ref<StoreProductId>& product)
 {
     return product->id == CoinsShop::OFFERWALL_PRODUCT_ID;
@@ -46,7 +52,10 @@ void StorePanelPopUp::initialize()
         SecondaryAssets::getFixed("ShopCoins3Symbol"),
         ControlFactory::getLabel(getLS("SHOP_COINS_HINT"), LabelsTheme::POP_UP_MESSAGE, WordWrap::On),
     };
-    addChildAt(ControlFactory::getVGroup(introduction, {14_dp, dp({28, 30}), Align::Center}), 0);
+    const bool hasOfferWall = std::ranges::any_of(products_, isOfferWall);
+    const double below = INTRODUCTION_MARGIN + (hasOfferWall ? POINTER_ROOM : 0);
+    addChildAt(ControlFactory::getVGroup(introduction, {14_dp, dp({INTRODUCTION_MARGIN, 30, below}), Align::Center}),
+               0);
 }
 
 DescriptorPtr StorePanelPopUp::getDescriptor(int index)

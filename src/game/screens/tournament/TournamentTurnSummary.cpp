@@ -64,20 +64,38 @@ void TournamentTurnSummary::draw()
     }
     const double room = height() - dp(PADDING) - dp(PADDING_BOTTOM);
     const double bar = raceBar_->height();
-    const double gap = (room - bar - name_->height() - rankings_->height() - footer_->height()) / 3;
-    name_->setY(dp(PADDING_TOP) + bar + gap);
+    const Gaps gaps = spreadGaps(room - bar - name_->height() - rankings_->height() - footer_->height());
+    name_->setY(dp(PADDING_TOP) + bar + gaps.top);
     const double nameBottom = name_->y() + name_->height();
     if (!isBarLifted_)
         raceBar_->setY(nameBottom + (room - nameBottom - bar) / 3);
-    rankings_->setY(nameBottom + gap);
-    footer_->setY(rankings_->y() + rankings_->height() + gap);
+    rankings_->setY(nameBottom + gaps.top);
+    footer_->setY(rankings_->y() + rankings_->height() + gaps.aboveFooter);
+}
+
+/// The free height goes in three equal gaps, unless the share call-out will open above the footer: the gap under the
+/// rows then grows to hold it, so that it never hides the last row, and the two other gaps give up what it takes.
+TournamentTurnSummary::Gaps TournamentTurnSummary::spreadGaps(double free) const
+{
+    const double even = free / 3;
+    const double callout = offersShareCallout() ? dp(SHARE_CALLOUT_ROOM) : 0;
+    if (even >= callout)
+        return {.top = even, .aboveFooter = even};
+    const double aboveFooter = std::min(std::max(free, 0.0), callout);
+    return {.top = (free - aboveFooter) / 2, .aboveFooter = aboveFooter};
+}
+
+bool TournamentTurnSummary::offersShareCallout() const
+{
+    const Ref<Player> first = tournament_->getPlayerWithRank(0);
+    return first && first->equivalent(GameData::player);
 }
 
 void TournamentTurnSummary::startAnimations()
 {
     raceBar_->addEventListener(RCGBar::REPLAY_COMPLETE, this, &TournamentTurnSummary::onReplayComplete);
     raceBar_->start();
-    if (const Ref<Player> first = tournament_->getPlayerWithRank(0); first && first->equivalent(GameData::player))
+    if (offersShareCallout())
         Share::shareResultScreenCallout(shareButton_);
 }
 

@@ -18,6 +18,8 @@ public:
     static constexpr double RCG_MOVE_DELAY = 0.5;
     static constexpr double RCG_MOVE_DURATION = 0.4;
     static constexpr double RANKS_DISPLAY_DELAY = 0.4;
+    /// What the share call-out takes above the footer: one line of its message, its arrow and a margin.
+    static constexpr double SHARE_CALLOUT_ROOM = 105;
 
     /// Without the delay, its owner calls startAnimations() itself.
     explicit TournamentTurnSummary(const Ref<TournamentGame>& tournament, bool startAnimationsAfterDelay = true);
@@ -25,8 +27,15 @@ public:
     void startAnimations() override;
 
 private:
+    struct Gaps {
+        double top = 0;
+        double aboveFooter = 0;
+    };
+
     void initialize() override;
     void draw() override;
+    [[nodiscard]] Gaps spreadGaps(double free) const;
+    [[nodiscard]] bool offersShareCallout() const;
     void onReplayComplete();
     void onDispose() override;
 

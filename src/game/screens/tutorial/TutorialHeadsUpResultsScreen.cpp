@@ -52,6 +52,14 @@ void TutorialHeadsUpResultsContent::initialize()
     startAnimationsAfterTransition();
 }
 
+/// On a tall screen the hint, held near the bottom, would leave a strip of the lemon's lower half above it: it rises
+/// to cover the whole half instead.
+void TutorialHeadsUpResultsContent::draw()
+{
+    ResultsScreenContent::draw();
+    hint_->setY(std::min(hint_->y(), clip_->lemonBottomRestingTop() - dp(PADDING)));
+}
+
 void TutorialHeadsUpResultsContent::startAnimations()
 {
     clip_->play(bind([this] { showCoinsAssetIncrementer(bind(&TutorialHeadsUpResultsContent::showHint)); }));

@@ -20,6 +20,7 @@ public:
 
 private:
     void initialize() override;
+    void draw() override;
     void showHint();
 
     Ptr<WonResultsMC> clip_;
