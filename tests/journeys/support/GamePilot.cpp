@@ -9,6 +9,7 @@
 #include "game/localization/getLS.h"
 #include "game/model/BackendError.h"
 #include "game/screens/Screens.h"
+#include "game/screens/game/PlayScreen.h"
 #include "platform/amf/Codec.h"
 #include "platform/amf/Zlib.h"
 #include "platform/runtime/NetworkTransport.h"
@@ -266,7 +267,9 @@ std::vector<std::function<void()>> GamePilot::faults()
 
 bool GamePilot::isBusy() const
 {
-    return LoadingDialog::isShown() || line_->isInMaintenance;
+    // A turn cannot be left: whoever wants out waits for its clock.
+    const auto* play = dynamic_cast<const PlayScreen*>(App::instance().activeScreen().get());
+    return LoadingDialog::isShown() || line_->isInMaintenance || (play && play->isTurnRunning());
 }
 
 bool GamePilot::isAtStart() const

@@ -313,4 +313,9 @@ void PlayScreen::gotoNextScreen()
     ScreenManager::goToNextScreen();
 }
 
+bool PlayScreen::isTurnRunning() const
+{
+    return currentTurn && !currentTurn->isFinished();
+}
+
 } // namespace brivio

@@ -21,6 +21,9 @@ class PlayScreen : public HeadedScreen, public GameInputs {
 public:
     static constexpr double END_POP_UP_DISPLAY_TIME = 2;
 
+    /// From the countdown to the turn's end, during which the screen cannot be left.
+    [[nodiscard]] bool isTurnRunning() const;
+
 protected:
     explicit PlayScreen(QString title);
 
