@@ -13,6 +13,8 @@ namespace brivio::server {
 
 namespace {
 
+constexpr std::chrono::seconds idleTimeout{1};
+
 /// Above any request that is answered, so that a single client cannot keep a connection for ever.
 constexpr std::size_t requestsPerConnection = 100'000;
 
@@ -41,7 +43,8 @@ std::shared_ptr<socket_t> configure(httplib::Server& http, Server& server, const
     http.new_task_queue = [connections = limits.connections] { return new ConnectionThreads(connections); };
     http.set_payload_max_length(limits.largestBody);
     http.set_read_timeout(limits.readTimeout);
-    http.set_keep_alive_timeout(limits.readTimeout.count());
+    // An idle connection's thread waits this long for the next request, and a stop waits for it.
+    http.set_keep_alive_timeout(idleTimeout.count());
     http.set_keep_alive_max_count(requestsPerConnection);
     http.set_tcp_nodelay(true);
     auto listening = std::make_shared<socket_t>(INVALID_SOCKET);

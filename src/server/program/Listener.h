@@ -12,7 +12,7 @@ class Server;
 struct Limits {
     /// Open connections, each with a thread that waits for its requests. Further ones wait to be accepted.
     int connections = 512;
-    /// How long a client may leave the server waiting for the next bytes of a request, or an idle connection open.
+    /// How long a client may leave the server waiting for the next bytes of a request. Idle connections close sooner.
     std::chrono::seconds readTimeout{5};
     /// The largest request body, in bytes.
     std::size_t largestBody = 1 << 20;

@@ -36,8 +36,8 @@ void parse(QCommandLineParser& parser)
          dataFolder.filePath("brivio-server/brivio.db")},
         {"content", "The questions, texts and rules (default: the installed ones).", "FOLDER", installedContent()},
         {"connections", "Open connections at most; more wait to be accepted (default: 512).", "COUNT", "512"},
-        {"read-timeout", "Closes a connection whose client keeps the server waiting that long (default: 5).", "SECONDS",
-         "5"},
+        {"read-timeout", "Closes a connection whose request keeps the server waiting that long (default: 5).",
+         "SECONDS", "5"},
         {"largest-body", "Refuses requests with a larger body (default: 1048576).", "BYTES", "1048576"},
         {{"h", "help"}, "Shows this help."},
     });

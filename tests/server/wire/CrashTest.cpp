@@ -1,3 +1,4 @@
+#include "platform/amf/Record.h"
 #include "server/wire/Program.h"
 
 #include <csignal>
@@ -56,6 +57,8 @@ protected:
             const amf::Array turn = account.winningTurn(*game, 20);
             account.succeed("GameService/saveTurn", turn);
             stored.turns.push_back(turn.front().asText());
+            // A game and its turns hold each other, and only this thread can free them.
+            amf::sweep();
         }
     }
 
@@ -72,6 +75,7 @@ protected:
                     } catch (const std::exception&) {
                         // The server has gone.
                     }
+                    amf::sweep();
                 });
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(100, 600)(dice)));

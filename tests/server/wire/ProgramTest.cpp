@@ -59,7 +59,7 @@ TEST_F(Program, OperatorCommandsReachARunningServerWhichStopsCleanly)
     EXPECT_EQ(running.exitCode(), 0);
 }
 
-/// A client that connects and then sends nothing.
+/// A client that starts a request and then sends nothing more.
 class SilentClient {
 public:
     explicit SilentClient(int port)
@@ -68,17 +68,21 @@ public:
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+        const std::string_view start = "POST /app/UserService/getEmail HTTP/1.1\r\n";
+        ::send(socket_, start.data(), start.size(), 0);
     }
 
     SilentClient(const SilentClient&) = delete;
     SilentClient& operator=(const SilentClient&) = delete;
     ~SilentClient() { ::close(socket_); }
 
-    /// Waits for the server to close the connection.
+    /// Waits for the server to close the connection, after an answer or without one.
     [[nodiscard]] bool isDropped() const
     {
-        char byte = 0;
-        return ::recv(socket_, &byte, 1, 0) == 0;
+        std::array<char, 512> answer{};
+        ssize_t received = 0;
+        while ((received = ::recv(socket_, answer.data(), answer.size(), 0)) > 0) { }
+        return received == 0;
     }
 
 private:
