@@ -184,9 +184,8 @@ TEST_F(HomeHub, AChallengeIsSetAndAnotherTakenAndBothEndInCoins)
 
     // The row is tapped by its stake, so take one whose stake no other row shows.
     const RefList<ChallengeGame> listed = Challenges::challenges();
-    const auto unique = std::ranges::find_if(listed, [&](const auto& one) {
-        return std::ranges::count(listed, one->stake, &ChallengeGame::stake) == 1;
-    });
+    const auto unique = std::ranges::find_if(
+        listed, [&](const auto& one) { return std::ranges::count(listed, one->stake, &ChallengeGame::stake) == 1; });
     ASSERT_NE(unique, listed.end()) << "some offered stake is shown once";
     const Ref<ChallengeGame> offered = *unique;
     pilot.tap(QString::number(offered->stake));
