@@ -38,14 +38,6 @@ bool isOnPodium(int index)
     return index >= 0 && index < 3;
 }
 
-HomeScreenManager& homeFlow()
-{
-    auto* home = ScreenManager::currentAs<HomeScreenManager>();
-    if (!home)
-        throw Error("Illegal avatar interaction outside a HomeScreenManager!");
-    return *home;
-}
-
 } // namespace
 
 Avatar::Avatar(Ref<Player> player, const AvatarOptions& options)
@@ -195,13 +187,15 @@ bool Avatar::hasUnreadMessages() const
 
 void Avatar::touchEnded(const display::Touch& touch)
 {
-    HomeScreenManager& home = homeFlow();
-    if (!globalBounds().contains(touch.position))
+    // The home screen stays in sight while the next flow's first screen waits, such as behind the offer of coins:
+    // its avatars lead nowhere then.
+    auto* home = ScreenManager::currentAs<HomeScreenManager>();
+    if (!home || !globalBounds().contains(touch.position))
         return;
     if (hasUnreadMessages())
-        home.onChat(player_);
+        home->onChat(player_);
     else
-        home.onProfile(player_);
+        home->onProfile(player_);
 }
 
 } // namespace brivio
