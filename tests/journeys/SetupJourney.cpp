@@ -14,6 +14,7 @@
 #include "journeys/support/Playing.h"
 #include "platform/display/Stage.h"
 #include "platform/kits/SocialKit.h"
+#include "platform/ui/Button.h"
 
 #include "platform/ui/TextInput.h"
 #include <QDir>
@@ -198,6 +199,27 @@ TEST_F(Setup, TheUsernameSharedByMailIsTextAndNotMarkup)
     ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(mail.readAll());
     EXPECT_TRUE(text.contains("Ann&lt;b&gt;&amp;")) << text.toStdString();
+}
+
+TEST_F(Setup, TheOpenUsernamePanelLeavesEveryButtonInView)
+{
+    signUp();
+    arrive();
+    findOpponent();
+    pilot.tap("FIND_OPPONENT_WITH_USERNAME");
+    pilot.wait(1);
+    const QRectF screen(QPointF(), display::stage().size());
+    int buttons = 0;
+    for (const pilot::Seen& seen : pilot::visibleControls()) {
+        if (const auto* button = dynamic_cast<const ui::Button*>(seen.control.get())) {
+            ++buttons;
+            const QString label = button->labelRenderer().plainText();
+            EXPECT_EQ(seen.box, seen.control->globalBounds()) << label.toStdString() << " is cut";
+            EXPECT_TRUE(screen.contains(seen.box)) << label.toStdString() << " is off the screen";
+        }
+    }
+    EXPECT_GE(buttons, 6) << "the panel's header and search, three ways to find someone, and the share button";
+    EXPECT_TRUE(pilot.sees("FIND_OPPONENT_SHARE_MY_USERNAME"));
 }
 
 TEST_F(Setup, AGameUnderWayIsFoundOnTheDeviceAndNotStartedTwice)
