@@ -1,3 +1,4 @@
+#include "game/controls/playscreen/GameDisplay.h"
 #include "game/controls/theme/ThemeDescriptor.h"
 #include "game/controls/theme/ThemePicker.h"
 #include "game/data/Challenges.h"
@@ -14,6 +15,7 @@
 #include "journeys/support/Playing.h"
 #include "platform/display/Stage.h"
 #include "platform/kits/SocialKit.h"
+#include "platform/ui/Button.h"
 
 #include "platform/ui/TextInput.h"
 #include <QDir>
@@ -78,6 +80,18 @@ protected:
         pilot.wait(1);
     }
 
+    /// Of the answers on the play screen, in drawing order.
+    [[nodiscard]] static std::vector<double> answerWidths()
+    {
+        std::vector<double> widths;
+        for (const pilot::Seen& seen : pilot::visibleControls()) {
+            const auto* button = dynamic_cast<const ui::Button*>(seen.control.get());
+            if (button && button->styleNames().join(' ').startsWith(ButtonsTheme::PLAY_ANSWER))
+                widths.push_back(seen.box.width());
+        }
+        return widths;
+    }
+
     /// The offered theme at that place in the list.
     void pickTheme(std::size_t index = 0)
     {
@@ -139,6 +153,18 @@ TEST_F(Setup, ANewPlayerGetsARandomOpponentByPickingATheme)
     pilot.waitFor("the play screen", [] { return pilot::activeScreenID() == Screens::HEADS_UP_PLAY_SCREEN; });
     EXPECT_THAT(takeMethods(), Contains("HeadsUpService/createQuickGame"));
     EXPECT_EQ(HeadsUps::headsUps().at(0)->theme->id, theme);
+
+    pilot.waitFor("a question", [this] { return pilot.canAnswer(); });
+    pilot.wait(0.2); // the last answer's swell as it fades in
+    const auto panel = testing::DoubleEq(display::stage().width() - 2 * dp(GameDisplay::PADDING));
+    const auto panelWide = ElementsAre(panel, panel, panel);
+    EXPECT_THAT(answerWidths(), panelWide);
+    // Answered as soon as it can be, while the last answer still swells: the results show at rest.
+    pilot.answer(true);
+    pilot.waitFor("a question", [this] { return pilot.canAnswer(); });
+    pilot.answer(true);
+    pilot.wait(0.3); // the results, before the panel slides out
+    EXPECT_THAT(answerWidths(), panelWide);
 }
 
 TEST_F(Setup, AnOpponentFoundByUsernameIsConfirmedWhenTheNameDiffers)
@@ -198,6 +224,27 @@ TEST_F(Setup, TheUsernameSharedByMailIsTextAndNotMarkup)
     ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(mail.readAll());
     EXPECT_TRUE(text.contains("Ann&lt;b&gt;&amp;")) << text.toStdString();
+}
+
+TEST_F(Setup, TheOpenUsernamePanelLeavesEveryButtonInView)
+{
+    signUp();
+    arrive();
+    findOpponent();
+    pilot.tap("FIND_OPPONENT_WITH_USERNAME");
+    pilot.wait(1);
+    const QRectF screen(QPointF(), display::stage().size());
+    int buttons = 0;
+    for (const pilot::Seen& seen : pilot::visibleControls()) {
+        if (const auto* button = dynamic_cast<const ui::Button*>(seen.control.get())) {
+            ++buttons;
+            const QString label = button->labelRenderer().plainText();
+            EXPECT_EQ(seen.box, seen.control->globalBounds()) << label.toStdString() << " is cut";
+            EXPECT_TRUE(screen.contains(seen.box)) << label.toStdString() << " is off the screen";
+        }
+    }
+    EXPECT_GE(buttons, 6) << "the panel's header and search, three ways to find someone, and the share button";
+    EXPECT_TRUE(pilot.sees("FIND_OPPONENT_SHARE_MY_USERNAME"));
 }
 
 TEST_F(Setup, AGameUnderWayIsFoundOnTheDeviceAndNotStartedTwice)

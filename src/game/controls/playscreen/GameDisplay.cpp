@@ -125,8 +125,18 @@ void GameDisplay::fakeCorrectAnswer()
 void GameDisplay::answer(AnswerButton& button, bool isJoker)
 {
     clock_.purge();
+    settleAnswers();
     correctAnswerShake_.reset();
     callbacks_.onAnswerTriggered(button, isJoker);
+}
+
+// A fade-in cut short would leave its answer see-through or still swollen while the results show.
+void GameDisplay::settleAnswers()
+{
+    for (const AnswerPtr& button : answers_) {
+        button->setAlpha(1);
+        button->setScale(1);
+    }
 }
 
 void GameDisplay::showAnswerResults(const AnswerButton& chosen)

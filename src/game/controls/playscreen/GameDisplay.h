@@ -59,6 +59,7 @@ private:
     void fadeIn(AnswerButton& button, double delay);
     void becomeAnswerable();
     void answer(AnswerButton& button, bool isJoker);
+    void settleAnswers();
 
     Callbacks callbacks_;
     QuestionTimings timings_;

@@ -32,7 +32,10 @@ namespace {
 
 const runtime::Logger logger{"FindOpponentScreen"};
 
-constexpr double BUTTONS_GAP = 40;
+// Tight enough that the open username panel and every button below it fit a 960 design px high screen.
+constexpr double BUTTONS_GAP = 24;
+constexpr double PANEL_SPACING = 24;
+constexpr double LOWER_SPACER_MIN = 24;
 constexpr double SEARCH_BUTTON_MIN_WIDTH = 260;
 
 void showProblem(const char* key)
@@ -74,7 +77,7 @@ void FindOpponentScreen::initialize()
 {
     HeadedScreen::initialize();
     std::ignore = manager();
-    // The open username panel may push the last buttons below the edge.
+    // Scrolls only where the open username panel still pushes the last buttons below the edge.
     setScrollPolicies(ui::ScrollPolicy::Off, ui::ScrollPolicy::Auto);
     const double sides = dp(AppTheme::DEFAULT_PADDING);
     setLayout(ui::VerticalLayout{.padding = {0, sides, dp(40), sides}});
@@ -101,7 +104,7 @@ void FindOpponentScreen::initialize()
         addChild(ControlFactory::getButton(getLS("FIND_OPPONENT_SINGLE"), ButtonsTheme::ROAMLY_SINGLE_NEW,
                                            bind(&FindOpponentScreen::findSingleOpponent)));
     }
-    flexible(40);
+    flexible(LOWER_SPACER_MIN);
     addChild(
         Share::getShareAppButton(true, {.label = "FIND_OPPONENT_SHARE_MY_USERNAME", .style = ButtonsTheme::BLUE_BIG}));
 }
@@ -116,7 +119,8 @@ ui::ControlPtr FindOpponentScreen::makeUsernamePanel()
     search->setMinWidth(dp(SEARCH_BUTTON_MIN_WIDTH));
     usernameInput_->addEventListener(ui::TextInput::ENTER, this, &FindOpponentScreen::searchByUsername);
     const auto content = ControlFactory::getVGroup(
-        {usernameInput_, search}, {.gap = dp(40), .padding = dp(40), .horizontalAlign = Align::Center}, Clip::Off);
+        {usernameInput_, search},
+        {.gap = dp(PANEL_SPACING), .padding = dp(PANEL_SPACING), .horizontalAlign = Align::Center}, Clip::Off);
     usernameInput_->setPercentSize({.width = 100});
     return make<TogglePanel>(
         ControlFactory::getToggleButton(getLS("FIND_OPPONENT_WITH_USERNAME"), ButtonsTheme::GREEN_BIG), content, 0.3);
