@@ -82,6 +82,26 @@ TEST_F(SocialLife, AProfileLeftWhileItAddsAFriendLeavesNoLoadingDialogBehind)
     EXPECT_TRUE(Friends::isFriend(bob.player()));
 }
 
+TEST_F(SocialLife, AnOpponentSearchLeftWhileItWaitsLeavesNoLoadingDialogBehind)
+{
+    signUp();
+    const Caller bob = local.newPlayer("Bob");
+    arrive();
+    open([](HomeScreenManager& home) { home.onFindOpponent(); });
+    pilot.tap("FIND_OPPONENT_WITH_USERNAME");
+    pilot.wait(0.5);
+    pilot.tap("FIND_OPPONENT_WITH_USERNAME_LBL");
+    pilot.type("Bob");
+    pilot.holdCallsTo("HeadsUpService/getOpponentByUsername");
+    pilot.tap("FIND_OPPONENT_WITH_USERNAME_BTN");
+    pilot.key(display::Key::Back);
+    pilot.until(Screens::HOME_SCREEN);
+    pilot.wait(1);
+    pilot.releaseHeldCalls();
+    pilot.wait(2);
+    EXPECT_FALSE(LoadingDialog::isShown());
+}
+
 TEST_F(SocialLife, TwoPlayersBefriendEachOtherAndChat)
 {
     const Caller ann = signUp();

@@ -185,13 +185,19 @@ void FindOpponentScreen::searchOnServer(const QString& name)
     logger.info("No game found client-side with a player whose username is {0}, searching server-side...", name);
     LoadingDialog::show();
     const QString typed = usernameInput_->text();
+    // The dialog goes with the answer even when the player has left the screen meanwhile.
+    const auto found = bind([this, typed](const Ref<Player>& player) { foundPlayer(player, typed); });
     HeadsUpService::getOpponentByUsername(
-        name, bind([this, typed](const Ref<Player>& player) { foundPlayer(player, typed); }), AppError::getHandler());
+        name,
+        [found](const Ref<Player>& player) {
+            LoadingDialog::hide();
+            found(player);
+        },
+        AppError::getHandler());
 }
 
 void FindOpponentScreen::foundPlayer(const Ref<Player>& player, const QString& typed)
 {
-    LoadingDialog::hide();
     if (!player)
         return AppError::getHandler()(make<BackendError>(BackendError::USER_UNKNOWN));
     Analytics::currentOpponentSearchMethod = "Username";
