@@ -8,11 +8,13 @@
 #include "game/model/Player.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/test/TestData.h"
+#include "game/service/AppService.h"
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Journey.h"
 #include "platform/display/Stage.h"
 #include "platform/kits/KitControls.h"
 #include "platform/ui/Navigator.h"
+#include "platform/ui/PopUps.h"
 
 namespace brivio {
 
@@ -213,6 +215,27 @@ TEST_F(CustomizingAvatars, AFreePlayerWhoMayNotSeeAdsSavesAfterAWait)
     Look saved = expected;
     saved.accessory = AvatarEditor::ACCESSORIES_ORDER.at(expected.accessory + 1);
     EXPECT_EQ(avatarSent(), saved.sent());
+    expectBackOnSettingsForGood();
+    EXPECT_EQ(GameData::player->freeAvatarToken, 0);
+}
+
+TEST_F(CustomizingAvatars, TheSaveAfterTheWaitLeavesAnOfferToRetryWithinReach)
+{
+    local.configure("TURNS_PLAYED_FOR_AVATAR", "0");
+    local.configure("TURNS_PLAYED_NON_PAYING_USER", "0");
+    launchSignedIn("Ann");
+    openEditor();
+    pilot.tap("CREATE_AVATAR_SAVE_BTN");
+    pilot.wait(2);
+    // A call that fails meanwhile holds up the save, until the player answers its offer to retry.
+    pilot.setOnline(false);
+    AppService::getGlobalRankings([](const auto&) {}, {});
+    pilot.wait(4);
+    ASSERT_TRUE(LoadingDialog::isShown());
+    EXPECT_TRUE(pilot.sees("REQUEST_NO_INTERNET_BTN"));
+    EXPECT_FALSE(std::dynamic_pointer_cast<LoadingDialog>(ui::PopUps::all().back()));
+    pilot.setOnline(true);
+    pilot.tap("REQUEST_NO_INTERNET_BTN");
     expectBackOnSettingsForGood();
     EXPECT_EQ(GameData::player->freeAvatarToken, 0);
 }

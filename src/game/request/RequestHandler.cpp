@@ -8,6 +8,12 @@
 
 namespace brivio {
 
+namespace {
+
+std::weak_ptr<AlertCustom> latestWaitingAlert;
+
+} // namespace
+
 RequestHandler::RequestHandler(ResultCallback<amf::Value> onSuccess, FailureCallback onFailure, double timeoutAfter)
     : successCallback_(std::move(onSuccess))
     , failureCallback_(std::move(onFailure))
@@ -58,6 +64,13 @@ void RequestHandler::showPopUp(const QString& messageKey, ui::ButtonDescriptors 
 {
     closePopUp();
     popUp_ = AlertBlue::show(getLSMarkup(messageKey), {.title = getLS("STD_OUPS"), .buttons = std::move(buttons)});
+    latestWaitingAlert = popUp_;
+}
+
+std::shared_ptr<AlertCustom> RequestHandler::waitingAlert()
+{
+    const auto alert = latestWaitingAlert.lock();
+    return alert && ui::PopUps::isPopUp(alert) ? alert : nullptr;
 }
 
 void RequestHandler::closePopUp()

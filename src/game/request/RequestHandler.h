@@ -23,6 +23,10 @@ public:
     void onTimeout(BackendRequest& request) override;
     void onCancel() override { closePopUp(); }
 
+    /// The latest offer to retry or to wait that is still shown: its call, and those queued behind it, wait for the
+    /// player's answer, so nothing may cover it.
+    [[nodiscard]] static std::shared_ptr<AlertCustom> waitingAlert();
+
 protected:
     void askForRetry(BackendRequest& request, const QString& messageKey = "REQUEST_NO_INTERNET");
     void reportFailure(const Ref<BackendError>& error) const;

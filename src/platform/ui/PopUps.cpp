@@ -29,20 +29,30 @@ void PopUpManager::add(const ObjectPtr& popUp, const PopUpOptions& options)
     if (popUp->isDisposed())
         return;
     popUp->removeFromParent();
+    const auto above = std::ranges::find(entries_, options.beneath, &Entry::popUp);
+    int index = above == entries_.end() ? stage().numChildren() : lowestStageIndexOf(*above);
     ObjectPtr overlay;
     if (options.modal) {
-        overlay = stage().addChild((options.overlayFactory ? options.overlayFactory : settings().overlayFactory)());
+        overlay = stage().addChildAt((options.overlayFactory ? options.overlayFactory : settings().overlayFactory)(),
+                                     index++);
         overlay->setSize(stage().size());
     }
-    entries_.push_back({popUp, overlay, options.onBack});
+    entries_.insert(above, {popUp, overlay, options.onBack});
     display::Object& object = *popUp;
     object.addEventListener(display::REMOVED_FROM_STAGE, this, [this, &object] { forget(object); });
-    stage().addChild(popUp);
+    stage().addChildAt(popUp, index);
 
     if (options.centered && object.isOnStage()) {
         PopUps::center(object);
         object.addEventListener(RESIZE, this, [&object] { PopUps::center(object); });
     }
+}
+
+int PopUpManager::lowestStageIndexOf(const Entry& entry)
+{
+    const auto& children = stage().children();
+    return static_cast<int>(std::ranges::find(children, entry.overlay ? entry.overlay : entry.popUp)
+                            - children.begin());
 }
 
 void PopUpManager::remove(const ObjectPtr& popUp, bool dispose)

@@ -14,6 +14,7 @@ struct PopUpOptions {
     bool centered = true; // again whenever it resizes
     OverlayFactory overlayFactory; // instead of the default one
     std::function<void()> onBack; // the back key, while this is the topmost pop-up; the screen beneath then ignores it
+    ObjectPtr beneath; // when that is a pop-up, this one goes just below it and its overlay instead of on top
 };
 
 /// Shows pop-ups at once, as the stage's topmost children. A subclass can animate them.
@@ -38,6 +39,7 @@ private:
     };
 
     void forget(const display::Object& popUp);
+    [[nodiscard]] static int lowestStageIndexOf(const Entry& entry);
 
     std::vector<Entry> entries_;
 };

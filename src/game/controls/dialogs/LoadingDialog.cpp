@@ -1,8 +1,10 @@
 #include "game/controls/dialogs/LoadingDialog.h"
 
+#include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/LoadingLemons.h"
 #include "game/controls/dialogs/TweenPopUpManager.h"
 #include "game/controls/factory/ControlFactory.h"
+#include "game/request/RequestHandler.h"
 
 namespace brivio {
 
@@ -28,7 +30,8 @@ void LoadingDialog::show(const QString& text, Type type, bool isModal)
     const auto dialog = make<LoadingDialog>(text, type);
     shownDialog = dialog;
     TweenPopUpManager::setNextPopUpProperties(TweenPopUpManager::INSTANT);
-    ui::PopUps::add(dialog, {.modal = isModal});
+    // An offer to retry stays within reach: the call that shows this dialog may be queued behind it.
+    ui::PopUps::add(dialog, ui::PopUpOptions{.modal = isModal, .beneath = RequestHandler::waitingAlert()});
 }
 
 void LoadingDialog::hide()

@@ -63,8 +63,10 @@ void TweenPopUpManager::add(const ui::ObjectPtr& popUp, const ui::PopUpOptions& 
     const PopUpTweenProperties properties = shown_[popUp].properties = std::exchange(nextProperties, {});
     const bool isInstant = properties.appearDuration <= 0;
 
-    PopUpManager::add(popUp,
-                      isInstant ? options : ui::PopUpOptions{true, false, options.overlayFactory, options.onBack});
+    ui::PopUpOptions tweened = options;
+    tweened.modal = true;
+    tweened.centered = false;
+    PopUpManager::add(popUp, isInstant ? options : tweened);
     App::dispatchEventWith(AppEvent::POPUP_APPEAR_START, popUp.get());
     if (!popUp->isOnStage() || !shown_.contains(popUp))
         return;
