@@ -79,6 +79,15 @@ protected:
         return look;
     }
 
+    /// One tap on the hair and one on the eyes; what the strips then select.
+    Look tapHairAndEyes()
+    {
+        const Look expected = afterTappingHairAndEyes(*GameData::player);
+        tapNextOn(1);
+        tapNextOn(2);
+        return expected;
+    }
+
     [[nodiscard]] amf::Array avatarSent()
     {
         for (const GamePilot::Call& call : pilot.takeCalls()) {
@@ -93,6 +102,27 @@ protected:
     {
         HomeScreenPopUp::gamePlayedBefore = true;
         HomeScreenPopUp::displayNext({}, {HomeScreenPopUp::FREE_AVATAR_CUSTOMIZATION});
+    }
+
+    void expectSpentTheFreeAvatarOn(const Caller& player, const Look& look)
+    {
+        expectBackOnSettingsForGood();
+        EXPECT_EQ(GameData::player->freeAvatarToken, 0);
+        EXPECT_EQ(Look::of(*player.player()), look);
+    }
+
+    /// On a phone, with a free avatar won and videos to watch.
+    Caller openEditorAsAPlayerWhoSeesVideos()
+    {
+        local.configure("TURNS_PLAYED_FOR_AVATAR", "0");
+        local.configure("TURNS_PLAYED_NON_PAYING_USER", "0");
+        local.configure("MINIMUM_TURNS_FOR_ADS", "0");
+        useDevice(runtime::DeviceKind::Android);
+        Caller ann = launchSignedIn("Ann");
+        pilot.tap(kits::Phrase{"Close", "Fermer"}); // the advert of the launch
+        pilot.wait(1);
+        openEditor();
+        return ann;
     }
 
     void expectBackOnSettingsForGood()
@@ -112,9 +142,7 @@ TEST_F(CustomizingAvatars, APremiumPlayerSavesAtOnceAndKeepsTheFreeAvatar)
     launch();
     openEditor();
     shot("customize-avatar");
-    const Look expected = afterTappingHairAndEyes(*GameData::player);
-    tapNextOn(1);
-    tapNextOn(2);
+    const Look expected = tapHairAndEyes();
     shot("customize-avatar-edited");
     pilot.tap("CREATE_AVATAR_SAVE_BTN");
     pilot.wait(1);
@@ -127,17 +155,8 @@ TEST_F(CustomizingAvatars, APremiumPlayerSavesAtOnceAndKeepsTheFreeAvatar)
 
 TEST_F(CustomizingAvatars, AFreePlayerWatchesAVideoAndSpendsTheFreeAvatar)
 {
-    local.configure("TURNS_PLAYED_FOR_AVATAR", "0");
-    local.configure("TURNS_PLAYED_NON_PAYING_USER", "0");
-    local.configure("MINIMUM_TURNS_FOR_ADS", "0");
-    useDevice(runtime::DeviceKind::Android);
-    const Caller ann = launchSignedIn("Ann");
-    pilot.tap(kits::Phrase{"Close", "Fermer"}); // the advert of the launch
-    pilot.wait(1);
-    openEditor();
-    const Look expected = afterTappingHairAndEyes(*GameData::player);
-    tapNextOn(1);
-    tapNextOn(2);
+    const Caller ann = openEditorAsAPlayerWhoSeesVideos();
+    const Look expected = tapHairAndEyes();
     pilot.tap("CREATE_AVATAR_SAVE_BTN");
     pilot.until("FREE_AVATAR_POPUP_TITLE");
     pilot.wait(0.5);
@@ -158,9 +177,24 @@ TEST_F(CustomizingAvatars, AFreePlayerWatchesAVideoAndSpendsTheFreeAvatar)
     pilot.tap(kits::Phrase{"Close", "Fermer"});
     pilot.wait(1);
     EXPECT_EQ(avatarSent(), expected.sent());
-    expectBackOnSettingsForGood();
-    EXPECT_EQ(GameData::player->freeAvatarToken, 0);
-    EXPECT_EQ(Look::of(*ann.player()), expected);
+    expectSpentTheFreeAvatarOn(ann, expected);
+}
+
+TEST_F(CustomizingAvatars, ABackKeyAsTheVideoClosesLeavesTheSaveToFinish)
+{
+    const Caller ann = openEditorAsAPlayerWhoSeesVideos();
+    const Look expected = tapHairAndEyes();
+    pilot.tap("CREATE_AVATAR_SAVE_BTN");
+    pilot.until("FREE_AVATAR_POPUP_TITLE");
+    pilot.tap(ButtonsTheme::BLUE_SMALL_VIDEO);
+    pilot.wait(1);
+    // The game hears of the video's end a moment after it closes: a back key then is not an undo.
+    pilot.tap(kits::Phrase{"Close", "Fermer"});
+    pilot.key(display::Key::Back);
+    EXPECT_EQ(pilot::activeScreenID(), Screens::CUSTOMIZE_AVATAR_SCREEN);
+    pilot.wait(1);
+    EXPECT_EQ(avatarSent(), expected.sent());
+    expectSpentTheFreeAvatarOn(ann, expected);
 }
 
 /// The home's pop-up of the free avatar: a teaser that counts the turns left, then the offer once it is won.

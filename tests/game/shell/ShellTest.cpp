@@ -146,6 +146,29 @@ TEST_F(Shell, TheStandardFailureHandlerShowsTheErrorThenSwitchesFlow)
     EXPECT_EQ(flow(), "<LoginScreenManager>");
 }
 
+TEST_F(Shell, ALoadingDialogShownForWaitersGoesWithTheLastOfThemUnlessAPlainShowAskedForIt)
+{
+    auto first = std::make_unique<runtime::Owner>();
+    auto second = std::make_unique<runtime::Owner>();
+    LoadingDialog::showFor(*first);
+    LoadingDialog::showFor(*second);
+    first.reset();
+    wait(100);
+    EXPECT_TRUE(isLoading()) << "The second still waits";
+    second.reset();
+    wait(100);
+    EXPECT_FALSE(isLoading());
+
+    auto waiter = std::make_unique<runtime::Owner>();
+    LoadingDialog::showFor(*waiter);
+    LoadingDialog::show();
+    waiter.reset();
+    wait(100);
+    EXPECT_TRUE(isLoading()) << "A plain show is ended by a hide only";
+    LoadingDialog::hide();
+    EXPECT_FALSE(isLoading());
+}
+
 TEST_F(Shell, AnUncaughtErrorIsReportedAndAnAppErrorLeadsHome)
 {
     signIn(ann);

@@ -5,6 +5,7 @@
 #include "game/controls/dialogs/TweenPopUpManager.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/request/RequestHandler.h"
+#include "platform/runtime/Timer.h"
 
 namespace brivio {
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr double GAP = 20;
 constexpr double GAP_DARK = 0;
+constexpr runtime::Millis WAITERS_CHECK{100};
 
 std::weak_ptr<LoadingDialog> shownDialog;
 
@@ -25,13 +27,25 @@ LoadingDialog::LoadingDialog(QString text, Type type)
 
 void LoadingDialog::show(const QString& text, Type type, bool isModal)
 {
+    open(text, type, isModal).waitsForAnyone_ = true;
+}
+
+void LoadingDialog::showFor(const runtime::Owner& waiter, const QString& text, Type type)
+{
+    open(text, type, true).waiters_.emplace_back(&waiter);
+}
+
+LoadingDialog& LoadingDialog::open(const QString& text, Type type, bool isModal)
+{
     if (isShown())
-        return;
+        return *shownDialog.lock();
     const auto dialog = make<LoadingDialog>(text, type);
     shownDialog = dialog;
+    runtime::Timer::every(WAITERS_CHECK, runtime::Timer::endless, dialog.get(), &LoadingDialog::endWhenWaitersHaveGone);
     TweenPopUpManager::setNextPopUpProperties(TweenPopUpManager::INSTANT);
     // An offer to retry stays within reach: the call that shows this dialog may be queued behind it.
     ui::PopUps::add(dialog, ui::PopUpOptions{.modal = isModal, .beneath = RequestHandler::waitingAlert()});
+    return *dialog;
 }
 
 void LoadingDialog::hide()
@@ -55,6 +69,13 @@ void LoadingDialog::initialize()
     if (!text_.isEmpty())
         label_ = addChild(
             ControlFactory::getLabel(text_, type_ == ROTATING_DARK ? LabelsTheme::LOADING_DARK : LabelsTheme::LOADING));
+}
+
+void LoadingDialog::endWhenWaitersHaveGone()
+{
+    const auto hasGone = [](const runtime::Lifetime& waiter) { return waiter.isOver(); };
+    if (!waitsForAnyone_ && std::ranges::all_of(waiters_, hasGone) && shownDialog.lock().get() == this)
+        hide();
 }
 
 void LoadingDialog::draw()

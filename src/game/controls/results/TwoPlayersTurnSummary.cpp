@@ -261,7 +261,7 @@ void TwoPlayersTurnSummary::send(const QString& text)
 /// The friend is kept on the device at once, whatever the answer: a failure is only reported.
 void TwoPlayersTurnSummary::addAsFriend()
 {
-    LoadingDialog::show();
+    LoadingDialog::showFor(*this);
     const Ref<Player> opponent = opponent_;
     Friends::befriend(
         opponent,

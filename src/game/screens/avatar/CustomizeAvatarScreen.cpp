@@ -87,7 +87,7 @@ void CustomizeAvatarScreen::addContent()
 void CustomizeAvatarScreen::saveCustomAvatar()
 {
     if (GameData::requirePlayer().isPremium) {
-        LoadingDialog::show();
+        LoadingDialog::showFor(*this);
         return sendAvatar();
     }
     if (GameData::hasFreeAvatarCustomizationToken())
@@ -97,7 +97,7 @@ void CustomizeAvatarScreen::saveCustomAvatar()
 
 void CustomizeAvatarScreen::onFreeAvatarSave()
 {
-    LoadingDialog::show();
+    LoadingDialog::showFor(*this);
     waitsForVideo_ = true;
     timeout.stop();
     timeout = after(TIMEOUT_SAVE_INTERSTITIAL, &CustomizeAvatarScreen::onTimeout);
@@ -125,14 +125,16 @@ void CustomizeAvatarScreen::onTimeout()
 
 void CustomizeAvatarScreen::getShowIncentiveInterstitial()
 {
+    watchesVideo_ = true;
     Ads::showIncentiveInterstitial(bind(&CustomizeAvatarScreen::onIncentiveInterstitialWatched));
 }
 
 void CustomizeAvatarScreen::onIncentiveInterstitialWatched()
 {
+    watchesVideo_ = false;
     LoadingDialog::hide();
     useFreeAvatarToken();
-    LoadingDialog::show();
+    LoadingDialog::showFor(*this);
     sendAvatar();
 }
 
@@ -152,8 +154,9 @@ void CustomizeAvatarScreen::onAvatarSaved()
 
 void CustomizeAvatarScreen::backButtonTriggered()
 {
-    // The device's back key gets past the loading dialog and the pop-up, but a save under way is seen through.
-    if (LoadingDialog::isShown() || FreeAvatarPopup::isShown())
+    // The device's back key gets past the loading dialog, the pop-up and the closing video, but a save under way is
+    // seen through.
+    if (LoadingDialog::isShown() || FreeAvatarPopup::isShown() || watchesVideo_)
         return;
     editor_->restoreInitialAvatar();
     HeadedScreen::backButtonTriggered();

@@ -39,6 +39,8 @@ private:
     Ptr<AvatarEditor> editor_;
     /// A free save waits for its video, which only one of the video and the time-out may end.
     bool waitsForVideo_ = false;
+    /// From the video's start until the game hears that it has ended, which comes a moment after it closes.
+    bool watchesVideo_ = false;
     static inline display::Animation timeout;
 };
 

@@ -94,7 +94,7 @@ void ChatScreen::displayMessages()
 void ChatScreen::loadNewMessages()
 {
     logger.info("Loading new messages...");
-    LoadingDialog::show();
+    LoadingDialog::showFor(*this);
     // The messages are kept even when the player has left meanwhile; only the showing needs the screen.
     const auto show = bind([this] {
         displayMessages();

@@ -104,7 +104,7 @@ void FriendsListScreen::addFriend()
     if (const OptionalText problem = findProblem(username))
         return warn(*problem);
     logger.info("Adding {0} as a friend", username);
-    LoadingDialog::show();
+    LoadingDialog::showFor(*this);
     // The player may have left with the back key meanwhile: the friend is kept all the same.
     const auto showAdded = bind(&FriendsListScreen::friendAdded);
     FriendService::addFriendWithUsername(

@@ -70,7 +70,7 @@ void ChallengeStakeSelectScreen::onOk()
     }
     logger.info("Create a challenge : {0} coins on {1} ...", stake, theme);
     isCreating_ = true;
-    LoadingDialog::show();
+    LoadingDialog::showFor(*this);
     const auto onScreen = bind([this] { isCreating_ = false; });
     ChallengeService::createChallenge(
         theme, stake,

@@ -183,7 +183,7 @@ void FindOpponentScreen::searchByUsername()
 void FindOpponentScreen::searchOnServer(const QString& name)
 {
     logger.info("No game found client-side with a player whose username is {0}, searching server-side...", name);
-    LoadingDialog::show();
+    LoadingDialog::showFor(*this);
     const QString typed = usernameInput_->text();
     // The dialog goes with the answer even when the player has left the screen meanwhile.
     const auto found = bind([this, typed](const Ref<Player>& player) { foundPlayer(player, typed); });
@@ -220,7 +220,7 @@ void FindOpponentScreen::findOpponentWithFacebook()
     }
     Analytics::currentOpponentSearchMethod = "Facebook friend";
     logger.info("open facebook session ...");
-    LoadingDialog::show();
+    LoadingDialog::showFor(*this);
     const auto showFriends = [] {
         TicketRequestManager::init({}, {}, true);
         LoadingDialog::hide();

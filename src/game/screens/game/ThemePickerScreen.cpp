@@ -148,7 +148,7 @@ void ThemePickerScreen::buyTheme(const Ref<Theme>& theme)
 void ThemePickerScreen::confirmedBuying(const Ref<Theme>& theme)
 {
     logger.info("Buying theme {0}...", theme);
-    LoadingDialog::show();
+    LoadingDialog::showFor(*this);
     const auto onScreen = bind([this, theme] {
         themePicker_->reset();
         themePicker_->generateNewThemesList();

@@ -36,7 +36,7 @@ void HeadsUpThemePickerScreen::onThemeSelected(const Ref<Theme>& theme)
     // Until the tickets window or the backend has answered, a second tap on the row does nothing.
     if (isCreating_)
         return;
-    LoadingDialog::show();
+    LoadingDialog::showFor(*this);
     ThemePickerScreen::onThemeSelected(theme);
     const int fee = HeadsUpGame().getFee();
     if (GameData::hasEnoughTickets(fee))
@@ -53,7 +53,7 @@ void HeadsUpThemePickerScreen::onThemeSelected(const Ref<Theme>& theme)
 void HeadsUpThemePickerScreen::createGame(const Ref<Theme>& theme)
 {
     isCreating_ = true;
-    LoadingDialog::show();
+    LoadingDialog::showFor(*this);
     headsUpLogger.info("Creating a new Game for theme {0} ...", theme);
     const auto onScreen = bind(&HeadsUpThemePickerScreen::gameCreated);
     const auto succeeded = [onScreen](const Ref<HeadsUpGame>& game) {
@@ -96,18 +96,11 @@ void ChallengeThemePickerScreen::onThemeSelected(const Ref<Theme>& theme)
         return;
     ThemePickerScreen::onThemeSelected(theme);
     challengeLogger.info("Moving on to StakeSelectScreen in {0}s ...", THEME_SELECTED_DELAY);
-    LoadingDialog::show();
+    LoadingDialog::showFor(*this);
     pendingMove_ = after(THEME_SELECTED_DELAY, [this, theme] {
         LoadingDialog::hide();
         ScreenManager::flow<HomeScreenManager>().onStakeSelect({.theme = theme, .themePicker = themePicker()});
     });
-}
-
-void ChallengeThemePickerScreen::onDispose()
-{
-    if (std::exchange(pendingMove_, {}).isRunning())
-        LoadingDialog::hide();
-    ThemePickerScreen::onDispose();
 }
 
 } // namespace brivio

@@ -29,7 +29,6 @@ public:
 
 private:
     void onThemeSelected(const Ref<Theme>& theme) override;
-    void onDispose() override;
 
     display::Animation pendingMove_;
 };

@@ -192,7 +192,7 @@ void HomeChallengesScreen::askToPickUp(const Ref<ChallengeGame>& challenge)
 
 void HomeChallengesScreen::pickUp(const Ref<ChallengeGame>& challenge)
 {
-    LoadingDialog::show();
+    LoadingDialog::showFor(*this);
     App::dispatchEventWith(AppEvent::PREVENT_HOMESCREEN_POPUPS);
     ChallengeService::pickUpChallenge(challenge, bind(&HomeChallengesScreen::pickedUp),
                                       bind(&HomeChallengesScreen::pickUpFailed));

@@ -191,7 +191,7 @@ void HomeScreen::initData()
     VersionChecker::checkVersion();
     waitForFetchComplete_ = !GameData::isFetchedForPlayer();
     if (waitForFetchComplete_)
-        LoadingDialog::show(getLS("STD_LOADING"));
+        LoadingDialog::showFor(*this, getLS("STD_LOADING"));
     tabs_->loadAll(lastScreen_, bind(&HomeScreen::onDataFetched));
 }
 

@@ -159,7 +159,7 @@ void ProfileScreen::openRoamlyProfile()
 
 void ProfileScreen::addAsFriend()
 {
-    LoadingDialog::show();
+    LoadingDialog::showFor(*this);
     // The dialog goes with the answer even when the player has left the profile meanwhile.
     const auto added = [shown = bind(&ProfileScreen::onAddedAsFriend)] {
         LoadingDialog::hide();
@@ -242,7 +242,7 @@ std::function<void()> ProfileScreen::getPlayChallengeHandler(const Ref<Challenge
 
 void ProfileScreen::pickUp(const Ref<ChallengeGame>& challenge)
 {
-    LoadingDialog::show();
+    LoadingDialog::showFor(*this);
     ChallengeService::pickUpChallenge(challenge, &ProfileScreen::challengePickedUp, AppError::getHandler());
 }
 

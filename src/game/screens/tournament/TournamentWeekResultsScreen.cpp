@@ -49,7 +49,7 @@ std::vector<RefList<Player>> TournamentWeekResultsScreen::championsOf(const Tour
 void TournamentWeekResultsScreen::initialize()
 {
     manager_ = &ScreenManager::flow<TournamentWeekResultsScreenManager>();
-    LoadingDialog::show(getLS("TOURNAMENT_WEEK_RESULTS_LOADING"));
+    LoadingDialog::showFor(*this, getLS("TOURNAMENT_WEEK_RESULTS_LOADING"));
     TournamentService::finishedWeek(Tournaments::currentPlayerWeek()->weekStartDate,
                                     bind(&TournamentWeekResultsScreen::onWeekFinished), failureHandler());
 }
