@@ -12,7 +12,9 @@
 #include "game/support/GameFixture.h"
 #include "game/support/Outside.h"
 #include "platform/display/Stage.h"
+#include "platform/ui/Alert.h"
 #include "platform/ui/Navigator.h"
+#include "platform/ui/PopUps.h"
 
 namespace brivio {
 
@@ -237,6 +239,34 @@ TEST_F(Flows, ABackPressGoesBackOnlyFromTheScreenThatTheFlowShowsWithAWayBack)
     ASSERT_FALSE(prompt().isEmpty());
     pressBack();
     EXPECT_EQ(chain(), "[Legals (checkCoins)]");
+}
+
+TEST_F(Flows, AScreenInSightWhileTheNextFlowWaitsForItsCoinsTakesNoTouchUntilTheNextShows)
+{
+    ScreenManager::switchTo<HomeScreenManager>();
+    home().onSettingsBtn();
+    const ui::ControlPtr settings = App::instance().activeScreen();
+    configure("SUGGEST_BUY_COINS_GAMES_INTERVAL", 1);
+    configure("JOSTLE_QUESTION_PRICES_COINS", amf::Array{5, 10, 15});
+    ann->coins = 0;
+    // Still sliding in: the end of its slide must not make it touchable again.
+    ScreenManager::switchTo<CoinCheckedFlow>();
+    wait(400);
+    ASSERT_EQ(shown(), Screens::SETTINGS_SCREEN);
+    EXPECT_FALSE(settings->isTouchable()) << "Its buttons would act for a flow that has gone";
+
+    const auto alert = std::dynamic_pointer_cast<ui::Alert>(ui::PopUps::all().back());
+    ASSERT_TRUE(alert);
+    std::dynamic_pointer_cast<ui::Button>(alert->leftItems().at(0))->trigger(); // its close button
+    EXPECT_EQ(shown(), Screens::LEGALS_SCREEN);
+    wait(400);
+    EXPECT_TRUE(App::instance().activeScreen()->isTouchable());
+
+    ann->coins = 100;
+    ScreenManager::switchTo<HomeScreenManager>();
+    home().onSettingsBtn();
+    wait(400);
+    EXPECT_TRUE(App::instance().activeScreen()->isTouchable());
 }
 
 TEST_F(Flows, InMaintenanceAFlowShowsItsFirstScreenAndThenStaysPut)

@@ -23,6 +23,8 @@ struct Switching {
     std::shared_ptr<ScreenManager> current;
     std::shared_ptr<ScreenManager> waiting;
     bool isRunning = false;
+    /// The screen in sight while the one moved to waits for its coins to be seen to.
+    std::weak_ptr<ui::Control> held;
 };
 
 Switching& switching()
@@ -30,6 +32,27 @@ Switching& switching()
     // Never destroyed: the descriptors may hold controls, which would outlive the graphics context.
     static auto& state = *new Switching;
     return state;
+}
+
+/// The screen in sight belongs to a step that is over: its buttons would act for a flow that has moved on or gone.
+void holdScreenInSight(const ui::ControlPtr& inSight)
+{
+    if (!inSight)
+        return;
+    inSight->setTouchable(false);
+    switching().held = inSight;
+}
+
+bool isHeld(const ui::Control& screen)
+{
+    return switching().held.lock().get() == &screen;
+}
+
+/// A screen may be kept for later, and must then take touches again.
+void releaseScreenInSight()
+{
+    if (const auto held = std::exchange(switching().held, {}).lock())
+        held->setTouchable(true);
 }
 
 } // namespace
@@ -231,10 +254,13 @@ void ScreenManager::moveBy(int step)
         return leaveChain(step);
     logger.info("{0} moving to {1}.", *this, target);
     currentScreenIndex_ += step;
-    if (target->checkCoins && !BuyCoinsSuggestionPopUp::hasEnoughCoinsForScreen(target->id))
+    // Until its coins are seen to, the screen moved to is not shown.
+    if (target->checkCoins && !BuyCoinsSuggestionPopUp::hasEnoughCoinsForScreen(target->id)) {
+        holdScreenInSight(Screens::navigator->activeScreen());
         BuyCoinsSuggestionPopUp::show(bind(&ScreenManager::displayCurrentScreen));
-    else
+    } else {
         displayCurrentScreen();
+    }
 }
 
 void ScreenManager::spliceForward()
@@ -292,6 +318,7 @@ void ScreenManager::leaveChain(int step)
 
 void ScreenManager::displayCurrentScreen()
 {
+    releaseScreenInSight();
     const Entry entry = getScreenAt(currentScreenIndex_);
     if (!Screens::navigator->hasScreen(entry->id))
         throw runtime::Error("No registered screen with the ID : " + entry->id);
@@ -325,8 +352,8 @@ void ScreenManager::show(const ScreenDescriptor& descriptor)
     screen->setTouchable(false);
     screen->after(Screens::transitionDuration(), [&shown = *screen, id] {
         // A screen that was left before it had slid in stays disabled while it slides away: its back button would
-        // go back once more, from the screen before.
-        if (Screens::navigator->activeScreen().get() != &shown)
+        // go back once more, from the screen before. So does one held while the next waits for its coins.
+        if (Screens::navigator->activeScreen().get() != &shown || isHeld(shown))
             return;
         logger.debug("Screen transition complete, re-enabling mouse interactions on new screen : {0}", id);
         shown.setTouchable(true);
