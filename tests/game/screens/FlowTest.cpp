@@ -134,6 +134,18 @@ TEST_F(Flows, ASeriesGoesFromUnseenResultsThroughTheTurnToTheNextGame)
               "HeadsUpThemePicker (data) -> HeadsUpPlay -> HomeManager");
 }
 
+TEST_F(Flows, AHeadsUpOpenedOnTheOpponentsTurnShowsTheTurnSummaryAndNoResults)
+{
+    // A home row drawn before the player's turn was stored still offers to play it.
+    const auto game = aHeadsUp("waiting", {ann, bob});
+    game->turns[0]->finishedAt = at(0);
+    HeadsUps::cache(game);
+    ASSERT_FALSE(game->isFinished());
+    ScreenManager::switchTo<HeadsUpScreenManager>(game);
+    EXPECT_EQ(chain(), "[HeadsUpTurnSummary (achievements,ads,data)] -> HomeManager");
+    EXPECT_EQ(shown(), Screens::HEADS_UP_TURN_SUMMARY_SCREEN);
+}
+
 TEST_F(Flows, WhatFollowsAChallengeTurn)
 {
     const std::tuple<RefList<Player>, std::vector<int>, bool, const char*> cases[] = {

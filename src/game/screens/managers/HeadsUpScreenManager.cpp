@@ -12,12 +12,16 @@ HeadsUpScreenManager::HeadsUpScreenManager(Ref<HeadsUpGame> game)
     , game_(std::move(game))
 {
     refreshGame();
-    if (!game_->isFinished() && HeadsUps::getState(game_) == HeadsUpState::PLAYABLE) {
+    if (game_->isFinished()) {
+        addNextGameChain();
+    } else if (HeadsUps::getState(game_) == HeadsUpState::PLAYABLE) {
         if (game_->prevGame && !game_->prevGame->hasSeenResults(GameData::player))
             addResultsChain(game_->prevGame);
         addScreen({.id = Screens::HEADS_UP_PLAY_SCREEN, .forcePush = true, .checkCoins = true});
     } else {
-        addNextGameChain();
+        // The opponent's turn, which a home row drawn before the player's turn was stored still offers to play: the
+        // game has no results yet, only the summary that follows a turn.
+        addTurnSummary();
     }
     logCreation();
 }
@@ -54,9 +58,14 @@ void HeadsUpScreenManager::turnFinished()
     if (game_->isFinished() && game_->isSecondPlayer(GameData::player))
         addNextGameChain();
     else
-        addLastScreen(
-            {.id = Screens::HEADS_UP_TURN_SUMMARY_SCREEN, .data = withData(GameInputs{game_}), .forcePush = true});
+        addTurnSummary();
     logChain();
+}
+
+void HeadsUpScreenManager::addTurnSummary()
+{
+    addLastScreen(
+        {.id = Screens::HEADS_UP_TURN_SUMMARY_SCREEN, .data = withData(GameInputs{game_}), .forcePush = true});
 }
 
 void HeadsUpScreenManager::nextGameCreated()

@@ -24,6 +24,7 @@ private:
     void refreshGame();
     void addResultsChain(const Ref<HeadsUpGame>& game);
     void addNextGameChain();
+    void addTurnSummary();
 
     Ref<HeadsUpGame> game_;
 };
