@@ -1,5 +1,6 @@
 #include "game/screens/avatar/CustomizeAvatarScreen.h"
 
+#include "game/App.h"
 #include "game/ads/Ads.h"
 #include "game/cache/Cache.h"
 #include "game/controls/dialogs/FreeAvatarPopup.h"
@@ -10,6 +11,7 @@
 #include "game/controls/player/AvatarEditorDisplayer.h"
 #include "game/data/GameData.h"
 #include "game/errors/AppError.h"
+#include "game/event/AppEvent.h"
 #include "game/localization/getLS.h"
 #include "game/model/Player.h"
 #include "game/screens/managers/ScreenManager.h"
@@ -59,6 +61,8 @@ void CustomizeAvatarScreen::initialize()
     editor_->onMouthChange = [this](int part) { preview_->setMouth(part); };
     editor_->onAccessoryChange = [this](int part) { preview_->setAccessory(part); };
     addContent();
+    // A cancelled video reports no end: the screen is the player's again.
+    App::addEventListener(AppEvent::INTERSTITIAL_CANCELLED, this, [this] { watchesVideo_ = false; });
 
     // Only now does the record show what set-up has made of a missing hair or mouth.
     const Player& player = *GameData::player;
