@@ -18,6 +18,7 @@
 #include "game/screens/managers/ScreenManager.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/ControlThemes.h"
+#include "journeys/support/Flows.h"
 #include "journeys/support/Journey.h"
 #include "journeys/support/Playing.h"
 #include "platform/display/Stage.h"
@@ -182,13 +183,17 @@ TEST_F(HomeHub, AChallengeIsSetAndAnotherTakenAndBothEndInCoins)
     EXPECT_TRUE(pilot.sees("HOME_CHALLENGES_WAITING_TITLE"));
     shot("hub-challenge-set");
 
-    // The row is tapped by its stake, so take one whose stake no other row shows.
+    // The row is tapped beside its creator's name, so take one whose creator offers no other.
     const RefList<ChallengeGame> listed = Challenges::challenges();
-    const auto unique = std::ranges::find_if(
-        listed, [&](const auto& one) { return std::ranges::count(listed, one->stake, &ChallengeGame::stake) == 1; });
-    ASSERT_NE(unique, listed.end()) << "some offered stake is shown once";
+    const auto creator = [](const Ref<ChallengeGame>& one) { return one->players.at(0)->name(); };
+    const auto unique = std::ranges::find_if(listed, [&](const auto& one) {
+        return std::ranges::count_if(listed, [&](const auto& other) { return creator(other) == creator(one); }) == 1;
+    });
+    ASSERT_NE(unique, listed.end()) << "some player offers one challenge only";
     const Ref<ChallengeGame> offered = *unique;
-    pilot.tap(QString::number(offered->stake));
+    const auto take = buttonBeside(creator(offered));
+    ASSERT_TRUE(take.has_value()) << "the row of " << creator(offered).toStdString() << " is in sight";
+    pilot.tap(take->box.center());
     pilot.tap("STD_YES");
     EXPECT_THAT(playOnTo(Screens::HOME_SCREEN), Contains(Screens::CHALLENGE_RESULTS_SCREEN));
     closePopUps();

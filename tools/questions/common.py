@@ -3,13 +3,15 @@
 import random
 from pathlib import Path
 
+from templates import template_of
+
 HEADING = """# Written by tools/questions/generate-questions from {sources}: edit the tool, not this file.
 # difficulty | English question | right; wrong; wrong | French question | French answers, if they differ{picture}
 """
 
 
 class Question:
-    def __init__(self, difficulty, english, answers, french, french_answers=None, picture=""):
+    def __init__(self, kind, difficulty, english, answers, french, french_answers=None, picture=""):
         self.difficulty = difficulty
         self.english = english
         self.answers = answers
@@ -21,6 +23,8 @@ class Question:
                 raise ValueError(f"bad answers for {english}: {wording}")
         if difficulty not in (1, 2, 3):
             raise ValueError(f"bad difficulty for {english}")
+        if template_of(english) != kind:
+            raise ValueError(f"{english} does not read as a question of the kind {kind}")
 
     def line(self):
         fields = [str(self.difficulty), self.english, "; ".join(self.answers), self.french]
@@ -45,3 +49,13 @@ def write(folder, name, sources, questions, pictures=None):
 def seeded(name):
     """The same choices on every run, so that the files change only when the sources do."""
     return random.Random(name)
+
+
+def spread(questions, count, name):
+    """count of the questions, the same on every run, in equal parts from each difficulty where there are enough."""
+    by_difficulty = [[q for q in questions if q.difficulty == d] for d in (1, 2, 3)]
+    chosen = []
+    for i, group in enumerate(sorted(by_difficulty, key=len)):
+        share = min(len(group), (count - len(chosen)) // (3 - i))
+        chosen += seeded(f"{name} {i}").sample(group, share)
+    return chosen

@@ -1,5 +1,6 @@
-"""Countries and territories: their names in English and French, from the ISO lists and their translations, and what
-the quiz needs beyond them: short forms that fit an answer, French articles, sovereignty and capitals' French names."""
+"""Countries and territories: their names in English and French, from the ISO lists and their translations, their
+capitals and continents, areas, land borders and regions, and what the quiz needs beyond them: short forms that fit an
+answer, French articles, sovereignty and capitals' French names."""
 
 import gettext
 import json
@@ -14,6 +15,7 @@ NAMES = {
     "AX": ("Åland Islands", "Îles Åland"),
     "BN": ("Brunei", "Brunei"),
     "BQ": ("Caribbean Netherlands", "Pays-Bas caribéens"),
+    "BY": ("Belarus", "Biélorussie"),
     "BV": ("Bouvet Island", "Île Bouvet"),
     "CC": ("Cocos Islands", "Îles Cocos"),
     "CD": ("DR Congo", "RD Congo"),
@@ -21,10 +23,12 @@ NAMES = {
     "CG": ("Republic of the Congo", "République du Congo"),
     "CI": ("Ivory Coast", "Côte d'Ivoire"),
     "CK": ("Cook Islands", "Îles Cook"),
+    "CV": ("Cape Verde", "Cap-Vert"),
     "CX": ("Christmas Island", "Île Christmas"),
     "FK": ("Falkland Islands", "Îles Malouines"),
     "FM": ("Micronesia", "Micronésie"),
     "FO": ("Faroe Islands", "Îles Féroé"),
+    "GL": ("Greenland", "Groenland"),
     "GQ": ("Equatorial Guinea", "Guinée équatoriale"),
     "GS": ("South Georgia", "Géorgie du Sud"),
     "HM": ("Heard Island", "Île Heard"),
@@ -32,6 +36,7 @@ NAMES = {
     "KN": ("Saint Kitts and Nevis", "Saint-Kitts-et-Nevis"),
     "KY": ("Cayman Islands", "Îles Caïmans"),
     "MF": ("Saint Martin", "Saint-Martin"),
+    "MO": ("Macao", "Macao"),
     "MP": ("Northern Mariana Islands", "Îles Mariannes du Nord"),
     "PG": ("Papua New Guinea", "Papouasie-N.-Guinée"),
     "PM": ("St Pierre and Miquelon", "Saint-Pierre-et-Miquelon"),
@@ -46,12 +51,14 @@ NAMES = {
     "SY": ("Syria", "Syrie"),
     "TC": ("Turks and Caicos", "Îles Turques-et-Caïques"),
     "TF": ("French Southern Lands", "Terres australes"),
-    "TR": ("Türkiye", "Turquie"),
+    "TR": ("Turkey", "Turquie"),
     "UM": ("US Outlying Islands", "Îles mineures (É.-U.)"),
     "VA": ("Vatican City", "Vatican"),
     "VC": ("St Vincent & Grenadines", "St-Vincent-et-Grenadines"),
+    "VE": ("Venezuela", "Venezuela"),
     "VG": ("British Virgin Islands", "Îles Vierges (R.-U.)"),
     "VI": ("US Virgin Islands", "Îles Vierges (É.-U.)"),
+    "VN": ("Vietnam", "Vietnam"),
     "WF": ("Wallis and Futuna", "Wallis-et-Futuna"),
 }
 
@@ -109,8 +116,9 @@ FRENCH_CAPITALS = {
     "City of San Marino": "Saint-Marin", "Andorra la Vella": "Andorre-la-Vieille", "Vatican City": "Vatican",
 }
 
-# Capitals left out: shared with another city, disputed, renamed lately, or the country's own name.
-UNSURE_CAPITALS = set("BO ZA SZ LK IL KZ BI NR".split())
+# Capitals left out: shared with another city, disputed, renamed lately, moving by law (Indonesia's), or the country's
+# own name.
+UNSURE_CAPITALS = set("BO ZA SZ LK IL KZ BI NR ID".split())
 
 # The flags, capitals and countries that nearly everyone knows.
 WELL_KNOWN = set(
@@ -125,6 +133,14 @@ KNOWN = set(
 EASY_CAPITALS = set("FR IT JP GB DE ES GR PT RU IE AT BE NL EG CN US AR KR SE NO DK FI PL CZ HU PE CU TH".split())
 
 
+# Countries that touch through an overseas territory or an enclave that few players think of (French Guiana,
+# Saint Martin, Gibraltar, the bases on Cyprus, Ceuta and Melilla, Hans Island), or through a bridge or a tunnel that
+# some would count: never asked as bordering, nor offered as not bordering.
+TOUCHING_ELSEWHERE = {
+    frozenset(pair.split("-")) for pair in "FR-BR FR-SR FR-NL GB-ES GB-CY ES-MA DK-CA DK-SE GB-FR MY-SG BH-SA".split()
+}
+
+
 class Country:
     def __init__(self, code, english, french):
         self.code = code
@@ -133,6 +149,9 @@ class Country:
         self.capital = None
         self.continent = None
         self.continents = []
+        self.area = None
+        self.borders = set()
+        self.subregion = None
 
     @property
     def sovereign(self):
@@ -170,8 +189,9 @@ class Country:
         return "de " + subject
 
 
-def load(countries_list):
-    """Every country of the ISO list with both names, joined with its capital and continent from the list."""
+def load(countries_list, world_countries):
+    """Every country of the ISO list with both names, joined with its capital and continent from the one list and its
+    area, land borders and region from the other."""
     translations = gettext.GNUTranslations(FRENCH_NAMES.open("rb"))
     countries = {}
     for entry in json.loads(ISO_CODES.read_text(encoding="utf-8"))["3166-1"]:
@@ -192,4 +212,20 @@ def load(countries_list):
             countries[code].capital = entry.get("capital") or None
             countries[code].continent = entry.get("continent")
             countries[code].continents = entry.get("continents", [])
+
+    facts = json.loads(Path(world_countries, "countries.json").read_text(encoding="utf-8"))
+    by_alpha3 = {entry["cca3"]: entry["cca2"] for entry in facts}
+    for entry in facts:
+        country = countries.get(entry["cca2"])
+        if country:
+            country.area = entry.get("area")
+            country.subregion = entry.get("subregion") or None
+            neighbours = {by_alpha3[code] for code in entry.get("borders", []) if code in by_alpha3}
+            country.borders = {n for n in neighbours if frozenset((country.code, n)) not in TOUCHING_ELSEWHERE}
     return countries
+
+
+def touching(one, other):
+    """Whether two countries share a land border in any sense that a player might count."""
+    return other.code in one.borders or one.code in other.borders or \
+        frozenset((one.code, other.code)) in TOUCHING_ELSEWHERE

@@ -22,6 +22,8 @@ Berkélium Californium Einsteinium Fermium""".split()
 # Symbols that come from another language than the English name, and the ones among them that everyone has met.
 FOREIGN_SYMBOLS = set("Na K Fe Cu Ag Sn Sb W Au Hg Pb".split())
 FAMOUS = set("H He C N O Na Cl Fe Cu Ag Au Hg Pb U Ca K Mg Al Zn Ne Si S P Pt Ra Rn Pu I Sn Ni".split())
+# Beyond the first four rows, the symbols worth asking: the elements that a player meets outside a chemistry class.
+MET_OUTSIDE = set("Ag Sn I Xe Cs Ba W Pt Au Hg Pb Ra Rn U Pu".split())
 # The common ones, whose atomic numbers are worth asking.
 NUMBERED = set("H He Li Be B C N O F Ne Na Mg Al Si P S Cl Ar K Ca Fe Cu Zn Ag Sn I Pt Au Hg Pb U".split())
 
@@ -79,11 +81,11 @@ def symbol_question(element, elements):
     """One of the two ways to ask a symbol, never both: they ask the same fact."""
     if seeded("direction " + element.symbol).random() < 0.5:
         wrong = alike(element, elements, lambda e: e.english)
-        return Question(symbol_difficulty(element), f"What is the chemical symbol of {element.english.lower()}?",
+        return Question("symbol of an element", symbol_difficulty(element), f"What is the chemical symbol of {element.english.lower()}?",
                         [e.symbol for e in [element] + wrong],
                         f"Quel est le symbole chimique {element.french_of()} ?")
     wrong = alike(element, elements, lambda e: e.symbol)
-    return Question(symbol_difficulty(element), f"Which element has the symbol {element.symbol}?",
+    return Question("element of a symbol", symbol_difficulty(element), f"Which element has the symbol {element.symbol}?",
                     [e.english for e in [element] + wrong], f"Quel élément a pour symbole {element.symbol} ?",
                     [e.french for e in [element] + wrong])
 
@@ -93,7 +95,7 @@ def number_question(element):
     near = [n for n in (z - 2, z - 1, z + 1, z + 2, 2 * z if z <= 10 else z + 10) if n > 0 and n != z]
     wrong = seeded(f"number {element.symbol}").sample(sorted(set(near)), 2)
     difficulty = 1 if z <= 2 else 2 if z <= 10 else 3
-    return Question(difficulty, f"What is the atomic number of {element.english.lower()}?",
+    return Question("atomic number", difficulty, f"What is the atomic number of {element.english.lower()}?",
                     [str(n) for n in [z] + wrong], f"Quel est le numéro atomique {element.french_of()} ?")
 
 
@@ -102,7 +104,7 @@ def family_question(element, elements):
     outsiders = [e for e in elements if e.family != element.family and abs(e.number - element.number) <= 3]
     wrong = seeded(f"family {element.symbol}").sample(outsiders, 2)
     difficulty = 2 if element.symbol in EASY_FAMILY_MEMBERS else 3
-    return Question(difficulty, f"Which of these is {english}?", [e.english for e in [element] + wrong],
+    return Question("family of an element", difficulty, f"Which of these is {english}?", [e.english for e in [element] + wrong],
                     f"Lequel de ces éléments est {french} ?", [e.french for e in [element] + wrong])
 
 
@@ -114,7 +116,8 @@ def generate(written_path):
         return any(text.lower() in written for text in texts)
 
     elements = load()
-    questions = [symbol_question(e, elements) for e in elements
+    met = [e for e in elements if e.number <= 36 or e.symbol in MET_OUTSIDE]
+    questions = [symbol_question(e, met) for e in met
                  if not is_written(f"symbol of {e.english}?", f"the symbol {e.symbol}?")]
     questions += [number_question(e) for e in elements
                   if e.symbol in NUMBERED and not is_written(f"atomic number of {e.english}?")]
