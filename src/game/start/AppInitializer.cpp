@@ -36,8 +36,6 @@ namespace {
 
 const runtime::Logger logger{"AppInitializer"};
 
-constexpr std::array artGroups{AppAssets::init, SecondaryAssets::init, PlayScreenAssets::init, ResultsAssets::init};
-
 struct Progress {
     Callback onAppInitialized;
     Callback onAppUpdateError;
@@ -117,9 +115,9 @@ void onAssetsReady()
 
 void generateAssets(std::size_t numAssetsReady)
 {
-    if (numAssetsReady == artGroups.size())
+    if (numAssetsReady == ART_GROUPS.size())
         return onAssetsReady();
-    artGroups.at(numAssetsReady)(App::scale, [numAssetsReady] { generateAssets(numAssetsReady + 1); });
+    initAssets(ART_GROUPS.at(numAssetsReady), App::scale, [numAssetsReady] { generateAssets(numAssetsReady + 1); });
 }
 
 void prepareAssets()

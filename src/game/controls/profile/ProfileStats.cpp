@@ -184,7 +184,7 @@ ProfileFakeStatsGroup::ProfileFakeStatsGroup(const PlayerProfileResult& profile,
         addChild(group);
     }
     for (std::size_t i = 0; i < groups_.size(); ++i)
-        locks_.push_back(addChild(SecondaryAssets::getFixed("PremiumLockSymbol")));
+        locks_.push_back(addChild(LookAssets::getFixed("PremiumLockSymbol")));
 }
 
 /// At the right end of the group's title, reaching into its panel.
