@@ -27,6 +27,8 @@
 #include "game/start/SplashScreen.h"
 #include "game/start/VersionChecker.h"
 #include "game/theme/AppTheme.h"
+#include "platform/display/Gestures.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Logger.h"
 
@@ -141,6 +143,12 @@ void onLocaleInitialized()
          [] { progress.cacheClearedForNewVersion = VersionChecker::clearCacheOnNewVersion(); });
     step("Sound manager", SoundManager::init);
     step("Screens", [] { Screens::init(App::instance()); });
+    step("Gestures", [] {
+        if (display::Gestures::install(display::stage().input()))
+            logger.info("Swipes are recognised on the stage.");
+        else
+            logger.info("The stage recognises swipes already.");
+    });
 
     AppTimer::start("App update");
     AppTimer::start("Fetch updates");
