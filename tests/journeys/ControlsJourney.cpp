@@ -40,12 +40,16 @@ protected:
 
 TEST_F(Controls, TheArtGroupsServeEachSymbolAsItsKindOnly)
 {
+    // Fixed, 3-slice, 9-slice and clips of each group; the game's own four, then the look's.
     std::vector<std::size_t> counts;
-    for (const ArtGroup group : {ArtGroup::App, ArtGroup::Secondary, ArtGroup::PlayScreen, ArtGroup::Results}) {
+    for (const ArtGroup group : ART_GROUPS) {
         const AssetList list = listAssets(group);
         counts.insert(counts.end(), {list.fixed.size(), list.scale3.size(), list.scale9.size(), list.clips.size()});
     }
-    EXPECT_THAT(counts, testing::ElementsAre(313, 12, 41, 0, 92, 1, 12, 0, 44, 7, 6, 1, 40, 0, 0, 0));
+    EXPECT_THAT(counts, testing::ElementsAre(313, 12, 40, 0, 86, 1, 12, 0, 44, 7, 6, 1, 40, 0, 0, 0, 5, 0, 1, 0));
+    EXPECT_NO_THROW((void)LookAssets::getScale9("VersusCardBG"));
+    EXPECT_THROW((void)AppAssets::getScale9("VersusCardBG"), Error);
+    EXPECT_THROW((void)SecondaryAssets::getFixed("HomeLemonSymbol"), Error);
     EXPECT_THROW((void)AppAssets::getFixed("ButtonBlue"), Error);
     EXPECT_THROW(AppAssets::init(1, [] {}), Error);
 

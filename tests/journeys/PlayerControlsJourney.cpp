@@ -1,4 +1,5 @@
 #include "game/assets/Assets.h"
+#include "game/cache/Cache.h"
 #include "game/controls/chat/ChatMessageDescriptor.h"
 #include "game/controls/chat/ChatMessageSender.h"
 #include "game/controls/player/AvatarFacebookPicture.h"
@@ -14,11 +15,13 @@
 #include "game/data/Tickets.h"
 #include "game/localization/getLS.h"
 #include "game/model/Week.h"
+#include "game/roamly/RoamlyUser.h"
 #include "game/screens/test/TestData.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/utils/BitmapUtils.h"
 #include "journeys/support/Journey.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Logger.h"
 #include "platform/ui/Navigator.h"
 
 namespace brivio {
@@ -39,6 +42,8 @@ protected:
 
     [[nodiscard]] static bool shows(const display::Object& object, const QString& symbol)
     {
+        if (!object.isVisible())
+            return false;
         if (const auto* image = dynamic_cast<const display::Image*>(&object))
             return image->texture() == AppAssets::getFixed(symbol)->texture();
         const auto* container = dynamic_cast<const display::Container*>(&object);
@@ -48,6 +53,8 @@ protected:
 
     [[nodiscard]] static const display::Object* find(const display::Object& object, const QString& symbol)
     {
+        if (!object.isVisible())
+            return nullptr;
         if (const auto* image = dynamic_cast<const display::Image*>(&object))
             return image->texture() == AppAssets::getFixed(symbol)->texture() ? image : nullptr;
         if (const auto* container = dynamic_cast<const display::Container*>(&object)) {
@@ -65,6 +72,18 @@ protected:
         player->eloRating = rating;
         AvatarPicture::setRandomAvatarForPlayer(*player);
         return player;
+    }
+
+    /// The medal of this week's cup, in the player's summary.
+    static Ref<PlayerProfileResult> giveWeekMedal(const Ref<Player>& player, int medal)
+    {
+        const auto profile = make<PlayerProfileResult>();
+        profile->playerId = player->id;
+        profile->isEmpty = true;
+        profile->tournamentWeek = Week::getStart(ServerDate::get());
+        profile->tournamentWeekMedal = medal;
+        PlayerProfiles::updateProfile(profile);
+        return profile;
     }
 
     Ptr<ui::Group> column;
@@ -139,12 +158,7 @@ TEST_F(PlayerControls, AnAvatarKeepsItsMedalAndCrownUntilTheyChange)
     const auto avatar = column->add<Avatar>(bob);
     FriendsRanking::setFriendsProfiles({bob->toFriendData()});
     FriendsRanking::updateRankings();
-    const auto profile = make<PlayerProfileResult>();
-    profile->playerId = bob->id;
-    profile->isEmpty = true;
-    profile->tournamentWeek = Week::getStart(ServerDate::get());
-    profile->tournamentWeekMedal = 1;
-    PlayerProfiles::updateProfile(profile);
+    const auto profile = giveWeekMedal(bob, 1);
     Avatar::updateAllAvatars();
     pilot.nextFrame();
     const auto* medal = find(*avatar, "AvatarMedal1");
@@ -162,6 +176,25 @@ TEST_F(PlayerControls, AnAvatarKeepsItsMedalAndCrownUntilTheyChange)
     Avatar::updateAllAvatars();
     EXPECT_TRUE(find(*avatar, "AvatarMedal2") && find(*avatar, "AvatarCrown1Symbol"));
     EXPECT_FALSE(find(*avatar, "AvatarMedal1") || find(*avatar, "AvatarCrown0Symbol"));
+}
+
+TEST_F(PlayerControls, EveryCrownLiesAboveEveryMedal)
+{
+    // The crown is won before the medal: the order in which they came does not decide which lies on top.
+    const auto bob = rated("Bob", GameData::player->eloRating + 10);
+    const auto avatar = column->add<Avatar>(bob);
+    FriendsRanking::setFriendsProfiles({bob->toFriendData()});
+    FriendsRanking::updateRankings();
+    Avatar::updateAllAvatars();
+    giveWeekMedal(bob, 2);
+    Avatar::updateAllAvatars();
+    pilot.nextFrame();
+    const auto indexOf = [&](const QString& symbol) {
+        const auto& children = avatar->children();
+        return std::ranges::find_if(children, [&](const auto& child) { return find(*child, symbol); })
+            - children.begin();
+    };
+    EXPECT_LT(indexOf("AvatarMedal2"), indexOf("AvatarCrown0Symbol"));
 }
 
 TEST_F(PlayerControls, TheHeaderRowFollowsCoinsAndTickets)
@@ -267,6 +300,60 @@ TEST_F(PlayerControls, AProfilePictureIsDownloadedOnceAndGivenUpAfterFiveTries)
     shot("profile-pictures");
     EXPECT_EQ(drawToBitmapData(*never), silhouette);
     EXPECT_EQ(downloads(), AvatarLoader::MAX_RETRIES);
+}
+
+/// The nearby-profile button of a linked avatar, over the home screen.
+class NearbyAvatar : public Journey {
+protected:
+    NearbyAvatar()
+    {
+        useDevice(runtime::DeviceKind::Android);
+        local.configure("ENABLE_ROAMLY_ANDROID", "\"true\"");
+        launchSignedIn();
+        pilot.wait(1);
+        // The advert that greets a returning player on this device.
+        if (pilot.sees("Close")) {
+            pilot.tap("Close");
+            pilot.wait(1);
+        }
+        App::instance().activeScreen()->setVisible(false);
+    }
+};
+
+class OpenedNearbyProfiles : public runtime::LogTarget {
+public:
+    void log(const runtime::LogEntry& entry) override
+    {
+        if (entry.message.startsWith("Opening Roamly profile of"))
+            ++count;
+    }
+    int count = 0;
+};
+
+TEST_F(NearbyAvatar, AnUpdateOfEveryAvatarDuringATouchLeavesTheNearbyButtonToCountTheTap)
+{
+    static const auto opened = std::make_shared<OpenedNearbyProfiles>();
+    runtime::Logger::addTarget(opened);
+    opened->count = 0;
+    const auto bob = testdata::madeUpPlayer("Bob", "Bob");
+    const auto met = make<RoamlyUser>();
+    met->id = bob->id;
+    Cache::acquaintances.put({met});
+    const auto avatar = display::stage().add<Avatar>(bob, AvatarOptions{.linkToProfile = true});
+    avatar->setPosition(200_dp, 200_dp);
+    pilot.nextFrame();
+    const ui::ControlPtr button = avatar->roamlyButton();
+    ASSERT_TRUE(button && button->isVisible());
+
+    const QPointF point = button->globalBounds().center();
+    display::stage().input().touchBegan(point);
+    pilot.nextFrame();
+    Avatar::updateAllAvatars();
+    pilot.nextFrame();
+    EXPECT_EQ(avatar->roamlyButton(), button);
+    display::stage().input().touchEnded(point);
+    pilot.wait(0.5);
+    EXPECT_EQ(opened->count, 1);
 }
 
 } // namespace

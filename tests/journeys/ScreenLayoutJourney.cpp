@@ -1,12 +1,16 @@
 #include "game/Design.h"
 #include "game/controls/profile/ProfileStats.h"
+#include "game/controls/tournament/ChampionsDisplayer.h"
+#include "game/controls/tournament/CupRows.h"
 #include "game/data/Categories.h"
 #include "game/localization/getLS.h"
+#include "game/model/TournamentGame.h"
 #include "game/theme/ControlThemes.h"
 #include "journeys/support/Journey.h"
 #include "pilot/Sight.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/Navigator.h"
+#include "server/Context.h"
 
 namespace brivio {
 
@@ -54,21 +58,66 @@ TEST_F(ScreenLayout, TheLocksOfTheVeiledStatisticsCoverNoneOfTheirTexts)
     }
 }
 
-TEST_F(ScreenLayout, ANewPlayerSeesThePlayableCupOnTheTournamentsTabWithoutScrolling)
+/// Every control of that type under the object, from the top of the screen down.
+template<class T>
+std::vector<const T*> allOf(const display::Object& object)
 {
-    local.configure("HOUSE_OPEN_CHALLENGES", "0");
-    signUp();
+    std::vector<const T*> found;
+    if (const auto* match = dynamic_cast<const T*>(&object))
+        found.push_back(match);
+    if (const auto* container = dynamic_cast<const display::Container*>(&object)) {
+        for (const auto& child : container->children())
+            std::ranges::copy(allOf<T>(*child), std::back_inserter(found));
+    }
+    std::ranges::stable_sort(found, {}, [](const T* each) { return each->globalBounds().top(); });
+    return found;
+}
+
+double designHeight(const display::Object& object)
+{
+    return std::round(object.height() / App::scale);
+}
+
+TEST_F(ScreenLayout, TheTournamentsTabDrawsEveryCupAndChampionshipWhole)
+{
+    const Caller ann = signUp();
+    local.server->transact([&](server::Context& context) {
+        context.database.run("UPDATE players SET tickets = 99, regen_started_at = NULL WHERE id = ?1", ann.id);
+    });
+    // The Bronze Cup won: the Silver Cup is open, and nobody has reached the Gold Cup.
+    for (const auto& [cup, championship, round] : {std::array{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 2, 1}, {0, 2, 2}}) {
+        ann.play(ann.get<TournamentGame>("TournamentService/enterStep",
+                                         {make<TournamentStep>(cup, championship, round), runtime::Clock::now()}),
+                 2);
+    }
     arriveHome();
     pilot.tap(TabBarsTheme::HOME_MENU_TOURNAMENTS);
     pilot.wait(1);
-    // Every cup shows its prize; the lowest is the cup whose championships lead to the play button.
-    std::vector<QRectF> prizes;
-    for (const pilot::Seen& text : textsSeen())
-        if (text.text() == getLS("HOME_TOURNAMENT_REWARD_TITLE"))
-            prizes.push_back(text.box);
-    ASSERT_EQ(prizes.size(), 3U);
-    for (const QRectF& prize : prizes)
-        EXPECT_LE(prize.bottom(), display::stage().height());
+    shot("tournaments-won-open-unreached");
+
+    const display::Object& stage = display::stage();
+    const auto collapsed = allOf<HomeCupRenderer>(stage);
+    ASSERT_EQ(collapsed.size(), 2U);
+    for (const HomeCupRenderer* cup : collapsed) {
+        EXPECT_EQ(designHeight(*cup), 222);
+        const auto block = allOf<HomeChampionshipRenderer>(*cup);
+        ASSERT_EQ(block.size(), 1U);
+        EXPECT_EQ(designHeight(*block.front()), 112);
+    }
+    const auto headers = allOf<HomeCupHeader>(stage);
+    ASSERT_EQ(headers.size(), 3U);
+    for (const HomeCupHeader* header : headers)
+        EXPECT_EQ(designHeight(*header), 110);
+    // The open cup's championships, the final at the top, whether or not anyone has reached them.
+    std::vector<double> open;
+    for (const HomeChampionshipRenderer* row : allOf<HomeChampionshipRenderer>(stage)) {
+        if (!row->parent() || !dynamic_cast<const HomeCupRenderer*>(row->parent()))
+            open.push_back(designHeight(*row));
+    }
+    EXPECT_THAT(open, testing::ElementsAre(137, 137, 137));
+    EXPECT_TRUE(std::ranges::any_of(allOf<HomeChampionshipRenderer>(stage), [](const auto* row) {
+        return row->championsDisplayer()->getChampions().empty() && !row->accessory();
+    })) << "a championship that nobody has reached";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/start/SplashScreen.h"
 #include "journeys/support/Journey.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Logger.h"
 #include "server/Context.h"
 
 namespace brivio {
@@ -119,8 +120,22 @@ TEST_F(Startup, MaintenanceThatBeginsUnderAScreenShowsNoErrorOverTheMaintenanceS
     EXPECT_EQ(pilot.look()["screen"].toString(), Screens::MAINTENANCE_SCREEN);
 }
 
-TEST_F(Startup, ADevelopmentBuildAsksForTheCluster)
+/// The report of the launch's timers, once it is written.
+class LaunchTimings : public runtime::LogTarget {
+public:
+    void log(const runtime::LogEntry& entry) override
+    {
+        if (entry.message.startsWith("Launch timings :"))
+            report = entry.message;
+    }
+    QString report;
+};
+
+TEST_F(Startup, ADevelopmentBuildAsksForTheClusterAndReportsItsLaunchTimings)
 {
+    static const auto timings = std::make_shared<LaunchTimings>();
+    runtime::Logger::addTarget(timings);
+    timings->report.clear();
     AppParams::choosePreset("PRESET_LOCAL");
     launch();
     pilot.wait(0.1);
@@ -130,6 +145,15 @@ TEST_F(Startup, ADevelopmentBuildAsksForTheCluster)
               + display::stage().localBounds().center());
     pilot.until(Screens::WELCOME_SCREEN);
     EXPECT_EQ(LocaleManager::language(), "sv");
+
+    QStringList timers;
+    for (const QString& line : timings->report.split('\n').mid(1))
+        timers << line.section(" : ", 0, 0).trimmed();
+    const auto at = [&](const char* timer) { return timers.indexOf(timer); };
+    EXPECT_GE(at("Screens"), 0) << timings->report.toStdString();
+    EXPECT_EQ(at("Gestures"), at("Screens") + 1);
+    EXPECT_EQ(at("Prepare assets"), at("Gestures") + 1);
+    EXPECT_LT(at("Gestures"), at("App update"));
 }
 
 } // namespace

@@ -99,8 +99,8 @@ void buildTheme()
 {
     Cache::locale.put(make<Locale>("UK", "en", "GB"));
     LocaleManager::init([] {}, [] {});
-    for (const auto init : {AppAssets::init, SecondaryAssets::init, PlayScreenAssets::init, ResultsAssets::init})
-        init(App::scale, [] {});
+    for (const ArtGroup group : ART_GROUPS)
+        initAssets(group, App::scale, [] {});
     AppTheme::initialize();
 }
 

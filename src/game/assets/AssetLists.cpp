@@ -131,7 +131,6 @@ AssetList appAssets()
             {{"TournamentCountDownBG"},                     11,  13, 13, 11},
             {{"TournamentCountDownDigitBG"},                11,  13, 13, 11},
             {{"TournamentTicketsCountDownBG"},              11,  13, 13, 11},
-            {{"VersusCardBG"},                              11,  13, 13, 11},
             {{"AvatarSelectorBG"},                           4, 406,  8,  4},
             {{"AvatarSelectorFirstBG"},                     18, 394, 20, 16},
             {{"AvatarSelectorLastBG"},                       4, 394,  8, 16},
@@ -151,7 +150,6 @@ AssetList secondaryAssets()
             {"ForwardSymbol HeaderBG HomeSymbol"},
             {"LogoSymbol", shadow(4, 90, black, 0.5, 8, 3)},
             {"LoadingJumpingLemonShadow LoadingJumpingLemonSymbol LoadingRotatingLemonDark LoadingRotatingLemonLight"},
-            {"HomeLemonSymbol LockSymbol PremiumLockSymbol MaintenanceLemonSymbol PeekingLemonSymbol WeekLemonSymbol"},
             {"ParticleStarTexture", glow(white, 1, 8, 2, 1)},
             {"PopUpHeaderBlueBG PopUpHeaderOrangeBG"},
             {"PremiumCustomAvatarSymbol", glow(black, 0.5, 4, 1, 1)},
@@ -250,13 +248,28 @@ AssetList resultsAssets()
         }),
     };
 }
+/// The mascot's poses, the locks of what premium status opens, and the cards of the turn summary.
+AssetList lookAssets()
+{
+    return {
+        .name = "Brivio.LookAssets",
+        .version = "29.12.2026",
+        .fixed = expand({
+            {"HomeLemonSymbol MaintenanceLemonSymbol PeekingLemonSymbol WeekLemonSymbol PremiumLockSymbol"},
+        }),
+        .scale9 = {
+            {{"VersusCardBG"}, 11, 13, 13, 11},
+        },
+    };
+}
 // clang-format on
 
 } // namespace
 
 AssetList listAssets(ArtGroup group)
 {
-    static constexpr std::array lists{appAssets, secondaryAssets, playScreenAssets, resultsAssets};
+    static constexpr std::array lists{appAssets, secondaryAssets, playScreenAssets, resultsAssets, lookAssets};
+    static_assert(lists.size() == ART_GROUPS.size());
     return lists.at(static_cast<std::size_t>(group))();
 }
 

@@ -10,7 +10,7 @@ namespace {
 const AssetsManager*& managerOf(ArtGroup group)
 {
     // Never destroyed: the textures would outlive the graphics context.
-    static std::array<const AssetsManager*, 4> managers{};
+    static std::array<const AssetsManager*, ART_GROUPS.size()> managers{};
     return managers.at(static_cast<std::size_t>(group));
 }
 

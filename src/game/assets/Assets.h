@@ -2,9 +2,15 @@
 
 #include "game/assets/AssetsManager.h"
 
+#include <array>
+
 namespace brivio {
 
-enum class ArtGroup { App, Secondary, PlayScreen, Results };
+/// The art groups, in the order in which they are drawn at start-up. The last holds the art of the game's current look
+/// that lies beyond the game's own art lists, so that those lists stay as the game defines them.
+enum class ArtGroup { App, Secondary, PlayScreen, Results, Look };
+inline constexpr std::array ART_GROUPS{ArtGroup::App, ArtGroup::Secondary, ArtGroup::PlayScreen, ArtGroup::Results,
+                                       ArtGroup::Look};
 
 /// Draws a group's symbols at the device's scale. Throws the second time.
 void initAssets(ArtGroup group, double scale, std::function<void()> onComplete);
@@ -49,5 +55,6 @@ using AppAssets = Assets<ArtGroup::App>;
 using SecondaryAssets = Assets<ArtGroup::Secondary>;
 using PlayScreenAssets = Assets<ArtGroup::PlayScreen>;
 using ResultsAssets = Assets<ArtGroup::Results>;
+using LookAssets = Assets<ArtGroup::Look>;
 
 } // namespace brivio

@@ -70,6 +70,13 @@ public:
 
     /// The empty T when nothing is stored, or something of another type.
     [[nodiscard]] T get() const { return typed(getValue()); }
+    /// The value, after storing the empty T when nothing is stored.
+    T getOrCreate()
+    {
+        if (!hasValue())
+            put(T{});
+        return get();
+    }
     void put(const T& value) { write(getEntryName(), amf::toValue(value)); }
 
     /// Lets `change` alter the value, then stores it.

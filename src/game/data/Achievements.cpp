@@ -33,7 +33,7 @@ bool isCelebrated(const Ref<PlayerAchievement>& own)
 
 RefList<Achievement> Achievements::achievements()
 {
-    return Cache::achievements.get();
+    return Cache::achievements.getOrCreate();
 }
 
 Ref<Achievement> Achievements::getAchievementById(const QString& id)
@@ -62,7 +62,7 @@ void Achievements::updateAchievements(const RefList<Achievement>& incoming)
 
 RefList<PlayerAchievement> Achievements::playerAchievements()
 {
-    return Cache::playerAchievements.get();
+    return Cache::playerAchievements.getOrCreate();
 }
 
 Ref<PlayerAchievement> Achievements::getPlayerAchievement(const Ref<Achievement>& definition)
@@ -88,7 +88,7 @@ void Achievements::cachePlayerAchievement(const Ref<PlayerAchievement>& achievem
 
 RefList<PlayerStatCriteriaProgress> Achievements::playerAchievementsProgress()
 {
-    return Cache::playerAchievementsProgress.get();
+    return Cache::playerAchievementsProgress.getOrCreate();
 }
 
 Ref<PlayerStatCriteriaProgress> Achievements::getProgressWith(const QString& criteria, const OptionalText& miscValue)
@@ -137,12 +137,12 @@ void Achievements::unlocked(const RefList<PlayerAchievement>& achievements)
 
 int Achievements::getPendingAchievementsCount()
 {
-    return static_cast<int>(Cache::playerPendingAchievements.get().size());
+    return static_cast<int>(Cache::playerPendingAchievements.getOrCreate().size());
 }
 
 Ref<PlayerAchievement> Achievements::getNextPending()
 {
-    const auto pending = Cache::playerPendingAchievements.get();
+    const auto pending = Cache::playerPendingAchievements.getOrCreate();
     if (pending.empty())
         return nullptr;
     Cache::playerPendingAchievements.put({pending.begin() + 1, pending.end()});

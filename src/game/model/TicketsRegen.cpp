@@ -24,6 +24,8 @@ int TicketsRegen::getAvailableTickets(const TicketBalance& balance, Date now) co
     if (!balance.regenStartedAt)
         return count;
     Date end = *balance.regenStartedAt;
+    // Cycles only ever raise a count towards the cap. A count that credits took above it during a regeneration (the
+    // server's or a friend's gift) stays as it is: the cycles that end meanwhile take none of those tickets back.
     for (std::size_t cycle = 0; count < regenMax_; ++cycle) {
         end += cycleDuration(cycle);
         if (end >= now)

@@ -76,12 +76,24 @@ void MaintenanceScreen::initialize()
     HeadedScreen::initialize();
     SplashScreen::hide();
     setLayout(ui::VerticalLayout{.gap = 10_dp, .horizontalAlign = Align::Center, .verticalAlign = Align::Middle});
-    add<Mascot>("MaintenanceLemonSymbol", MASCOT_RAYS);
-    addChild(ControlFactory::getSpacer({.height = MASCOT_GAP}));
+    // Behind the texts and outside their layout, which stays the message, a gap and the request to wait.
+    mascot_ = addChildAt(make<Mascot>("MaintenanceLemonSymbol", MASCOT_RAYS), 0);
+    mascot_->setIncludeInLayout(false);
     const auto label = addChild(ControlFactory::getLabel(message, LabelsTheme::MAINTENANCE_MESSAGE, WordWrap::On));
+    message_ = label;
     addChild(ControlFactory::getSpacer({.height = 40}));
     addChild(ControlFactory::getLabel("Merci de patienter ...", LabelsTheme::MAINTENANCE_MESSAGE, WordWrap::On));
     schedulePoll(label->bind(&ui::Label::setText));
+}
+
+void MaintenanceScreen::arrange()
+{
+    HeadedScreen::arrange();
+    // Above the message, where the room allows it.
+    mascot_->validate();
+    const double top = message_->y() - dp(MASCOT_GAP) - mascot_->height();
+    mascot_->setVisible(top >= 0);
+    mascot_->setPosition(std::round(message_->x() + (message_->width() - mascot_->width()) / 2), std::round(top));
 }
 
 void MaintenanceScreen::transitionComplete()

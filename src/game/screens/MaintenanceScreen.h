@@ -12,7 +12,11 @@ public:
 
 private:
     void initialize() override;
+    void arrange() override;
     void transitionComplete() override;
+
+    ui::ControlPtr mascot_;
+    ui::ObjectPtr message_;
 };
 
 } // namespace brivio

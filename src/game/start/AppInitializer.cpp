@@ -27,6 +27,8 @@
 #include "game/start/SplashScreen.h"
 #include "game/start/VersionChecker.h"
 #include "game/theme/AppTheme.h"
+#include "platform/display/Gestures.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Logger.h"
 
@@ -35,8 +37,6 @@ namespace brivio {
 namespace {
 
 const runtime::Logger logger{"AppInitializer"};
-
-constexpr std::array artGroups{AppAssets::init, SecondaryAssets::init, PlayScreenAssets::init, ResultsAssets::init};
 
 struct Progress {
     Callback onAppInitialized;
@@ -117,9 +117,9 @@ void onAssetsReady()
 
 void generateAssets(std::size_t numAssetsReady)
 {
-    if (numAssetsReady == artGroups.size())
+    if (numAssetsReady == ART_GROUPS.size())
         return onAssetsReady();
-    artGroups.at(numAssetsReady)(App::scale, [numAssetsReady] { generateAssets(numAssetsReady + 1); });
+    initAssets(ART_GROUPS.at(numAssetsReady), App::scale, [numAssetsReady] { generateAssets(numAssetsReady + 1); });
 }
 
 void prepareAssets()
@@ -143,6 +143,12 @@ void onLocaleInitialized()
          [] { progress.cacheClearedForNewVersion = VersionChecker::clearCacheOnNewVersion(); });
     step("Sound manager", SoundManager::init);
     step("Screens", [] { Screens::init(App::instance()); });
+    step("Gestures", [] {
+        if (display::Gestures::install(display::stage().input()))
+            logger.info("Swipes are recognised on the stage.");
+        else
+            logger.info("The stage recognises swipes already.");
+    });
 
     AppTimer::start("App update");
     AppTimer::start("Fetch updates");

@@ -44,6 +44,7 @@ constexpr std::array launchTimers{
     "\t\t\tNewVersion clear cache",
     "\t\t\tSound manager",
     "\t\t\tScreens",
+    "\t\t\tGestures",
     "\t\t\tPrepare assets",
     "\t\t\tGenerate assets",
     "\t\t\tUI theme",

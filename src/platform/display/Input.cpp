@@ -63,6 +63,8 @@ void Input::send(runtime::EventType<Touch> type, Object& receiver)
     touch_.target = target ? target.get() : &receiver;
     if (!receiver.isDisposed())
         runtime::guarded([&] { receiver.dispatchEventWith(type, Touch(touch_)); });
+    if (recognition_ && !receiver.isDisposed())
+        runtime::guarded([&] { recognition_(type, receiver, Touch(touch_)); });
 }
 
 bool Input::isReceiver(const Object& object) const

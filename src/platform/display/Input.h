@@ -25,6 +25,11 @@ public:
     /// How far a finger may wander and still be tapping.
     [[nodiscard]] static double touchSlop();
 
+    /// Hears each touch right after the object that it is delivered to; see Gestures.
+    using Recognition = std::function<void(runtime::EventType<Touch> type, Object& receiver, const Touch& touch)>;
+    void setRecognition(Recognition recognition) { recognition_ = std::move(recognition); }
+    [[nodiscard]] bool hasRecognition() const { return static_cast<bool>(recognition_); }
+
     [[nodiscard]] Ptr<Object> focus() const;
     void setFocus(const Ptr<Object>& object);
 
@@ -39,6 +44,7 @@ private:
     std::weak_ptr<Object> target_;
     Receivers receivers_;
     std::weak_ptr<Object> focus_;
+    Recognition recognition_;
 };
 
 } // namespace display

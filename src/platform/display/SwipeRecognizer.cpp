@@ -12,12 +12,18 @@ constexpr double LONGEST_SWIPE = 0.8;
 } // namespace
 
 SwipeRecognizer::SwipeRecognizer(Object& object, double minInches, std::function<void()> onSwipe)
-    : object_(object)
+    : GestureRecognizer(object)
     , minInches_(minInches)
     , onSwipe_(std::move(onSwipe))
 {
-    object.addEventListener(TOUCH_BEGAN, this, &SwipeRecognizer::begin);
-    object.addEventListener(TOUCH_MOVED, this, &SwipeRecognizer::move);
+}
+
+void SwipeRecognizer::touched(runtime::EventType<Touch> type, const Touch& touch)
+{
+    if (type.name == TOUCH_BEGAN.name)
+        begin();
+    else if (type.name == TOUCH_MOVED.name)
+        move(touch);
 }
 
 void SwipeRecognizer::begin()

@@ -73,6 +73,20 @@ TEST_F(Achieving, AMergeBringsEveryStoredCopyUpToDate)
     EXPECT_EQ(counted(), "PLAY_TURNS=1 WIN_GAMES=2 PLAY_TURNS=1");
 }
 
+TEST_F(Achieving, ReadingAnEmptyListStoresIt)
+{
+    std::vector<CacheManager*> entries{&Cache::achievements, &Cache::playerAchievements,
+                                       &Cache::playerAchievementsProgress, &Cache::playerPendingAchievements};
+    for (CacheManager* entry : entries)
+        entry->clear();
+    EXPECT_TRUE(Achievements::achievements().empty());
+    EXPECT_TRUE(Achievements::playerAchievements().empty());
+    EXPECT_TRUE(Achievements::playerAchievementsProgress().empty());
+    EXPECT_EQ(Achievements::getPendingAchievementsCount(), 0);
+    for (const CacheManager* entry : entries)
+        EXPECT_TRUE(entry->hasValue()) << entry->toString().toStdString();
+}
+
 TEST_F(Achieving, TurnsAreCounted)
 {
     for (const int time : {7000, 9000, TIMED_OUT}) {

@@ -139,6 +139,8 @@ TEST_F(Wallet, CreditsAndDebitsRespectARunningRegeneration)
         {{2, twoCyclesAgo}, +3, {5}, 5},
         {{4, twoCyclesAgo}, -1, {4, at(0)}, 4},
         {{4, twoCyclesAgo}, +2, {7}, 7},
+        // Gifts that took the count above the cap during a regeneration are not taken back by the cycles that end.
+        {{7, twoCyclesAgo}, -1, {6}, 6},
     };
     for (const auto& [before, change, after, available] : cases) {
         ann->setTicketBalance(before);
@@ -146,6 +148,8 @@ TEST_F(Wallet, CreditsAndDebitsRespectARunningRegeneration)
         EXPECT_EQ(ann->ticketBalance(), after) << before.tickets << ' ' << change;
         EXPECT_EQ(GameData::getAvailableTickets(), available);
     }
+    ann->setTicketBalance({7, twoCyclesAgo});
+    EXPECT_EQ(GameData::getAvailableTickets(), 7);
     EXPECT_NE(errorOf([] { TicketsRegen(1, {600, 0}, 5); }), "");
 }
 

@@ -106,6 +106,8 @@ TEST_F(DisplayTreeTest, ASwipeIsLongQuickAndLevelAndTakesTheTouchFromAButton)
     const auto button = stage.add<TwoStateButton>(blank(600, 600), blank(600, 600));
     button->addEventListener(TwoStateButton::TRIGGERED, this, note("tap"));
     const SwipeRecognizer swipe(*button, 0.3, note("swipe"));
+    Gestures::install(stage.input());
+    EXPECT_FALSE(Gestures::install(stage.input()));
 
     pilot.drag({300, 100}, {180, 110});
     pilot.drag({300, 100}, {380, 100});

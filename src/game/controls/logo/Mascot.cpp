@@ -22,7 +22,7 @@ void Mascot::initialize()
     flare_ = addChild(AppAssets::getFixed("FlareSmall"));
     flare_->centerPivot();
     flare_->setAlpha(RAYS_ALPHA);
-    picture_ = addChild(SecondaryAssets::getFixed(symbol_));
+    picture_ = addChild(LookAssets::getFixed(symbol_));
 }
 
 void Mascot::draw()

@@ -8,7 +8,7 @@ namespace brivio {
 /// picture's, so that it shines over whatever lies around without taking room in a layout.
 class Mascot : public ui::Control {
 public:
-    /// A symbol of the secondary art group; the light is so many times the picture's width across.
+    /// A symbol of the look's art group; the light is so many times the picture's width across.
     explicit Mascot(const QString& symbol, double rays = 1.6);
 
 private:

@@ -33,9 +33,11 @@ runtime::EventDispatcher& liveAvatars()
     return avatars;
 }
 
+constexpr int PODIUM = 3;
+
 bool isOnPodium(int index)
 {
-    return index >= 0 && index < 3;
+    return index >= 0 && index < PODIUM;
 }
 
 } // namespace
@@ -60,29 +62,65 @@ void Avatar::update()
         return;
     if (refreshFromProfiles())
         showPicture();
-    updateBadges();
+    updateChatBadge();
+    updateMedal();
+    updateCrown();
+    updateRoamly();
 }
 
+// The badges are made once and only shown or hidden from then on, so that a refresh of every avatar leaves alone the
+// button under a finger. Children, from the bottom: the picture, the medals, the crowns, the nearby badge and button,
+// the chat badge.
 void Avatar::initialize()
 {
     showPicture();
-    marks_ = add<display::Container>();
-    badges_ = add<display::Container>();
-    updateBadges();
-    if (isLinked())
+    if (options_.displayMedal) {
+        for (int i = 0; i < PODIUM; ++i)
+            medals_.push_back(addBadge(QString("AvatarMedal%1").arg(i)));
+        updateMedal();
+    }
+    if (options_.displayCrown) {
+        for (int i = 0; i < PODIUM; ++i)
+            crowns_.push_back(addBadge(QString("AvatarCrown%1Symbol").arg(i)));
+        updateCrown();
+    }
+    if (options_.displayRoamly) {
+        roamlyBadge_ = addBadge("AvatarRoamlySymbol");
+        roamlyButton_ = addChild(ControlFactory::getButton({}, ButtonsTheme::ROAMLY_AVATAR_PROFILE,
+                                                           [this] { RoamlyManager::openUserProfile(player_); }));
+        roamlyButton_->setVisible(false);
+        updateRoamly();
+    }
+    if (isLinked()) {
+        chatBadge_ = addBadge("ChatNotificationSymbol");
         addEventListener(display::TOUCH_ENDED, this, &Avatar::touchEnded);
-    else
+        updateChatBadge();
+    } else {
         setTouchable(false);
+    }
     liveAvatars().addEventListener(UPDATE, this, &Avatar::update);
 }
 
 void Avatar::draw()
 {
+    const double side = dp(options_.size);
     // The origin is in device pixels already: scaling it again leans the picture slightly up and left on large screens.
     const QPointF pivot = picture_->getContentOrigin() * App::scale;
     picture_->setPivot(pivot.x(), pivot.y());
-    picture_->setPosition((dp(options_.size) - picture_->width() + pivot.x()) / 2,
-                          (dp(options_.size) - picture_->height() + pivot.y()) / 2);
+    picture_->setPosition((side - picture_->width() + pivot.x()) / 2, (side - picture_->height() + pivot.y()) / 2);
+    if (chatBadge_)
+        chatBadge_->setPosition(CHAT_NOTIFICATION_OFFSET * App::scale);
+    for (const auto& medal : medals_)
+        medal->setPosition(side - dp(MEDAL_RIGHT_OFFSET), dp(MEDAL_TOP_OFFSET));
+    for (const auto& crown : crowns_)
+        crown->setPosition(CROWN_OFFSET * App::scale);
+    const QRectF square(0, 0, side, side);
+    if (roamlyBadge_)
+        ui::place(*roamlyBadge_, square, Align::Right, Align::Bottom);
+    if (roamlyButton_) {
+        const Insets margins{0, ROAMLY_PROFILE_RIGHT_OFFSET, ROAMLY_PROFILE_BOTTOM_OFFSET, 0};
+        ui::place(*roamlyButton_, dp(margins).shrink(square), Align::Right, Align::Bottom);
+    }
 }
 
 bool Avatar::refreshFromProfiles()
@@ -112,72 +150,57 @@ void Avatar::showPicture()
     invalidate();
 }
 
-void Avatar::updateBadges()
+ui::ObjectPtr Avatar::addBadge(const QString& symbol)
 {
-    if (options_.displayMedal)
-        showMedal(player_ ? PlayerProfiles::getCurrentWeekMedal(player_) : NONE);
-    if (options_.displayCrown)
-        showCrown(player_ && FriendsRanking::getCount() > 1
-                      ? FriendsRanking::getRankToDisplay(FriendsRanking::getRank(player_))
-                      : NONE);
-    badges_->disposeAllChildren();
-    if (!player_)
-        return;
-    if (options_.displayRoamly && RoamlyManager::isAcquaintance(player_))
-        addRoamlyBadge();
-    if (isLinked())
-        unread_ = Chat::getNotifFrom(player_);
-    if (hasUnreadMessages())
-        addBadge("ChatNotificationSymbol", CHAT_NOTIFICATION_OFFSET);
+    const auto badge = addChild(AppAssets::getFixed(symbol));
+    badge->setVisible(false);
+    return badge;
 }
 
-void Avatar::addBadge(const QString& symbol, QPointF designPosition)
+void Avatar::updateChatBadge()
 {
-    badges_->addChild(AppAssets::getFixed(symbol))->setPosition(designPosition * App::scale);
-}
-
-// The medal and the crown change seldom, and avatars are refreshed all at once: each is replaced only when it changes.
-
-void Avatar::showMedal(int medal)
-{
-    const int shown = isOnPodium(medal) ? medal : NONE;
-    if (shown == medal_.index)
+    if (!chatBadge_)
         return;
-    replaceMark(medal_, shown, QString("AvatarMedal%1").arg(shown),
-                QPointF(options_.size - MEDAL_RIGHT_OFFSET, MEDAL_TOP_OFFSET));
-}
-
-void Avatar::showCrown(int place)
-{
-    const int shown = isOnPodium(place) ? place : NONE;
-    if (shown == crown_.index)
-        return;
-    replaceMark(crown_, shown, QString("AvatarCrown%1Symbol").arg(shown), CROWN_OFFSET);
-}
-
-void Avatar::replaceMark(Mark& mark, int index, const QString& symbol, QPointF designPosition)
-{
-    if (mark.image)
-        mark.image->dispose();
-    mark = {index, nullptr};
-    if (index == NONE)
-        return;
-    mark.image = marks_->addChild(AppAssets::getFixed(symbol));
-    mark.image->setPosition(designPosition * App::scale);
+    unread_ = Chat::getNotifFrom(player_);
+    chatBadge_->setVisible(hasUnreadMessages());
     invalidate();
 }
 
-void Avatar::addRoamlyBadge()
+void Avatar::updateMedal()
 {
-    const QRectF square(0, 0, dp(options_.size), dp(options_.size));
-    if (!isLinked())
-        return ui::place(*badges_->addChild(AppAssets::getFixed("AvatarRoamlySymbol")), square, Align::Right,
-                         Align::Bottom);
+    if (!options_.displayMedal)
+        return;
+    const int medal = player_ ? PlayerProfiles::getCurrentWeekMedal(player_) : NONE;
+    if (medal == medalShown_)
+        return;
+    for (int i = 0; i < PODIUM; ++i)
+        medals_.at(i)->setVisible(i == medal);
+    medalShown_ = medal;
+    invalidate();
+}
 
-    const auto button = ControlFactory::getButton({}, ButtonsTheme::ROAMLY_AVATAR_PROFILE,
-                                                  [this] { RoamlyManager::openUserProfile(player_); });
-    const Insets margins{0, ROAMLY_PROFILE_RIGHT_OFFSET, ROAMLY_PROFILE_BOTTOM_OFFSET, 0};
-    ui::place(*badges_->addChild(button), dp(margins).shrink(square), Align::Right, Align::Bottom);
+void Avatar::updateCrown()
+{
+    if (!options_.displayCrown)
+        return;
+    const int place = player_ ? FriendsRanking::getRankToDisplay(FriendsRanking::getRank(player_)) : NONE;
+    const bool allowed = FriendsRanking::getCount() > 1;
+    if (place == crownShown_ && isOnPodium(place) && crowns_.at(place)->isVisible() == allowed)
+        return;
+    for (int i = 0; i < PODIUM; ++i)
+        crowns_.at(i)->setVisible(allowed && i == place);
+    crownShown_ = place;
+    invalidate();
+}
+
+void Avatar::updateRoamly()
+{
+    if (!options_.displayRoamly)
+        return;
+    const bool isAcquaintance = player_ && RoamlyManager::isAcquaintance(player_);
+    roamlyButton_->setVisible(isAcquaintance && isLinked());
+    roamlyBadge_->setVisible(isAcquaintance && !roamlyButton_->isVisible());
+    invalidate();
 }
 
 bool Avatar::hasUnreadMessages() const

@@ -36,7 +36,10 @@ public:
     static void updateAllAvatars();
 
     [[nodiscard]] const Ref<Player>& player() const { return player_; }
+    /// The picture, the chat badge, the medal, the crown and the nearby badge, in that order.
     void update();
+    /// Null unless the avatar shows nearby players; shown only on a linked avatar, to a player met nearby.
+    [[nodiscard]] const ui::ControlPtr& roamlyButton() const { return roamlyButton_; }
 
 private:
     void initialize() override;
@@ -45,18 +48,13 @@ private:
     /// Tells whether the look has changed.
     bool refreshFromProfiles();
     void showPicture();
-    void updateBadges();
-    void addBadge(const QString& symbol, QPointF designPosition);
-    struct Mark {
-        int index = NONE;
-        Ptr<display::Object> image;
-    };
+    [[nodiscard]] ui::ObjectPtr addBadge(const QString& symbol);
+    void updateChatBadge();
+    void updateMedal();
+    void updateCrown();
+    void updateRoamly();
     static constexpr int NONE = -1;
 
-    void showMedal(int medal);
-    void showCrown(int place);
-    void replaceMark(Mark& mark, int index, const QString& symbol, QPointF designPosition);
-    void addRoamlyBadge();
     [[nodiscard]] bool isLinked() const { return options_.linkToProfile && player_; }
     [[nodiscard]] bool hasUnreadMessages() const;
     void touchEnded(const display::Touch& touch);
@@ -66,10 +64,13 @@ private:
     /// Shared with the chat store, which resets it in place.
     Ref<ChatNotifCount> unread_;
     Ptr<AvatarPicture> picture_;
-    Ptr<display::Container> marks_;
-    Ptr<display::Container> badges_;
-    Mark medal_;
-    Mark crown_;
+    std::vector<ui::ObjectPtr> medals_;
+    std::vector<ui::ObjectPtr> crowns_;
+    ui::ObjectPtr roamlyBadge_;
+    ui::ControlPtr roamlyButton_;
+    ui::ObjectPtr chatBadge_;
+    int medalShown_ = NONE;
+    int crownShown_ = NONE;
 };
 
 } // namespace brivio

@@ -17,7 +17,6 @@ constexpr double GROUP_GAP = 20;
 constexpr double LOCK_MARGIN = 6;
 /// How far the lock reaches down into the panel.
 constexpr double LOCK_OVERLAP = 20;
-constexpr double FROST_ALPHA = 0.45;
 
 double roundedToTenth(double value)
 {
@@ -180,25 +179,19 @@ ProfileFakeStatsGroup::ProfileFakeStatsGroup(const PlayerProfileResult& profile,
         std::vector{hiddenGauge("PROFILE_GROUP_GAME_HEADSUPS"), hiddenGauge("PROFILE_GROUP_GAME_CHALLENGES"),
                     ui::ControlPtr(make<ProfileTextStatDisplayer>(getLS("PROFILE_GROUP_GAME_COUNT"), UNKNOWN))}));
     groups_.push_back(make<ProfileRankGroup>(getLS("PROFILE_GROUP_RANKINGS_TITLE"), profile.totalNumPlayers));
-    for (std::size_t i = 0; i < groups_.size(); ++i) {
-        frosts_.push_back(addChild(AppAssets::getScale9("ProfileStatGroupBG")));
-        frosts_.back()->setAlpha(FROST_ALPHA);
-    }
     for (const auto& group : groups_) {
         group->setAlpha(GROUP_ALPHA);
         addChild(group);
     }
     for (std::size_t i = 0; i < groups_.size(); ++i)
-        locks_.push_back(addChild(SecondaryAssets::getFixed("PremiumLockSymbol")));
+        locks_.push_back(addChild(LookAssets::getFixed("PremiumLockSymbol")));
 }
 
-/// The frost under the group's panel; the lock at the right end of its title, reaching into the panel.
-void ProfileFakeStatsGroup::placeCover(std::size_t index)
+/// At the right end of the group's title, reaching into its panel.
+void ProfileFakeStatsGroup::placeLock(std::size_t index)
 {
     const ui::Control& group = *groups_[index];
     const double panelTop = group.y() + panelTopOf(group);
-    frosts_[index]->setSize(group.width(), group.y() + group.height() - panelTop);
-    frosts_[index]->setPosition(group.x(), panelTop);
     display::Object& lock = *locks_[index];
     lock.setPosition(std::round(group.x() + group.width() - dp(LOCK_MARGIN) - lock.width()),
                      std::round(panelTop + dp(LOCK_OVERLAP) - lock.height()));
@@ -214,7 +207,7 @@ void ProfileFakeStatsGroup::draw()
         y += group->height() + dp(GROUP_GAP);
     }
     for (std::size_t i = 0; i < groups_.size(); ++i)
-        placeCover(i);
+        placeLock(i);
     setMeasuredSize({width(), std::max(0.0, y - dp(GROUP_GAP))});
 }
 

@@ -58,8 +58,8 @@ public:
                                                          const RefList<Category>& categories);
 };
 
-/// The four statistics groups of a player who is not shown them, stacked and dimmed. Each lies on a frosted card with a
-/// lock at the end of its title, so that it reads as closed rather than missing.
+/// The four statistics groups of a player who is not shown them, stacked and dimmed. A lock at the end of each title,
+/// over the group, tells that it is closed rather than missing.
 class ProfileFakeStatsGroup : public ui::Control {
 public:
     static constexpr double GROUP_ALPHA = 0.2;
@@ -70,10 +70,9 @@ public:
 
 private:
     void draw() override;
-    void placeCover(std::size_t index);
+    void placeLock(std::size_t index);
 
     std::vector<ui::ControlPtr> groups_;
-    std::vector<ui::ObjectPtr> frosts_;
     std::vector<ui::ObjectPtr> locks_;
 };
 

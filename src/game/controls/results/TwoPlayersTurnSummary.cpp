@@ -67,8 +67,8 @@ void TwoPlayersTurnSummary::initialize()
     waitAnimationToDisplayAction_ = Config::getString(WAIT_ANIMATION_TO_DISPLAY_ACTION) == "true";
     addMatchScore();
 
-    versusCard_ = addChild(AppAssets::getScale9("VersusCardBG"));
-    barCard_ = addChild(AppAssets::getScale9("VersusCardBG"));
+    versusCard_ = addChild(LookAssets::getScale9("VersusCardBG"));
+    barCard_ = addChild(LookAssets::getScale9("VersusCardBG"));
     versusFlare_ = addChild(AppAssets::getFixed("FlareSmall"));
     versusFlare_->centerPivot();
     versusFlare_->setScale(FLARE_SCALE);

@@ -16,10 +16,6 @@ constexpr double rewardHeight = 70;
 constexpr double championsHeight = 97;
 constexpr double championsTopMargin = 15;
 constexpr double accessoryGap = 10;
-/// The rounded foot of a block with nothing in it, and the height of one that shows only its title.
-constexpr double emptyBlockHeight = 18;
-constexpr double titleOnlyHeight = 62;
-constexpr double lockGap = 12;
 
 Ptr<ui::Label> makeTitle(const QString& text, QRgb color)
 {
@@ -28,10 +24,10 @@ Ptr<ui::Label> makeTitle(const QString& text, QRgb color)
     return title;
 }
 
-void placeTitle(ui::Label& title, double rowWidth, double rowHeight = titleHeight)
+void placeTitle(ui::Label& title, double rowWidth)
 {
     title.setWidth(std::max(0.0, rowWidth - 2 * dp(margin)));
-    ui::place(title, {dp(margin), 0, 0, dp(rowHeight)}, Align::Left, Align::Middle);
+    ui::place(title, {dp(margin), 0, 0, dp(titleHeight)}, Align::Left, Align::Middle);
 }
 
 } // namespace
@@ -76,15 +72,8 @@ HomeChampionshipRenderer::HomeChampionshipRenderer(const ChampionshipRow& row, b
 
 void HomeChampionshipRenderer::draw()
 {
+    // The block keeps its height when nobody has reached it yet, so that every rung of the ladder reads alike.
     const double head = title_->text().isEmpty() ? margin : titleHeight;
-    // Nobody to show and nothing to press: the block keeps only its title.
-    const bool isEmpty = championsDisplayer_->getChampions().empty() && !accessory_;
-    championsDisplayer_->setVisible(!isEmpty);
-    if (isEmpty) {
-        const double height = title_->text().isEmpty() ? emptyBlockHeight : titleOnlyHeight;
-        placeTitle(*title_, width(), height);
-        return setMeasuredSize(0, dp(height));
-    }
     setMeasuredSize(0, dp(head + championsHeight - championsTopMargin + margin));
     placeTitle(*title_, width());
 
@@ -103,7 +92,6 @@ HomeCupRenderer::HomeCupRenderer(const CupRow& cup)
                                                            .accessory = cup.isWon ? makeWonMark() : nullptr},
                                            true))
     , header_(add<HomeCupHeader>(cup))
-    , lock_(cup.isWon ? nullptr : addChild(SecondaryAssets::getFixed("LockSymbol")))
 {
 }
 
@@ -113,11 +101,6 @@ void HomeCupRenderer::draw()
     block_->setWidth(width());
     block_->setY(ui::footprint(*header_).height());
     setMeasuredSize(0, block_->y() + ui::footprint(*block_).height());
-    if (lock_) {
-        const double medalLeft = width() - dp(margin) - header_->medal()->width();
-        ui::place(*lock_, {medalLeft - dp(lockGap) - lock_->width(), dp(titleHeight), lock_->width(), dp(rewardHeight)},
-                  Align::Left, Align::Middle);
-    }
 }
 
 } // namespace brivio

@@ -63,8 +63,7 @@ private:
     ui::ObjectPtr accessory_;
 };
 
-/// A cup folded into one block. One that nobody has reached folds down to its header, with a lock on its prize while
-/// it is not won.
+/// A cup folded into one block: its header over the players who have reached it, with the won mark once it is won.
 class HomeCupRenderer : public ui::Control {
 public:
     explicit HomeCupRenderer(const CupRow& cup);
@@ -74,7 +73,6 @@ private:
 
     Ptr<HomeChampionshipRenderer> block_;
     Ptr<HomeCupHeader> header_;
-    ui::ObjectPtr lock_;
 };
 
 [[nodiscard]] ui::ObjectPtr makeWonMark();

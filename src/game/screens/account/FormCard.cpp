@@ -16,7 +16,7 @@ const Insets PADDING{28, 30, 32, 30};
 
 FormCard::FormCard()
     : content_(add<ui::Group>(ui::VerticalLayout{.gap = dp(GAP), .padding = dp(PADDING)}))
-    , lemon_(addChild(SecondaryAssets::getFixed("PeekingLemonSymbol")))
+    , lemon_(addChild(LookAssets::getFixed("PeekingLemonSymbol")))
 {
     content_->setBackground(AppAssets::getScale9("ListSingleItemUp"));
     content_->setClipContent(false);
