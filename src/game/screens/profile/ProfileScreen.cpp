@@ -1,6 +1,7 @@
 #include "game/screens/profile/ProfileScreen.h"
 
 #include "game/analytics/Analytics.h"
+#include "game/assets/Assets.h"
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/dialogs/LoadingLemons.h"
@@ -39,6 +40,8 @@ namespace {
 
 constexpr double HEADER_HEIGHT = 88;
 constexpr double CONTENT_GAP = 20;
+constexpr double ACTIONS_GAP = 12;
+constexpr Insets ACTIONS_PADDING{12, 15};
 
 /// A missing count reads as none.
 int medalsOf(const PlayerProfileResult& profile, int cup)
@@ -106,7 +109,8 @@ void ProfileScreen::displayScreenContent()
 {
     for (const auto& child : display::Container::Children(children()))
         child->dispose();
-    addFriendBtn_ = playBtn_ = nullptr;
+    roamlyBtn_ = addFriendBtn_ = playBtn_ = nullptr;
+    setFooter(nullptr);
 
     const PlayerProfileResult& profile = *profile_;
     add<ProfilePlayerGroup>(player, FriendsRanking::getRankToDisplay(FriendsRanking::getRank(player)),
@@ -123,20 +127,25 @@ void ProfileScreen::displayScreenContent()
 
 void ProfileScreen::addActions()
 {
+    std::vector<ui::ControlPtr> buttons;
     if (RoamlyManager::isAcquaintance(player)) {
-        addChild(ControlFactory::getButton(getLS("PROFILE_SEE_ROAMLY_PROFILE"), ButtonsTheme::ROAMLY_SINGLE,
-                                           bind(&ProfileScreen::openRoamlyProfile)));
+        roamlyBtn_ = ControlFactory::getButton(getLS("PROFILE_SEE_ROAMLY_PROFILE"), ButtonsTheme::ROAMLY_SINGLE,
+                                               bind(&ProfileScreen::openRoamlyProfile));
+        buttons.push_back(roamlyBtn_);
     }
     if (!Friends::isFriend(player)) {
-        addFriendBtn_ = addChild(ControlFactory::getButton(getLS("PROFILE_ADD_AS_FRIEND"), ButtonsTheme::GREEN_BIG,
-                                                           bind(&ProfileScreen::addAsFriend)));
+        addFriendBtn_ = ControlFactory::getButton(getLS("PROFILE_ADD_AS_FRIEND"), ButtonsTheme::GREEN_BIG,
+                                                  bind(&ProfileScreen::addAsFriend));
+        buttons.push_back(addFriendBtn_);
     }
     headsUp_ = HeadsUps::getWithOpponent(HeadsUps::Criterion::Id, player->id);
     const auto state = headsUp_ ? std::optional(HeadsUps::getState(headsUp_)) : std::nullopt;
     if (!state || state == HeadsUpState::PLAYABLE || state == HeadsUpState::GIVEN_UP) {
-        playBtn_ = addChild(ControlFactory::getButton(getLS("STD_PLAY"), ButtonsTheme::GREEN_BIG,
-                                                      bind(&ProfileScreen::playHeadsUpHandler)));
+        playBtn_ = ControlFactory::getButton(getLS("STD_PLAY"), ButtonsTheme::GREEN_BIG,
+                                             bind(&ProfileScreen::playHeadsUpHandler));
+        buttons.push_back(playBtn_);
     }
+    dockActions(buttons);
     if (profile_->challenges.empty())
         return;
     std::vector<HomeRowDescriptor> rows;
@@ -145,6 +154,25 @@ void ProfileScreen::addActions()
     const auto list = add<HomeGroupedList>(Insets{0});
     list->setScrollPolicies(ui::ScrollPolicy::Off, ui::ScrollPolicy::Off);
     list->setGroups({{.header = getLS("PROFILE_WAITING_CHALLENGES"), .children = std::move(rows)}});
+}
+
+void ProfileScreen::dockActions(const std::vector<ui::ControlPtr>& buttons)
+{
+    if (buttons.empty())
+        return setFooter(nullptr);
+    // Side by side, sharing the width; the wide nearby-profile button takes a line of its own.
+    std::vector<ui::ObjectPtr> lines;
+    std::vector<ui::ObjectPtr> sideBySide;
+    for (const auto& button : buttons) {
+        button->setPercentSize({.width = 100});
+        (button == roamlyBtn_ ? lines : sideBySide).push_back(button);
+    }
+    if (!sideBySide.empty())
+        lines.push_back(ControlFactory::getHGroup(sideBySide, {.gap = dp(ACTIONS_GAP)}, Clip::Off));
+    const auto bar =
+        ControlFactory::getVGroup(lines, {.gap = dp(ACTIONS_GAP), .padding = dp(ACTIONS_PADDING)}, Clip::Off);
+    bar->setBackground(AppAssets::getScale9("ChatMessageSenderBG"));
+    setFooter(bar);
 }
 
 void ProfileScreen::triggerChatScreen()
@@ -175,6 +203,8 @@ void ProfileScreen::onAddedAsFriend()
     if (addFriendBtn_)
         addFriendBtn_->dispose();
     addFriendBtn_ = nullptr;
+    if (!playBtn_ && !roamlyBtn_)
+        setFooter(nullptr);
     Analytics::addedFriend(player, "Profile");
 }
 
