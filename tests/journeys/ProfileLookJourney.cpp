@@ -191,27 +191,6 @@ private:
 INSTANTIATE_TEST_SUITE_P(Screens, ProfileLook, testing::Values("640x960", "1080x1920", "768x1024"),
                          [](const auto& info) { return std::string(info.param); });
 
-TEST_P(ProfileLook, AStrangersActionsAreInSightWithoutScrolling)
-{
-    signUp();
-    const Caller bob = local.newPlayer("Bob");
-    arriveHome();
-    openProfile(bob.player());
-    shot("profile-stranger");
-    for (const char* action : {"PROFILE_ADD_AS_FRIEND", "STD_PLAY"}) {
-        const auto seen = pilot.find(action);
-        ASSERT_TRUE(seen) << action;
-        EXPECT_TRUE(seen->canBeTouched()) << action;
-        EXPECT_LE(seen->box.bottom(), display::stage().height()) << action;
-    }
-    pilot.tap("PROFILE_ADD_AS_FRIEND");
-    pilot.until("FRIENDS_LIST_FRIEND_ADDED_TITLE");
-    pilot.tap("STD_OK");
-    pilot.wait(1);
-    EXPECT_FALSE(pilot.sees("PROFILE_ADD_AS_FRIEND"));
-    EXPECT_TRUE(pilot.find("STD_PLAY").value().canBeTouched());
-}
-
 TEST_P(ProfileLook, TheLabelsOfAProfileStandOutFromWhatTheyAreDrawnOn)
 {
     signUp();

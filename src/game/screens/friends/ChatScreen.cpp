@@ -28,14 +28,16 @@ OptionalDate sentAtOf(const Ref<ChatMessage>& message)
 
 } // namespace
 
-ChatScreen::ChatScreen() = default;
+ChatScreen::ChatScreen()
+    : HeadedScreen(getLS("CHAT_SCREEN_TITLE"))
+{
+}
 
 void ChatScreen::initialize()
 {
     HeadedScreen::initialize();
     if (!opponent)
         throw Error("No opponent!");
-    setTitle(getLS("CHAT_SCREEN_TITLE", opponent->name()));
     // Room under the header and over the sender, so that no bubble touches either.
     setLayout(ui::VerticalLayout{.gap = 4_dp, .padding = dp({16, 0, 16})});
     setScrollPolicies(ui::ScrollPolicy::Off, ui::ScrollPolicy::Auto);

@@ -1,7 +1,6 @@
 #include "game/screens/profile/ProfileScreen.h"
 
 #include "game/analytics/Analytics.h"
-#include "game/assets/Assets.h"
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/dialogs/LoadingLemons.h"
@@ -44,8 +43,6 @@ constexpr double CONTENT_GAP = 20;
 /// Deepens the screen's blue behind the content, so that the light group titles read on it.
 constexpr display::Rgb BACKDROP_COLOR = 0x0A2F4D;
 constexpr double BACKDROP_ALPHA = 0.5;
-constexpr double ACTIONS_GAP = 12;
-constexpr Insets ACTIONS_PADDING{12, 15};
 
 /// A missing count reads as none.
 int medalsOf(const PlayerProfileResult& profile, int cup)
@@ -114,8 +111,7 @@ void ProfileScreen::displayScreenContent()
 {
     for (const auto& child : display::Container::Children(children()))
         child->dispose();
-    roamlyBtn_ = addFriendBtn_ = playBtn_ = nullptr;
-    setFooter(nullptr);
+    addFriendBtn_ = playBtn_ = nullptr;
 
     const PlayerProfileResult& profile = *profile_;
     add<ProfilePlayerGroup>(player, FriendsRanking::getRankToDisplay(FriendsRanking::getRank(player)),
@@ -132,25 +128,20 @@ void ProfileScreen::displayScreenContent()
 
 void ProfileScreen::addActions()
 {
-    std::vector<ui::ControlPtr> buttons;
     if (RoamlyManager::isAcquaintance(player)) {
-        roamlyBtn_ = ControlFactory::getButton(getLS("PROFILE_SEE_ROAMLY_PROFILE"), ButtonsTheme::ROAMLY_SINGLE,
-                                               bind(&ProfileScreen::openRoamlyProfile));
-        buttons.push_back(roamlyBtn_);
+        addChild(ControlFactory::getButton(getLS("PROFILE_SEE_ROAMLY_PROFILE"), ButtonsTheme::ROAMLY_SINGLE,
+                                           bind(&ProfileScreen::openRoamlyProfile)));
     }
     if (!Friends::isFriend(player)) {
-        addFriendBtn_ = ControlFactory::getButton(getLS("PROFILE_ADD_AS_FRIEND"), ButtonsTheme::GREEN_BIG,
-                                                  bind(&ProfileScreen::addAsFriend));
-        buttons.push_back(addFriendBtn_);
+        addFriendBtn_ = addChild(ControlFactory::getButton(getLS("PROFILE_ADD_AS_FRIEND"), ButtonsTheme::GREEN_BIG,
+                                                           bind(&ProfileScreen::addAsFriend)));
     }
     headsUp_ = HeadsUps::getWithOpponent(HeadsUps::Criterion::Id, player->id);
     const auto state = headsUp_ ? std::optional(HeadsUps::getState(headsUp_)) : std::nullopt;
     if (!state || state == HeadsUpState::PLAYABLE || state == HeadsUpState::GIVEN_UP) {
-        playBtn_ = ControlFactory::getButton(getLS("STD_PLAY"), ButtonsTheme::GREEN_BIG,
-                                             bind(&ProfileScreen::playHeadsUpHandler));
-        buttons.push_back(playBtn_);
+        playBtn_ = addChild(ControlFactory::getButton(getLS("STD_PLAY"), ButtonsTheme::GREEN_BIG,
+                                                      bind(&ProfileScreen::playHeadsUpHandler)));
     }
-    dockActions(buttons);
     if (profile_->challenges.empty())
         return;
     std::vector<HomeRowDescriptor> rows;
@@ -159,25 +150,6 @@ void ProfileScreen::addActions()
     const auto list = add<HomeGroupedList>(Insets{0});
     list->setScrollPolicies(ui::ScrollPolicy::Off, ui::ScrollPolicy::Off);
     list->setGroups({{.header = getLS("PROFILE_WAITING_CHALLENGES"), .children = std::move(rows)}});
-}
-
-void ProfileScreen::dockActions(const std::vector<ui::ControlPtr>& buttons)
-{
-    if (buttons.empty())
-        return setFooter(nullptr);
-    // Side by side, sharing the width; the wide nearby-profile button takes a line of its own.
-    std::vector<ui::ObjectPtr> lines;
-    std::vector<ui::ObjectPtr> sideBySide;
-    for (const auto& button : buttons) {
-        button->setPercentSize({.width = 100});
-        (button == roamlyBtn_ ? lines : sideBySide).push_back(button);
-    }
-    if (!sideBySide.empty())
-        lines.push_back(ControlFactory::getHGroup(sideBySide, {.gap = dp(ACTIONS_GAP)}, Clip::Off));
-    const auto bar =
-        ControlFactory::getVGroup(lines, {.gap = dp(ACTIONS_GAP), .padding = dp(ACTIONS_PADDING)}, Clip::Off);
-    bar->setBackground(AppAssets::getScale9("ChatMessageSenderBG"));
-    setFooter(bar);
 }
 
 void ProfileScreen::triggerChatScreen()
@@ -208,8 +180,6 @@ void ProfileScreen::onAddedAsFriend()
     if (addFriendBtn_)
         addFriendBtn_->dispose();
     addFriendBtn_ = nullptr;
-    if (!playBtn_ && !roamlyBtn_)
-        setFooter(nullptr);
     Analytics::addedFriend(player, "Profile");
 }
 

@@ -22,8 +22,6 @@ private:
     void playerProfileLoaded(const Ref<PlayerProfileResult>& profile);
     void displayScreenContent();
     void addActions();
-    /// The buttons towards the player stay in sight under the statistics, whatever the screen's height.
-    void dockActions(const std::vector<ui::ControlPtr>& buttons);
     void showLoadingIndicator();
 
     void triggerChatScreen();
@@ -42,7 +40,6 @@ private:
     Ref<PlayerProfileResult> profile_;
     RefList<Category> categories_;
     Ref<HeadsUpGame> headsUp_;
-    Ptr<ui::Button> roamlyBtn_;
     Ptr<ui::Button> addFriendBtn_;
     Ptr<ui::Button> playBtn_;
 };
