@@ -122,6 +122,7 @@ TEST_F(SocialLife, TwoPlayersBefriendEachOtherAndChat)
     pilot.wait(0.5);
     pilot.tap("FRIENDS_LIST_FIND_WITH_USERNAME");
     pilot.type("Bob");
+    shot("friends-add");
     pilot.tap(ButtonsTheme::GREEN);
     pilot.until("FRIENDS_LIST_FRIEND_ADDED_TITLE");
     pilot.wait(0.5);

@@ -137,6 +137,7 @@ std::vector<LabelStyle> labelStyles()
         {L::NATIVE_AD_DESCRIPTION,                 Fonts::LATO,              20, 0x354E59, center, plain},
         {L::TICKETS_WINDOW_MORE,                   Fonts::LATO_BOLD,         40, 0x354E59, center, bold},
         {L::TICKETS_WINDOW_RELOAD,                 Fonts::LATO_BOLD,         34, 0x354E59, center, bold},
+        {L::NOTE,                                  Fonts::LATO_BOLD,         30, 0x354E59, center, bold},
     };
 }
 // clang-format on

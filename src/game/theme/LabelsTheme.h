@@ -88,6 +88,8 @@ public:
     static constexpr auto NATIVE_AD_DESCRIPTION = "Labels.NativeAdDescription";
     static constexpr auto TICKETS_WINDOW_MORE = "Labels.TicketsWindowMore";
     static constexpr auto TICKETS_WINDOW_RELOAD = "Labels.TicketsWindowReload";
+    /// The line of a card that stands for an empty list.
+    static constexpr auto NOTE = "Labels.Note";
 
     static void init();
 

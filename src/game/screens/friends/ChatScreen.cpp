@@ -11,6 +11,7 @@
 #include "game/data/ServerDate.h"
 #include "game/errors/AppError.h"
 #include "game/localization/getLS.h"
+#include "game/screens/friends/NoteCard.h"
 #include "game/service/ChatService.h"
 #include "platform/runtime/Logger.h"
 
@@ -37,7 +38,8 @@ void ChatScreen::initialize()
     HeadedScreen::initialize();
     if (!opponent)
         throw Error("No opponent!");
-    setLayout(ui::VerticalLayout{});
+    // Room under the header and over the sender, so that no bubble touches either.
+    setLayout(ui::VerticalLayout{.gap = 4_dp, .padding = dp({16, 0, 16})});
     setScrollPolicies(ui::ScrollPolicy::Off, ui::ScrollPolicy::Auto);
     setHidesChildrenOutOfView(true);
     displayMessages();
@@ -89,6 +91,11 @@ void ChatScreen::displayMessages()
         add<ChatMessageDescriptor>(message, opponent);
     for (const auto& echo : echoes_)
         add<ChatMessageDescriptor>(echo, opponent);
+    if (messages.empty() && echoes_.empty()) {
+        // The rows keep their own margins; the card takes the screen's.
+        addChild(ControlFactory::getVGroup({makeNoteCard(getLS("CHAT_EMPTY", opponent->name()))},
+                                           {.padding = dp({24, 15, 0})}, Clip::Off));
+    }
 }
 
 void ChatScreen::loadNewMessages()

@@ -10,6 +10,7 @@
 #include "game/errors/AppError.h"
 #include "game/localization/getLS.h"
 #include "game/screens/friends/FriendActions.h"
+#include "game/screens/friends/NoteCard.h"
 #include "game/screens/home/HomeActions.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/service/FriendService.h"
@@ -49,15 +50,30 @@ void FriendsListScreen::initialize()
     usernameInput_->setPercentSize({.width = 100});
     const auto addButton = ControlFactory::getButton(getLS("FRIENDS_LIST_ADD_FRIEND"), ButtonsTheme::GREEN,
                                                      bind(&FriendsListScreen::addFriend));
+    // Across the panel, so that a long label keeps room on both sides.
+    addButton->setPercentSize({.width = 100});
     const auto content =
-        ControlFactory::getHGroup({usernameInput_, addButton},
-                                  {.gap = 10_dp, .padding = dp({10, 20}), .verticalAlign = Align::Middle}, Clip::Off);
+        ControlFactory::getVGroup({usernameInput_, addButton}, {.gap = 12_dp, .padding = dp({12, 20, 16})}, Clip::Off);
     addFriendPanel_ = add<TogglePanel>(
         ControlFactory::getToggleButton(getLS("FRIENDS_LIST_ADD_FRIEND"), ButtonsTheme::GREEN_BIG), content);
 
     list_ = add<FriendList>(0, 15_dp, 0, 0);
     list_->setPercentSize({.height = 100});
     buildList();
+}
+
+void FriendsListScreen::showNoteWhileEmpty()
+{
+    const bool isEmpty = list_->numItems() == 0;
+    if (isEmpty && !emptyNote_) {
+        // Between the panel and the list, which stays in place for the friends to come.
+        const auto at = std::ranges::find(children(), ui::ObjectPtr(list_));
+        emptyNote_ = addChildAt(makeNoteCard(getLS("FRIENDS_LIST_EMPTY")),
+                                static_cast<int>(std::distance(children().begin(), at)));
+    } else if (!isEmpty && emptyNote_) {
+        emptyNote_->dispose();
+        emptyNote_ = nullptr;
+    }
 }
 
 Ref<ListFriendData> FriendsListScreen::rowFor(const Ref<FriendData>& data)
@@ -82,6 +98,7 @@ void FriendsListScreen::buildList()
         rows.push_back(rowFor(data));
     list_->setDataProvider(std::move(rows));
     logger.info("Displayed {0} playing friends.", friends.size());
+    showNoteWhileEmpty();
     invalidate();
 }
 
@@ -128,6 +145,7 @@ void FriendsListScreen::friendAdded(const Ref<Player>& added)
     const auto row = rowFor(added->toFriendData());
     if (list_->getItemIndex(*row) < 0)
         list_->addItem(row);
+    showNoteWhileEmpty();
 }
 
 void FriendsListScreen::deleteFriend(const Ref<ListFriendData>& row)
@@ -138,6 +156,7 @@ void FriendsListScreen::deleteFriend(const Ref<ListFriendData>& row)
     Friends::removeFriendOnLocal(player);
     if (const int index = list_->getItemIndex(*row); index >= 0)
         list_->removeItemAt(index);
+    showNoteWhileEmpty();
     logger.info("{0} was successfully removed from the friend list.", row->name());
 }
 

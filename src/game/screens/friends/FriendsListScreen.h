@@ -16,6 +16,8 @@ public:
 private:
     void initialize() override;
     void buildList();
+    /// A line in place of the list while it has no friend.
+    void showNoteWhileEmpty();
     [[nodiscard]] Ref<ListFriendData> rowFor(const Ref<FriendData>& data);
 
     void addFriend();
@@ -27,6 +29,7 @@ private:
     Ptr<ui::TextInput> usernameInput_;
     Ptr<TogglePanel> addFriendPanel_;
     Ptr<FriendList> list_;
+    ui::ControlPtr emptyNote_;
 };
 
 } // namespace brivio

@@ -30,6 +30,7 @@
 #include "game/service/AppService.h"
 #include "game/service/ChallengeService.h"
 #include "game/social/OpenGraph.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/vector/TextMarkup.h"
 
@@ -39,6 +40,9 @@ namespace {
 
 constexpr double HEADER_HEIGHT = 88;
 constexpr double CONTENT_GAP = 20;
+/// Deepens the screen's blue behind the content, so that the light group titles read on it.
+constexpr display::Rgb BACKDROP_COLOR = 0x0A2F4D;
+constexpr double BACKDROP_ALPHA = 0.5;
 
 /// A missing count reads as none.
 int medalsOf(const PlayerProfileResult& profile, int cup)
@@ -56,6 +60,7 @@ void ProfileScreen::initialize()
     setLayout(ui::VerticalLayout{.gap = dp(CONTENT_GAP), .padding = dp({15, 15, 30})});
     setScrollPolicies(ui::ScrollPolicy::Off, ui::ScrollPolicy::Auto);
     setShowsScrollBars(false);
+    setBackground(make<display::Quad>(1, 1, BACKDROP_COLOR, BACKDROP_ALPHA));
     if (!player)
         return;
 

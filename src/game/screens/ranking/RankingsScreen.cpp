@@ -9,6 +9,7 @@
 #include "game/errors/AppError.h"
 #include "game/localization/getLS.h"
 #include "game/screens/Screens.h"
+#include "game/screens/friends/NoteCard.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/ranking/RankAvatar.h"
 #include "game/theme/ControlThemes.h"
@@ -20,6 +21,8 @@ namespace brivio {
 namespace {
 
 constexpr double PAGE_MARGIN = 15;
+/// Between the player's row and the card under it, with room for the mascot's head.
+constexpr double NOTE_GAP = 16;
 
 ui::RowData rowFor(const Ref<Player>& player, int rank)
 {
@@ -54,6 +57,19 @@ FriendsRankingsScreen::FriendsRankingsScreen()
         rows.push_back(rowFor(FriendsRanking::getPlayerAtRank(index), FriendsRanking::getRankToDisplay(index)));
     setItems(std::move(rows));
     setVerticalScrollPosition(0);
+    if (FriendsRanking::getCount() <= 1)
+        aloneNote_ = content().addChild(makeNoteCard(getLS("RANKINGS_FRIENDS_ALONE")));
+}
+
+QSizeF FriendsRankingsScreen::arrangeContent(const ui::Room& view)
+{
+    const QSizeF rows = ui::GroupedList::arrangeContent(view);
+    if (!aloneNote_)
+        return rows;
+    aloneNote_->setWidth(rows.width());
+    aloneNote_->validate();
+    aloneNote_->setPosition(0, rows.height() + dp(NOTE_GAP));
+    return {rows.width(), aloneNote_->y() + aloneNote_->height()};
 }
 
 GlobalRankingsScreen::GlobalRankingsScreen()

@@ -12,6 +12,12 @@ namespace brivio {
 class FriendsRankingsScreen : public ui::GroupedList {
 public:
     FriendsRankingsScreen();
+
+private:
+    QSizeF arrangeContent(const ui::Room& view) override;
+
+    /// Under the player's own row while no friend stands beside it.
+    ui::ControlPtr aloneNote_;
 };
 
 /// The best players, shown from the device's copy at once and again when the backend has answered.
