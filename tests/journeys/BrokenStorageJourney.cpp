@@ -54,7 +54,10 @@ protected:
     QStringList aTurn()
     {
         const Caller opponent = local.newPlayer(QString("Rival%1").arg(++opponents_));
-        const auto game = opponent.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {ann->id, "music"});
+        // Six right answers reach the target while the theme has unseen questions of each difficulty for the player.
+        const std::array themes{"music", "history", "science", "animals", "movies", "cooking"};
+        const auto game = opponent.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId",
+                                                    {ann->id, themes.at(opponents_ % themes.size())});
         opponent.play(game, 50);
         // The newest game heads the list, and earlier ones wait for the player's theme: its button is the first.
         QStringList commands{"until Screens.HomeScreen", "wait 2", QString("until ") + ButtonsTheme::HOME_PLAY,

@@ -117,6 +117,11 @@ CREATE TABLE offer_credits (
     reward_type TEXT NOT NULL, amount INT NOT NULL, credited_at INT NOT NULL,
     PRIMARY KEY (player_id, offer_id)) STRICT, WITHOUT ROWID;
 )",
+    R"(
+-- The turns still to be played, whose questions a new game keeps for later. asked_questions now counts the questions
+-- that turns displayed rather than those that games were given.
+CREATE INDEX turns_to_play ON turns (player_id) WHERE finished_at IS NULL;
+)",
 };
 
 } // namespace
