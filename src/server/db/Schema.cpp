@@ -117,6 +117,14 @@ CREATE TABLE offer_credits (
     reward_type TEXT NOT NULL, amount INT NOT NULL, credited_at INT NOT NULL,
     PRIMARY KEY (player_id, offer_id)) STRICT, WITHOUT ROWID;
 )",
+    R"(
+-- The calls that changed something, by the id that their device gave them, so that one sent again is answered as it
+-- was the first time and applied once.
+CREATE TABLE applied_reports (
+    player_id TEXT REFERENCES players, report_id TEXT, applied_at INT NOT NULL, answer TEXT NOT NULL,
+    PRIMARY KEY (player_id, report_id)) STRICT, WITHOUT ROWID;
+CREATE INDEX applied_reports_by_date ON applied_reports (applied_at);
+)",
 };
 
 } // namespace
