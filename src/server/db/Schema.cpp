@@ -124,6 +124,9 @@ CREATE TABLE applied_reports (
     player_id TEXT REFERENCES players, report_id TEXT, applied_at INT NOT NULL, answer TEXT NOT NULL,
     PRIMARY KEY (player_id, report_id)) STRICT, WITHOUT ROWID;
 CREATE INDEX applied_reports_by_date ON applied_reports (applied_at);
+
+-- A player keeps the devices that registered last.
+ALTER TABLE devices ADD COLUMN registered_at INT NOT NULL DEFAULT 0;
 )",
 };
 
