@@ -63,6 +63,8 @@ public:
     void readMostly(const std::function<void()>& work);
 
     [[nodiscard]] const QString& path() const { return path_; }
+    /// Within a transaction that has changed something, or that runs as a writer from the start.
+    [[nodiscard]] bool isWriting() const { return mode_ == Mode::Writing; }
 
 private:
     enum class Mode { Idle, Reading, Writing };

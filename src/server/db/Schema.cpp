@@ -122,6 +122,17 @@ CREATE TABLE offer_credits (
 -- that turns displayed rather than those that games were given.
 CREATE INDEX turns_to_play ON turns (player_id) WHERE finished_at IS NULL;
 )",
+    R"(
+-- The calls that changed something, by the id that their device gave them, so that one sent again is answered as it
+-- was the first time and applied once.
+CREATE TABLE applied_reports (
+    player_id TEXT REFERENCES players, report_id TEXT, applied_at INT NOT NULL, answer TEXT NOT NULL,
+    PRIMARY KEY (player_id, report_id)) STRICT, WITHOUT ROWID;
+CREATE INDEX applied_reports_by_date ON applied_reports (applied_at);
+
+-- A player keeps the devices that registered last.
+ALTER TABLE devices ADD COLUMN registered_at INT NOT NULL DEFAULT 0;
+)",
 };
 
 } // namespace

@@ -12,6 +12,8 @@ struct Request {
     QByteArray body;
     /// The scheme and the host by which the caller reached the server.
     QString origin;
+    /// The id that a device gives a call which it may send more than once; empty when it gives none.
+    QString reportId;
 
     /// A variable of the query or of a posted form; empty when there is none.
     [[nodiscard]] QString variable(const QString& name) const;

@@ -1,5 +1,6 @@
 #include "server/program/Listener.h"
 
+#include "game/backend/RemoteCall.h"
 #include "platform/amf/Record.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Text.h"
@@ -28,6 +29,7 @@ void answer(Server& server, const httplib::Request& request, httplib::Response& 
         .query = QString::fromStdString(request.target).section('?', 1),
         .body = QByteArray::fromStdString(request.body),
         .origin = QString::fromStdString(scheme + request.get_header_value("Host")),
+        .reportId = QString::fromStdString(request.get_header_value(REPORT_ID_HEADER)),
     });
     // The request's records were made on this thread, which alone can free them.
     amf::sweep();

@@ -3,6 +3,7 @@
 #include "platform/amf/Codec.h"
 #include "platform/amf/Zlib.h"
 #include "platform/runtime/Logger.h"
+#include "server/rpc/Repeats.h"
 #include "server/services/Services.h"
 #include "server/store/Accounts.h"
 #include "server/store/ServerState.h"
@@ -68,7 +69,8 @@ amf::Value perform(Context& context, const Request& request)
             draws.replay();
         if (const auto message = state::maintenance(call); message && method.access != Access::Report)
             throw Refusal(BackendError::SERVER_MAINTENANCE, *message);
-        result = method.invoke(call, identify(call, method, arguments));
+        const auto own = identify(call, method, arguments);
+        result = repeats::answerOnce(call, request.reportId, [&] { return method.invoke(call, own); });
     });
     return result;
 }

@@ -80,11 +80,12 @@ void sawResults(Call& call, const QString& gameId, const std::optional<QString>&
     games::save(call, game);
 }
 
-/// The device has already spent them, so there is no floor.
+/// A device spends only what it holds, so a charge the balance cannot cover is refused, and the device then takes the
+/// server's balance.
 void debit(Call& call, int coins)
 {
     Ledger ledger(call, call.playerId);
-    ledger.addCoins(-coins);
+    ledger.payCoins(coins);
     ledger.save();
 }
 

@@ -217,11 +217,22 @@ void setCustomAvatar(Call& call, int hair, int face, int mouth, int eyes, int ac
     accounts::save(call, account);
 }
 
+/// Push identifiers are a few hundred characters at most. A player keeps the devices that registered last,
+/// and a device that registers again keeps its place.
+constexpr qsizetype longestPushId = 512;
+constexpr int devicesKept = 10;
+
 void registerDevice(Call& call, const QString& pushId, int type)
 {
     require(type == PlayerDevice::TYPE_IOS || type == PlayerDevice::TYPE_ANDROID,
             BackendError::INVALID_REQUEST_PARAMETERS);
-    call.database.run("INSERT OR IGNORE INTO devices VALUES (?, ?, ?)", call.playerId, pushId, type);
+    require(!pushId.isEmpty() && pushId.size() <= longestPushId, BackendError::INVALID_REQUEST_PARAMETERS);
+    call.database.run("INSERT INTO devices (player_id, push_id, type, registered_at) VALUES (?, ?, ?, ?) "
+                      "ON CONFLICT (player_id, push_id) DO NOTHING",
+                      call.playerId, pushId, type, call.now());
+    call.database.run("DELETE FROM devices WHERE player_id = ?1 AND push_id NOT IN (SELECT push_id FROM devices "
+                      "WHERE player_id = ?1 ORDER BY registered_at DESC, push_id LIMIT ?2)",
+                      call.playerId, devicesKept);
 }
 
 /// A device that never had a push identifier has nothing to remove, and learns which devices are left.
