@@ -10,8 +10,15 @@ namespace brivio::server {
 
 namespace {
 
-/// The share of a question's subject that another question names, from which it seems to tell the same fact.
+/// The share of a question's words, weighed by rarity, that another question names, from which it seems to tell the
+/// same fact.
 constexpr double mostOfTheSubject = 0.5;
+
+/// A word that stands in more than one question in this many is the shape of a kind of question ("which of these
+/// countries", "what comes next", "double"), not what the question is about.
+constexpr int questionsPerShapeWord = 150;
+/// Below this, a word is no shape however small the bank, so that a few questions on one thing still meet.
+constexpr int leastShapeWordQuestions = 10;
 
 /// The words that tell nothing of what a question asks.
 const std::set<QString>& fillers()
@@ -77,7 +84,10 @@ struct Compared {
     Words answer;
     /// Both together.
     Words all;
-    /// What the question is about: the words of its text, without numbers.
+    /// The words of its text, without numbers.
+    Words named;
+    /// What the question is about: the words that it names and that few other questions name. Two questions tell one
+    /// fact only if they share some of these.
     Words subject;
 };
 
@@ -141,23 +151,25 @@ private:
     std::vector<double> weights_;
 };
 
-/// Whether the teller's text holds the other's answer, and most of what the other asks about.
+/// Whether the teller's text holds the other's answer, and most of what the other asks about, its subject among it.
 bool givesAway(const Compared& teller, const Compared& told, const Weights& weights)
 {
+    const Words rest = without(teller.all, told.answer);
     return !told.answer.empty() && weights.shared(told.answer, teller.text) == weights.of(told.answer)
-        && weights.cover(without(told.subject, told.answer), without(teller.all, told.answer)) >= mostOfTheSubject;
+        && weights.shared(without(told.subject, told.answer), rest) > 0
+        && weights.cover(without(told.named, told.answer), rest) >= mostOfTheSubject;
 }
 
 /// Whether each names a number, a year say, that the other does not, so that they ask of different events.
 bool nameOtherNumbers(const Compared& one, const Compared& other)
 {
-    const Words oneNumbers = without(one.text, one.subject);
-    const Words otherNumbers = without(other.text, other.subject);
+    const Words oneNumbers = without(one.text, one.named);
+    const Words otherNumbers = without(other.text, other.named);
     return !oneNumbers.empty() && !otherNumbers.empty() && oneNumbers != otherNumbers;
 }
 
-/// Whether the two have one answer, and one of them asks mostly about what the other names. Numbers are answers to
-/// too many questions to tell anything.
+/// Whether the two have one answer and share a subject, and one of them asks mostly about what the other names.
+/// Numbers are answers to too many questions to tell anything.
 bool shareAnswerAndSubject(const Compared& one, const Compared& other, const Weights& weights)
 {
     static const QRegularExpression letter(R"(\p{L})");
@@ -165,8 +177,8 @@ bool shareAnswerAndSubject(const Compared& one, const Compared& other, const Wei
         return each.question->wording(Language::English).answers.front().toCaseFolded();
     };
     return answer(one) == answer(other) && answer(one).contains(letter) && !nameOtherNumbers(one, other)
-        && std::max(weights.cover(one.subject, other.subject), weights.cover(other.subject, one.subject))
-        >= mostOfTheSubject;
+        && weights.shared(one.subject, other.subject) > 0
+        && std::max(weights.cover(one.named, other.named), weights.cover(other.named, one.named)) >= mostOfTheSubject;
 }
 
 std::optional<NearDuplicate> compare(const Compared& one, const Compared& other, const Weights& weights,
@@ -192,6 +204,22 @@ bool areDistinct(const DistinctFacts& distinct, const BankQuestion& one, const B
     const QString& first = one.wording(Language::English).question;
     const QString& second = other.wording(Language::English).question;
     return distinct.contains({first, second}) || distinct.contains({second, first});
+}
+
+/// Makes each subject of the words that few questions' texts name, so that two questions of one generated kind meet
+/// only on what each asks about, and one whose text is all such shape meets none.
+void findSubjects(std::vector<Compared>& questions, int words)
+{
+    std::vector<std::size_t> namedIn(static_cast<std::size_t>(words));
+    for (const Compared& each : questions) {
+        for (const auto& [word, count] : each.named)
+            ++namedIn[static_cast<std::size_t>(word)];
+    }
+    const auto most = std::max<std::size_t>(leastShapeWordQuestions, questions.size() / questionsPerShapeWord);
+    for (Compared& each : questions) {
+        std::ranges::copy_if(each.named, std::back_inserter(each.subject),
+                             [&](const auto& word) { return namedIn[static_cast<std::size_t>(word.first)] <= most; });
+    }
 }
 
 } // namespace
@@ -221,6 +249,7 @@ std::vector<NearDuplicate> findNearDuplicates(const QuestionBank& bank, const Di
         made.all = merged(made.text, made.answer);
         questions.push_back(std::move(made));
     }
+    findSubjects(questions, vocabulary.size());
     const Weights weights(questions, vocabulary.size());
 
     std::vector<NearDuplicate> found;
