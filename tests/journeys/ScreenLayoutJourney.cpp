@@ -8,7 +8,6 @@
 #include "game/data/ServerDate.h"
 #include "game/localization/getLS.h"
 #include "game/model/Week.h"
-#include "game/start/Deployment.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/ControlThemes.h"
 #include "journeys/support/Flows.h"
@@ -16,7 +15,6 @@
 #include "journeys/support/Playing.h"
 #include "pilot/Sight.h"
 #include "platform/display/Stage.h"
-#include "platform/runtime/Storage.h"
 #include "platform/ui/Navigator.h"
 
 namespace brivio {
@@ -85,15 +83,7 @@ TEST_F(ScreenLayout, ANewPlayerSeesThePlayableCupOnTheTournamentsTabWithoutScrol
 /// The same rules at the screen sizes of the common phones and tablets.
 class ScreenLayoutOnScreen : public ScreenLayout, public testing::WithParamInterface<QSize> {
 protected:
-    ScreenLayoutOnScreen()
-    {
-        const QStringList languages = runtime::Device::current().languages;
-        Deployment::apply({.dataFolder = runtime::Storage::folder(),
-                           .device = runtime::DeviceKind::Desktop,
-                           .screenSize = GetParam()},
-                          {640, 960});
-        runtime::Device::current().languages = languages;
-    }
+    ScreenLayoutOnScreen() { useScreen(GetParam()); }
 
     [[nodiscard]] QRectF tabBar() const { return pilot.find(TabBarsTheme::HOME_MENU_TOURNAMENTS).value().box; }
 };

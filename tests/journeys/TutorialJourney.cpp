@@ -236,15 +236,7 @@ TEST_F(TutorialRun, NamesShowAsTheyAreWrittenInTheChallengeRow)
 
 class TutorialOnScreen : public TutorialRun, public testing::WithParamInterface<QSize> {
 protected:
-    TutorialOnScreen()
-    {
-        const QStringList languages = runtime::Device::current().languages;
-        Deployment::apply({.dataFolder = runtime::Storage::folder(),
-                           .device = runtime::DeviceKind::Desktop,
-                           .screenSize = GetParam()},
-                          {640, 960});
-        runtime::Device::current().languages = languages;
-    }
+    TutorialOnScreen() { useScreen(GetParam()); }
 };
 
 TEST_P(TutorialOnScreen, TheRankBadgeSwoopsUnderTheTrackWithoutCoveringTheQuestion)
