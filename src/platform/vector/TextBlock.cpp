@@ -110,14 +110,20 @@ QSizeF TextBlock::layOut(double width)
 
 bool TextBlock::endsOnLoneWord() const
 {
-    if (lineCount() < 2)
-        return false;
-    const QTextLine last = layout_->lineAt(lineCount() - 1);
-    const QTextLine before = layout_->lineAt(lineCount() - 2);
     const QString& text = layout_->text();
-    // A line of its own after a forced break is the writer's choice.
-    const bool forced = text[before.textStart() + before.textLength() - 1] == QChar::LineSeparator;
-    return !forced && !text.mid(last.textStart(), last.textLength()).trimmed().contains(' ');
+    const auto endsParagraph = [&](int index) {
+        const QTextLine line = layout_->lineAt(index);
+        const int end = line.textStart() + line.textLength();
+        return end == text.size() || text[end - 1] == QChar::LineSeparator;
+    };
+    // A paragraph's last line, below one of its own: a line after a forced break is the writer's choice.
+    for (int index = 1; index < lineCount(); ++index) {
+        const QTextLine line = layout_->lineAt(index);
+        if (endsParagraph(index) && !endsParagraph(index - 1)
+            && !text.mid(line.textStart(), line.textLength()).trimmed().contains(' '))
+            return true;
+    }
+    return false;
 }
 
 /// The narrowest width that keeps the number of lines spreads the words evenly over them, so that the last line does

@@ -102,8 +102,12 @@ TEST(TextTest, ACentredTextLeavesNoWordAloneOnItsLastLine)
         EXPECT_TRUE(balanced.lines().last().trimmed().contains(' ')) << balanced.lines().join("|").toStdString();
         EXPECT_LE(balanced.size().width(), width + 1);
     }
-    // A line that the writer broke stays as written, and one line stays one line.
+    // A line that the writer broke stays as written, and one line stays one line; each paragraph is balanced.
     EXPECT_EQ(TextBlock("All rights\nreserved.", centred, 1000).lines().last(), "reserved.");
+    const QString paragraphs = "Type your username to sign in.\nAll rights reserved.";
+    const double width = TextBlock("Type your username to sign", PLAIN).size().width() + 1;
+    ASSERT_EQ(TextBlock(paragraphs, PLAIN, width).lines().at(1).trimmed(), "in.");
+    EXPECT_TRUE(TextBlock(paragraphs, centred, width).lines().at(1).trimmed().contains(' '));
     EXPECT_EQ(TextBlock("Type your username to sign in.", centred, 1000).lineCount(), 1);
 }
 
