@@ -1,6 +1,7 @@
 #include "game/controls/tournament/WeekResultsCupDisplayer.h"
 
 #include "game/assets/Assets.h"
+#include "game/controls/factory/ControlFactory.h"
 #include "game/controls/tournament/ChampionsDisplayer.h"
 #include "game/controls/tournament/CupArt.h"
 #include "game/localization/getLS.h"
@@ -12,8 +13,8 @@ namespace {
 
 constexpr double PADDING = 15;
 constexpr double HEIGHT = 174;
-/// Without champions there is only the title to show.
-constexpr double EMPTY_HEIGHT = 70;
+/// Without champions the title is followed by a line that says so.
+constexpr double EMPTY_HEIGHT = 100;
 
 } // namespace
 
@@ -40,6 +41,9 @@ WeekResultsResults::WeekResultsResults(int cup, RefList<Player> champions)
     setHeight(dp(champions.empty() ? EMPTY_HEIGHT : HEIGHT));
     setBackground(AppAssets::getScale9(CupArt(cup).symbol("Cup%1LastItemBG")));
     title_ = add<ui::Label>(getLS("WEEK_RESULTS_TITLE"), LabelsTheme::getTournamentTitleTextRendererFactory(0x3C5A67));
+    if (champions.empty())
+        nobody_ =
+            addChild(ControlFactory::getLabel(getLS("WEEK_RESULTS_NO_CHAMPION"), LabelsTheme::CARD_NOTE, WordWrap::On));
     champions_ = add<ChampionsDisplayer>(std::move(champions), ChampionsOptions{.linkToProfile = false});
 }
 
@@ -51,6 +55,11 @@ void WeekResultsResults::draw()
     title_->setPosition(inside.topLeft());
     champions_->setWidth(inside.width());
     champions_->setPosition(inside.left(), inside.bottom() - champions_->height());
+    if (nobody_) {
+        nobody_->setWidth(inside.width());
+        nobody_->validate();
+        nobody_->setPosition(inside.left(), inside.bottom() - nobody_->height());
+    }
 }
 
 WeekResultsCupDisplayer::WeekResultsCupDisplayer(int cup, const QString& title, RefList<Player> champions)
