@@ -139,7 +139,7 @@ std::vector<LabelStyle> labelStyles()
         {L::TICKETS_WINDOW_RELOAD,                 Fonts::LATO_BOLD,         34, 0x354E59, center, bold},
         {L::CARD_NOTE,                             Fonts::LATO_BOLD,         26, 0x4A6572, center, bold},
         {L::CARD_NOTE_LEFT,                        Fonts::LATO_BOLD,         24, 0x4A6572, left,   bold},
-        {L::CARD_CAPTION,                          Fonts::LATO_BLACK,        20, 0x3F6E7E, left,   bold},
+        {L::CARD_CAPTION,                          Fonts::LATO_BLACK,        20, 0x2F5563, left,   bold},
         {L::SCREEN_NOTE,                           Fonts::LATO_BOLD,         28, 0xFFFFFF, center, bold,
             {shadow(2, 90, black, 0.6, 2, 2)}},
     };
