@@ -1,4 +1,6 @@
+#include "game/data/GameData.h"
 #include "game/theme/ButtonsTheme.h"
+#include "journeys/support/Holdings.h"
 #include "journeys/support/Journey.h"
 #include "platform/runtime/Storage.h"
 #include "server/Server.h"
@@ -130,10 +132,35 @@ TEST_F(Journey, AStorageThatCannotBeWrittenStillLetsTheGameStartAndPlay)
     // Even a privileged process cannot make a folder inside a file.
     QFile blocker(sandbox.folder.filePath("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    otherDeviceLaunch(
-        blocker.fileName() + "/device", runtime::DeviceKind::Ios,
-        {"tap TUTO_HEADSUP_PLAY_HINT_1_BTN", QString("until ") + Screens::TUTORIAL_HEADS_UP_SCREEN, "wait 5"});
+    otherDeviceLaunch(blocker.fileName() + "/device", runtime::DeviceKind::Ios,
+                      {"until DEVICE_FULL_MESSAGE", "tap STD_OK", "tap TUTO_HEADSUP_PLAY_HINT_1_BTN",
+                       QString("until ") + Screens::TUTORIAL_HEADS_UP_SCREEN, "wait 5"});
     EXPECT_FALSE(QFileInfo::exists(blocker.fileName() + "/device"));
+}
+
+TEST_F(Journey, ADeviceThatCannotKeepTheNewestPlayerSaysSoAndStartsOnTheServersPlayer)
+{
+    // A new social account stops at the username screen, with its record on the device.
+    rememberEarlierRun();
+    earlierLaunch({"tap WELCOME_CONNECT_FB", "tap Alice Martin", "tap Not now",
+                   QString("until ") + Screens::USERNAME_SCREEN, "wait 1", "background", "kill"});
+    const QString credentials = runtime::Storage::folder() + "/stores/Credentials.store";
+    ASSERT_TRUE(QFile::exists(credentials));
+    // From now on the device cannot replace that record, as when it is full: the draft's place is taken.
+    ASSERT_TRUE(QDir().mkpath(credentials + ".new/taken"));
+
+    // The sign-in stores the record again and is refused: the player hears of it over the username screen.
+    earlierLaunch({QString("until ") + Screens::USERNAME_SCREEN, "until DEVICE_FULL_MESSAGE", "wait 1", "tap STD_OK",
+                   "wait 1", "tap REGISTER_PROMPT_USERNAME", "type Ali", "key enter",
+                   QString("until ") + Screens::HOME_SCREEN, "wait 5", "kill"});
+    ASSERT_TRUE(QFile::exists(credentials + ".stale"));
+
+    launchAsIs();
+    pilot.until(Screens::HOME_SCREEN);
+    pilot.wait(2);
+    EXPECT_EQ(GameData::player->uniqueUsername, "Ali");
+    EXPECT_EQ(heldOnDevice(), heldOnServer(*local.server, GameData::player->id));
+    EXPECT_TRUE(pilot.sees("DEVICE_FULL_MESSAGE"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Breakages, BrokenStorage,

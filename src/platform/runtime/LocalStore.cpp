@@ -42,12 +42,15 @@ void setAside(const QString& path)
 LocalStore::LocalStore(QString path)
     : path_(std::move(path))
 {
+    isStale_ = !QFile::exists(path_) && QFile::exists(stalePath());
+    const QString found = isStale_ ? stalePath() : path_;
     try {
-        if (QFile::exists(path_))
-            data_ = readStore(path_);
+        if (QFile::exists(found))
+            data_ = readStore(found);
     } catch (const amf::Error& error) {
-        logger.warn("Setting {0} aside : {1}", path_, error.what());
-        setAside(path_);
+        logger.warn("Setting {0} aside : {1}", found, error.what());
+        setAside(found);
+        isStale_ = false;
     }
 }
 
@@ -73,22 +76,39 @@ amf::Value LocalStore::get(const QString& key) const
 bool LocalStore::flush()
 {
     try {
-        return Storage::write(path_, amf::deflate(amf::encode(data_)));
+        if (Storage::write(path_, amf::deflate(amf::encode(data_)))) {
+            if (std::exchange(isStale_, false))
+                QFile::remove(stalePath());
+            return true;
+        }
     } catch (const amf::Error& error) {
         logger.warn("Cannot encode {0} : {1}", path_, error.what());
     }
+    markStale();
     return false;
+}
+
+/// Renaming takes no room on the device, so even a full one lets the next launch know that the file is old.
+void LocalStore::markStale()
+{
+    if (isStale_ || !QFile::exists(path_))
+        return;
+    isStale_ = QFile::rename(path_, stalePath());
+    if (!isStale_)
+        logger.warn("Cannot mark {0} as older than its last write", path_);
 }
 
 void LocalStore::clear()
 {
     data_.clear();
+    isStale_ = false;
     QFile::remove(path_);
+    QFile::remove(stalePath());
 }
 
 qint64 LocalStore::size() const
 {
-    return QFileInfo(path_).size();
+    return QFileInfo(isStale_ ? stalePath() : path_).size();
 }
 
 } // namespace runtime

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 
 namespace runtime {
@@ -20,6 +21,20 @@ const Logger logger{"Storage"};
 constexpr auto privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 QString storageFolder;
+
+std::mutex refusalListenerMutex;
+std::function<void(const QString&)> refusalListener;
+
+void tellOfRefusal(const QString& path)
+{
+    std::function<void(const QString&)> listener;
+    {
+        const std::scoped_lock lock(refusalListenerMutex);
+        listener = refusalListener;
+    }
+    if (listener)
+        listener(path);
+}
 
 class DeviceFileSystem : public FileSystem {
 public:
@@ -191,9 +206,17 @@ std::optional<QByteArray> Storage::read(const QString& path)
 bool Storage::write(const QString& path, const QByteArray& content)
 {
     const auto failure = Replacement(*fileSystem(), path).failure(content);
-    if (failure)
-        logger.warn("Cannot write {0}, which stays as it was : {1}", path, *failure);
-    return !failure;
+    if (!failure)
+        return true;
+    logger.warn("Cannot write {0}, which stays as it was : {1}", path, *failure);
+    tellOfRefusal(path);
+    return false;
+}
+
+void Storage::setRefusalListener(std::function<void(const QString& path)> listener)
+{
+    const std::scoped_lock lock(refusalListenerMutex);
+    refusalListener = std::move(listener);
 }
 
 bool Storage::makeFolder(const QString& path)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -46,6 +47,8 @@ public:
     /// Replaces a file whole or not at all: every step is checked, and a refused one leaves the previous file in
     /// place and says so in the log.
     [[nodiscard]] static bool write(const QString& path, const QByteArray& content);
+    /// Hears of every file that a write could not replace, on the thread that wrote it. Null hears nothing.
+    static void setRefusalListener(std::function<void(const QString& path)> listener);
     [[nodiscard]] static bool makeFolder(const QString& path);
 };
 

@@ -66,19 +66,27 @@ TEST_F(Store, AWriteRefusedAtAnyStepLeavesTheOldStoreAndNoDraft)
 
     const int steps = test::FailingFiles::stepsOf([&] { ASSERT_TRUE(put(after)); });
     ASSERT_GE(steps, 6);
+    QStringList refused;
+    Storage::setRefusalListener([&refused](const QString& path) { refused << path; });
+    const std::shared_ptr<void> unlisten(nullptr, [](void*) { Storage::setRefusalListener({}); });
     for (int step = 0; step < steps; ++step) {
         ASSERT_TRUE(put(before));
         test::FailingFiles files;
         files.refusedStep = step;
         EXPECT_FALSE(put(after)) << "step " << step;
-        EXPECT_EQ(LocalStore::load("Turns").data(), before) << "step " << step;
-        EXPECT_EQ(QDir(Storage::folder() + "/stores").entryList(QDir::Files), QStringList{"Turns.store"});
+        const LocalStore next = LocalStore::load("Turns");
+        EXPECT_EQ(next.data(), before) << "step " << step;
+        EXPECT_TRUE(next.isStale()) << "The next launch knows that the store is older than its last write";
+        EXPECT_EQ(QDir(Storage::folder() + "/stores").entryList(QDir::Files), QStringList{"Turns.store.stale"});
     }
+    EXPECT_EQ(refused, QStringList(steps, store.path()));
 
     test::FailingFiles files;
     files.mostPerWrite = 1000;
     EXPECT_TRUE(put(after)) << "A device that takes a little at a time takes it all";
     EXPECT_EQ(LocalStore::load("Turns").data(), after);
+    EXPECT_FALSE(LocalStore::load("Turns").isStale());
+    EXPECT_EQ(QDir(Storage::folder() + "/stores").entryList(QDir::Files), QStringList{"Turns.store"});
 }
 
 TEST_F(Store, AFileThatTheDeviceCannotTakeWholeStaysAsItWas)
