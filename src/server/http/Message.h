@@ -12,6 +12,8 @@ struct Request {
     QByteArray body;
     /// The scheme and the host by which the caller reached the server.
     QString origin;
+    /// The address of the client's end of the connection; empty within the process.
+    QString peer;
 
     /// A variable of the query or of a posted form; empty when there is none.
     [[nodiscard]] QString variable(const QString& name) const;
