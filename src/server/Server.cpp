@@ -24,12 +24,13 @@ const runtime::Logger logger{"Server"};
 /// request borrows a connection of its own; the dice guard themselves; one request at a time catches up with what
 /// fell due.
 struct Server::Parts {
-    [[nodiscard]] Context newContext(Database& database) { return {database, content, options, dice}; }
+    [[nodiscard]] Context newContext(Database& database) { return {database, content, options, dice, signIns}; }
 
     Options options;
     Content content{options.contentFolder};
     Connections connections{options.databasePath};
     Dice dice;
+    SignIns signIns;
     std::mutex catchingUp;
 };
 

@@ -117,6 +117,12 @@ CREATE TABLE offer_credits (
     reward_type TEXT NOT NULL, amount INT NOT NULL, credited_at INT NOT NULL,
     PRIMARY KEY (player_id, offer_id)) STRICT, WITHOUT ROWID;
 )",
+    R"(
+-- When each session was last used, to the day, so that the unused ones end.
+ALTER TABLE sessions ADD COLUMN used_at INT NOT NULL DEFAULT 0;
+UPDATE sessions SET used_at = CAST(strftime('%s', 'now') AS INT) * 1000;
+CREATE INDEX sessions_by_use ON sessions (used_at);
+)",
 };
 
 } // namespace

@@ -23,6 +23,8 @@ struct Response {
     int status = 200;
     QByteArray contentType = "text/plain; charset=utf-8";
     QByteArray body;
+    /// How long the listener holds the answer back; nothing waits for it meanwhile.
+    std::chrono::milliseconds answerAfter{0};
 
     [[nodiscard]] static Response notFound() { return {.status = 404, .body = "Not found.\n"}; }
 };

@@ -124,7 +124,8 @@ void HttpLoop::run()
                 const bool hasFailed = (events[index].events & (EPOLLHUP | EPOLLERR)) != 0;
                 if (connection.phase == Connection::Phase::Writing)
                     send(id, connection);
-                else if (connection.phase != Connection::Phase::Working)
+                else if (connection.phase != Connection::Phase::Working
+                         && connection.phase != Connection::Phase::Holding)
                     receive(id, connection);
                 else if (hasFailed)
                     close(id);
@@ -262,14 +263,24 @@ void HttpLoop::call(std::uint64_t id, Connection& connection, const RequestHead&
     watch(id, connection, 0);
     workers_.add([this, id, request = std::move(request), keepsAlive = !connection.closesAfterAnswer,
                   withBody = head.method != "HEAD"] {
-        std::string bytes = serialize(handler_(request), keepsAlive, withBody);
+        const Response response = answerOrFail(request);
+        std::string bytes = serialize(response, keepsAlive, withBody);
         {
             const std::scoped_lock lock(answersMutex_);
-            answers_.emplace_back(id, std::move(bytes));
+            answers_.push_back({id, std::move(bytes), response.answerAfter});
         }
         const std::uint64_t one = 1;
         [[maybe_unused]] const auto written = ::write(wake_, &one, sizeof(one));
     });
+}
+
+Response HttpLoop::answerOrFail(const Request& request) const
+{
+    try {
+        return handler_(request);
+    } catch (const std::exception&) {
+        return {.status = 500, .body = "The server could not answer.\n"};
+    }
 }
 
 void HttpLoop::refuse(std::uint64_t id, Connection& connection, int status)
@@ -281,16 +292,28 @@ void HttpLoop::refuse(std::uint64_t id, Connection& connection, int status)
 
 void HttpLoop::takeAnswers()
 {
-    std::vector<std::pair<std::uint64_t, std::string>> answers;
+    std::vector<Answer> answers;
     {
         const std::scoped_lock lock(answersMutex_);
         answers.swap(answers_);
     }
-    for (auto& [id, bytes] : answers) {
+    for (auto& [id, bytes, answerAfter] : answers) {
         // The client may have gone meanwhile.
-        if (const auto found = connections_.find(id); found != connections_.end())
+        const auto found = connections_.find(id);
+        if (found == connections_.end())
+            continue;
+        if (answerAfter > std::chrono::milliseconds(0))
+            hold(found->second, std::move(bytes), answerAfter);
+        else
             answer(id, found->second, std::move(bytes));
     }
+}
+
+void HttpLoop::hold(Connection& connection, std::string bytes, std::chrono::milliseconds answerAfter)
+{
+    connection.phase = Connection::Phase::Holding;
+    connection.sending = std::move(bytes);
+    connection.deadline = Clock::now() + answerAfter;
 }
 
 void HttpLoop::answer(std::uint64_t id, Connection& connection, std::string bytes)
@@ -333,9 +356,16 @@ void HttpLoop::closeExpired()
 {
     const auto now = Clock::now();
     std::vector<std::uint64_t> expired;
+    std::vector<std::uint64_t> due;
     for (const auto& [id, connection] : connections_) {
-        if (connection.phase != Connection::Phase::Working && connection.deadline <= now)
+        if (connection.phase == Connection::Phase::Holding && connection.deadline <= now)
+            due.push_back(id);
+        else if (connection.phase != Connection::Phase::Working && connection.deadline <= now)
             expired.push_back(id);
+    }
+    for (const std::uint64_t id : due) {
+        Connection& connection = connections_.at(id);
+        answer(id, connection, std::move(connection.sending));
     }
     for (const std::uint64_t id : expired)
         close(id);

@@ -41,6 +41,8 @@ private:
             Reading,
             /// A worker answers.
             Working,
+            /// The answer waits for its time to leave.
+            Holding,
             Writing,
         };
 
@@ -61,7 +63,9 @@ private:
     void takeRequest(std::uint64_t id, Connection& connection);
     void call(std::uint64_t id, Connection& connection, const RequestHead& head);
     void refuse(std::uint64_t id, Connection& connection, int status);
+    [[nodiscard]] Response answerOrFail(const Request& request) const;
     void answer(std::uint64_t id, Connection& connection, std::string bytes);
+    void hold(Connection& connection, std::string bytes, std::chrono::milliseconds answerAfter);
     void send(std::uint64_t id, Connection& connection);
     void takeAnswers();
     void closeExpired();
@@ -81,7 +85,13 @@ private:
     std::unordered_map<std::uint64_t, Connection> connections_;
     std::unordered_map<std::string, int> perAddress_;
     std::mutex answersMutex_;
-    std::vector<std::pair<std::uint64_t, std::string>> answers_;
+    struct Answer {
+        std::uint64_t id;
+        std::string bytes;
+        std::chrono::milliseconds answerAfter;
+    };
+
+    std::vector<Answer> answers_;
     /// Last, so that it stops first: its tasks reach the members above.
     Workers workers_;
 };

@@ -42,6 +42,7 @@ void parse(QCommandLineParser& parser)
         {"connections-per-address", "Open connections at most from one address (default: 1000).", "COUNT", "1000"},
         {"request-deadline", "Closes a connection whose request takes longer to arrive whole (default: 5).", "SECONDS",
          "5"},
+        {"session-days", "Ends a player's session once unused for so many days (default: 90).", "DAYS", "90"},
         {"largest-body", "Refuses requests with a larger body (default: 1048576).", "BYTES", "1048576"},
         {{"h", "help"}, "Shows this help."},
     });
@@ -50,6 +51,8 @@ void parse(QCommandLineParser& parser)
     if (parser.isSet("help"))
         parser.showHelp();
 }
+
+int positive(const QCommandLineParser& parser, const QString& option);
 
 Options optionsFrom(const QCommandLineParser& parser)
 {
@@ -64,6 +67,7 @@ Options optionsFrom(const QCommandLineParser& parser)
         .adminSecret = qEnvironmentVariable("BRIVIO_ADMIN_SECRET"),
         .offerWallSecret = offerWallSecret.isEmpty() ? secrets::newToken() : offerWallSecret,
         .seed = QRandomGenerator::system()->generate64(),
+        .sessionDays = positive(parser, "session-days"),
     };
 }
 

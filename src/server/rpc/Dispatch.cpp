@@ -58,6 +58,7 @@ amf::Value perform(Context& context, const Request& request)
     const amf::Array arguments = decodeArguments(request.body);
     Call call(context);
     call.language = path.value(3) == "FR" ? Language::French : Language::English;
+    call.peer = request.peer;
 
     amf::Value result;
     Dice::Tape draws;
@@ -73,17 +74,18 @@ amf::Value perform(Context& context, const Request& request)
     return result;
 }
 
-amf::Value performOrRefuse(Context& context, const Request& request)
+/// The result or the error record, and how long to hold it back.
+std::pair<amf::Value, std::chrono::milliseconds> performOrRefuse(Context& context, const Request& request)
 {
     try {
-        return perform(context, request);
+        return {perform(context, request), {}};
     } catch (const Refusal& refusal) {
-        return make<BackendError>(refusal.code, refusal.data);
+        return {make<BackendError>(refusal.code, refusal.data), refusal.answerAfter};
     } catch (const amf::Error&) {
-        return make<BackendError>(BackendError::INVALID_REQUEST_PARAMETERS);
+        return {make<BackendError>(BackendError::INVALID_REQUEST_PARAMETERS), {}};
     } catch (const std::exception& error) {
         logger.error("{0} failed: {1}", request.path, error);
-        return make<BackendError>(BackendError::SERVER_ERROR);
+        return {make<BackendError>(BackendError::SERVER_ERROR), {}};
     }
 }
 
@@ -91,10 +93,11 @@ amf::Value performOrRefuse(Context& context, const Request& request)
 
 Response answerCall(Context& context, const Request& request)
 {
-    const amf::Value result = performOrRefuse(context, request);
+    const auto [result, answerAfter] = performOrRefuse(context, request);
     const QByteArray body = result.isNull() ? QByteArray() : amf::encode(result);
     return {.contentType = "application/x-amf",
-            .body = body.size() > largestPlainAnswer ? amf::deflate(body, amf::Compression::Fast) : body};
+            .body = body.size() > largestPlainAnswer ? amf::deflate(body, amf::Compression::Fast) : body,
+            .answerAfter = answerAfter};
 }
 
 Response answerClusterLookup(Context&, const Request& request)

@@ -149,6 +149,23 @@ TEST_F(Program, OneAddressHoldsNoMoreConnectionsThanItsShare)
     EXPECT_EQ(remotePlayer("Ann").refusal("UserService/getEmail"), 0);
 }
 
+TEST_F(Program, AFloodOfGuessesIsAnsweredSlowlyOnceRefused)
+{
+    serve();
+    const Caller ann = remotePlayer("Ann");
+    const auto timed = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const int code = ann.refusal("UserService/login", {"Ann", "wrong"});
+        return std::pair(code, std::chrono::steady_clock::now() - start);
+    };
+    for (int index = 0; index < 5; ++index)
+        EXPECT_EQ(timed().first, BackendError::WRONG_CREDENTIALS);
+    // The refusal costs the server nothing while it waits, and holds the guesser back.
+    const auto [code, took] = timed();
+    EXPECT_EQ(code, BackendError::REQUEST_NOT_ALLOWED);
+    EXPECT_GE(took, 900ms);
+}
+
 TEST_F(Program, WhatStopsTheStartIsSaidInOneLine)
 {
     const auto expectLine = [&](const QStringList& arguments, const char* reason) {
