@@ -127,6 +127,11 @@ CREATE INDEX sessions_by_use ON sessions (used_at);
 
 } // namespace
 
+bool isMigrated(Database& database)
+{
+    return database.value<std::size_t>("PRAGMA user_version").value_or(0) == steps.size();
+}
+
 void migrate(Database& database)
 {
     const auto done = database.value<std::size_t>("PRAGMA user_version").value_or(0);

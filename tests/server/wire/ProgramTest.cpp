@@ -1,6 +1,11 @@
 #include "server/wire/Program.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <csignal>
+
+#include <sys/mount.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -164,6 +169,67 @@ TEST_F(Program, AFloodOfGuessesIsAnsweredSlowlyOnceRefused)
     const auto [code, took] = timed();
     EXPECT_EQ(code, BackendError::REQUEST_NOT_ALLOWED);
     EXPECT_GE(took, 900ms);
+}
+
+/// A small disk of its own for the database, which the test can fill. Mounting needs the right to, which a developer
+/// may not have; the machines that check the project do.
+class SmallDisk {
+public:
+    SmallDisk()
+        : folder_(QDir::tempPath() + "/small-disk-XXXXXX")
+    {
+        isMounted_ = ::mount("tmpfs", folder_.path().toUtf8().constData(), "tmpfs", 0, "size=1m") == 0;
+    }
+
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk()
+    {
+        if (isMounted_)
+            ::umount2(folder_.path().toUtf8().constData(), MNT_DETACH);
+    }
+
+    [[nodiscard]] bool isMounted() const { return isMounted_; }
+    [[nodiscard]] QString path(const QString& name) const { return folder_.filePath(name); }
+
+    /// Takes all the room that is left.
+    void fill() const
+    {
+        QFile filler(path("filler"));
+        filler.open(QIODevice::WriteOnly);
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) { }
+    }
+
+private:
+    QTemporaryDir folder_;
+    bool isMounted_ = false;
+};
+
+TEST_F(Program, OnAFullDiskItStartsAgainSaysSoInOneLineAndServesWhatIsStored)
+{
+    const SmallDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << "This user may not mount a disk.";
+    options.databasePath = disk.path("brivio.db");
+    serve();
+    const Caller ann = remotePlayer("Ann");
+    disk.fill();
+    int refusal = 0;
+    for (int count = 0; count < 2000 && refusal == 0; ++count)
+        refusal = ann.refusal("AppService/giveTicketsAfterIncentivizedAd");
+    ASSERT_EQ(refusal, BackendError::SERVER_ERROR);
+    const int tickets = ann.player()->tickets;
+
+    running.kill();
+    running.waitForFinished();
+    serve();
+    EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+    EXPECT_THAT(said.toStdString(), HasSubstr("database or disk is full"));
+    EXPECT_EQ(ann.player()->tickets, tickets);
+    EXPECT_EQ(ann.refusal("AppService/giveTicketsAfterIncentivizedAd"), BackendError::SERVER_ERROR);
+    running.kill();
+    running.waitForFinished();
 }
 
 TEST_F(Program, WhatStopsTheStartIsSaidInOneLine)
