@@ -51,6 +51,20 @@ std::span<const amf::Value> identify(Call& call, const Method& method, std::span
     return arguments.subspan(identityLength);
 }
 
+/// Readers run side by side. One that turns out to write runs again, with the same draws.
+void transaction(Database& database, Effect effect, const std::function<void()>& work)
+{
+    if (effect == Effect::Writes)
+        return database.transact(work);
+    Dice::Tape draws;
+    bool isRepeat = false;
+    database.readMostly([&] {
+        if (std::exchange(isRepeat, true))
+            draws.replay();
+        work();
+    });
+}
+
 amf::Value perform(Context& context, const Request& request)
 {
     const QStringList path = request.path.split('/', Qt::SkipEmptyParts);
@@ -60,13 +74,11 @@ amf::Value perform(Context& context, const Request& request)
     call.language = path.value(3) == "FR" ? Language::French : Language::English;
     call.peer = request.peer;
 
+    // A caller who is not signed in is turned away before a writer would wait for the writers' lock.
+    if (method.effect == Effect::Writes)
+        identify(call, method, arguments);
     amf::Value result;
-    Dice::Tape draws;
-    bool isRepeat = false;
-    // Most calls only read, and those run side by side. One that turns out to write runs again, with the same draws.
-    call.database.readMostly([&] {
-        if (std::exchange(isRepeat, true))
-            draws.replay();
+    transaction(call.database, method.effect, [&] {
         if (const auto message = state::maintenance(call); message && method.access != Access::Report)
             throw Refusal(BackendError::SERVER_MAINTENANCE, *message);
         result = method.invoke(call, identify(call, method, arguments));
