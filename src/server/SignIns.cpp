@@ -12,6 +12,8 @@ constexpr int freeTriesOfAddress = 30;
 constexpr std::chrono::seconds firstWait{1};
 constexpr std::chrono::minutes longestWait{15};
 constexpr std::chrono::hours memory{1};
+/// Accounts and addresses counted at most, before the quiet ones are forgotten early.
+constexpr std::size_t mostTallies = 100'000;
 constexpr std::chrono::seconds heldAnswer{1};
 
 } // namespace
@@ -102,12 +104,15 @@ void SignIns::end(Tallies& tallies, const QString& key)
 
 void SignIns::forget(runtime::Date now)
 {
-    if (now - lastForgotten_ < std::chrono::minutes(1))
+    const bool isCrowded = accounts_.size() + addresses_.size() > mostTallies;
+    if (now - lastForgotten_ < (isCrowded ? std::chrono::seconds(1) : std::chrono::minutes(1)))
         return;
     lastForgotten_ = now;
     for (Tallies* tallies : {&accounts_, &addresses_}) {
+        // Past the bound, only those that must still wait are kept.
         std::erase_if(*tallies, [&](const auto& entry) {
-            return entry.second.trying == 0 && now - entry.second.lastFailure > memory && now > entry.second.heldUntil;
+            return entry.second.trying == 0 && now > entry.second.heldUntil
+                && (isCrowded || now - entry.second.lastFailure > memory);
         });
     }
 }
