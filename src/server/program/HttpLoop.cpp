@@ -84,7 +84,7 @@ HttpLoop::HttpLoop(int listening, const Limits& limits, Handler handler)
     , epoll_(epoll_create1(EPOLL_CLOEXEC))
     , wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
     , spare_(open("/dev/null", O_RDONLY | O_CLOEXEC))
-    , workers_(limits.workers)
+    , workers_(std::make_unique<Workers>(limits.workers))
 {
     if (epoll_ < 0 || wake_ < 0)
         throw runtime::Error("The server cannot wait for connections.");
@@ -97,6 +97,8 @@ HttpLoop::HttpLoop(int listening, const Limits& limits, Handler handler)
 
 HttpLoop::~HttpLoop()
 {
+    // A call that is still being answered wakes the loop when it ends, through a descriptor that must still be open.
+    workers_.reset();
     for (auto& [id, connection] : connections_)
         ::close(connection.socket);
     ::close(epoll_);
@@ -261,8 +263,8 @@ void HttpLoop::call(std::uint64_t id, Connection& connection, const RequestHead&
     connection.hasSentContinue = false;
     connection.closesAfterAnswer = connection.closesAfterAnswer || !head.keepsAlive;
     watch(id, connection, 0);
-    workers_.add([this, id, request = std::move(request), keepsAlive = !connection.closesAfterAnswer,
-                  withBody = head.method != "HEAD"] {
+    workers_->add([this, id, request = std::move(request), keepsAlive = !connection.closesAfterAnswer,
+                   withBody = head.method != "HEAD"] {
         const Response response = answerOrFail(request);
         std::string bytes = serialize(response, keepsAlive, withBody);
         {

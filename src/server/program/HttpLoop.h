@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -92,8 +93,8 @@ private:
     };
 
     std::vector<Answer> answers_;
-    /// Last, so that it stops first: its tasks reach the members above.
-    Workers workers_;
+    /// Stopped first, since its tasks reach the members above.
+    std::unique_ptr<Workers> workers_;
 };
 
 } // namespace brivio::server
