@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Guard.h"
 #include "server/db/Cell.h"
 
 #include <functional>
@@ -20,6 +21,12 @@ namespace brivio::server {
 /// the cores are busy.
 class Database {
 public:
+    /// What a full disk, or one that refuses to write, fails with.
+    class DiskRefusal : public runtime::Error {
+    public:
+        using Error::Error;
+    };
+
     using Row = std::vector<Cell>;
 
     /// An empty path gives a database in memory, which has one connection only.

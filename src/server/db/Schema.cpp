@@ -133,9 +133,20 @@ CREATE INDEX applied_reports_by_date ON applied_reports (applied_at);
 -- A player keeps the devices that registered last.
 ALTER TABLE devices ADD COLUMN registered_at INT NOT NULL DEFAULT 0;
 )",
+    R"(
+-- When each session was last used, to the day, so that the unused ones end.
+ALTER TABLE sessions ADD COLUMN used_at INT NOT NULL DEFAULT 0;
+UPDATE sessions SET used_at = CAST(strftime('%s', 'now') AS INT) * 1000;
+CREATE INDEX sessions_by_use ON sessions (used_at);
+)",
 };
 
 } // namespace
+
+bool isMigrated(Database& database)
+{
+    return database.value<std::size_t>("PRAGMA user_version").value_or(0) == steps.size();
+}
 
 void migrate(Database& database)
 {

@@ -171,7 +171,7 @@ Service appService()
         method<getPlayerProfile>("getPlayerProfile"),
         method<getGlobalRankings>("getGlobalRankings"),
         method<getPlayersWithIds>("getPlayersWithIds"),
-        method<acknowledgeNotice>("friendsJostled", Access::Report),
+        method<acknowledgeNotice>("friendsJostled", Access::Report, Effect::Reads),
         method<giveBonusCoinsForRating>("giveBonusCoinsForRating", Access::Report),
         method<giveBonusCoinsForLikingFb>("giveBonusCoinsForLikingFb", Access::Report),
         method<finishedTutorial>("finishedTutorial", Access::Report),
@@ -181,7 +181,7 @@ Service appService()
         method<giveTicketsAfterIncentivizedAd>("giveTicketsAfterIncentivizedAd", Access::Report),
         method<giveCoinsAfterIncentivizedAd>("giveCoinsAfterIncentivizedAd", Access::Report),
         method<gainTicketsFromFriends>("gainTicketsFromFriends", Access::Report),
-        method<acknowledgeNotice>("sendTicketReceivedPush", Access::Report),
+        method<acknowledgeNotice>("sendTicketReceivedPush", Access::Report, Effect::Reads),
     };
 }
 
