@@ -22,7 +22,8 @@ using std::chrono_literals::operator""min;
 
 /// How the line fails the first try of a report.
 enum class Line {
-    /// The server applies it and its answer is lost: the device sends it again.
+    /// The server applies it and its answer is lost, and so is that of the first resend: the device tries a third
+    /// time.
     AnswerLost,
     /// The connection closes before the answer, and the platform sends it again by itself.
     DeliveredTwice,
@@ -164,7 +165,13 @@ TEST_P(ResentReport, IsAppliedOnceAndTheDeviceAgreesWithTheServer)
     else
         pilot.deliverTwice();
     report.make(*this);
-    pilot.waitFor("the report", [&] { return takeMethods().contains(report.method); });
+    // A line that loses answers for a while loses those of the resends too: the third try is answered.
+    const int lostTries = line == Line::AnswerLost ? 2 : 1;
+    int tries = 0;
+    pilot.waitFor("the report's tries", [&] {
+        tries += static_cast<int>(takeMethods().count(report.method));
+        return tries >= lostTries;
+    });
     pilot.setOnline(true);
     pilot.wait(10);
     if (line == Line::AnswerLost) {
