@@ -1,5 +1,7 @@
 #include "game/App.h"
+#include "game/Design.h"
 #include "game/backend/Config.h"
+#include "game/controls/rcg/RCGBar.h"
 #include "game/data/Challenges.h"
 #include "game/data/Friends.h"
 #include "game/data/GameData.h"
@@ -18,6 +20,7 @@
 #include "game/theme/LabelsTheme.h"
 #include "journeys/support/Journey.h"
 #include "journeys/support/Playing.h"
+#include "platform/display/Stage.h"
 #include "platform/kits/KitControls.h"
 #include "platform/ui/Navigator.h"
 
@@ -192,6 +195,11 @@ TEST_F(DuelResults, TheFirstPlayerSeesTheResultWhenTheGameIsOpenedFromHome)
     playTurn(pilot);
     reach(Screens::HEADS_UP_TURN_SUMMARY_SCREEN);
     EXPECT_EQ(GameData::requirePlayer().tickets, tickets - game->getFee());
+    pilot.wait(0.5);
+    // The race bar spans the content less its margins, whatever is drawn around it.
+    const QRectF bar = onScreen<RCGBar>()->globalBounds();
+    EXPECT_NEAR(bar.left(), 15_dp, 1);
+    EXPECT_NEAR(bar.width(), display::stage().width() - 30_dp, 1);
     watchSummary("hu-first-summary", ButtonsTheme::FORWARD);
     reach(Screens::HOME_SCREEN);
 

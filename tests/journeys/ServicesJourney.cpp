@@ -351,6 +351,11 @@ TEST_F(Services, WithoutOffersTheWallSaysSoAndStillReachesItsGame)
     pilot.tap("STD_FREE");
     pilot.until("OFFERWALL_NO_OFFERS");
     look("offer-wall-empty");
+    // The message takes the pop-up's width less its inset.
+    const auto message = pilot.find("OFFERWALL_NO_OFFERS");
+    ASSERT_TRUE(message);
+    EXPECT_NEAR(message->box.left(), 10_dp, 1);
+    EXPECT_NEAR(message->box.width(), display::stage().width() - 20_dp, 1);
     EXPECT_THAT(log, ElementsAre());
     pilot.tap(ButtonsTheme::BACK);
     EXPECT_THAT(log, ElementsAre("play"));

@@ -171,7 +171,7 @@ void TwoPlayersTurnSummary::draw()
     const double footerX = lone ? (width() - footer_->width()) / 2 : dp(PADDING);
     footer_->setPosition(footerX, height() - dp(PADDING) - footer_->height());
     versus_->setWidth(inner);
-    raceBar_->setWidth(inner - 2 * dp(CARD_MARGIN));
+    raceBar_->setWidth(inner);
     if (matchScore_)
         matchScore_->setX((width() - matchScore_->width()) / 2);
     if (matchScoreStarted_)
@@ -181,7 +181,7 @@ void TwoPlayersTurnSummary::draw()
     versus_->setPosition(dp(PADDING), dp(PADDING));
     const double top = versus_->y() + versus_->height() + dp(GAP);
     const double bottom = footer_->y() - dp(GAP);
-    raceBar_->setPosition(dp(PADDING + CARD_MARGIN), top + (bottom - top - raceBar_->height()) / 2);
+    raceBar_->setPosition(dp(PADDING), top + (bottom - top - raceBar_->height()) / 2);
     placeCards();
     if (nextNote_) {
         nextNote_->setWidth(inner - 2 * dp(CARD_MARGIN));
@@ -202,8 +202,9 @@ void TwoPlayersTurnSummary::placeCards()
     const double bottom = versus_->y() + versus_->height() + dp(CARD_MARGIN);
     versusCard_->setSize(versus_->width(), bottom - top);
     versusCard_->setPosition(versus_->x(), top);
-    barCard_->setSize(raceBar_->width() + 2 * dp(CARD_MARGIN), raceBar_->height() + 2 * dp(CARD_MARGIN));
-    barCard_->setPosition(raceBar_->x() - dp(CARD_MARGIN), raceBar_->y() - dp(CARD_MARGIN));
+    // The bar spans the content's width already, so its card reaches out above and below it only.
+    barCard_->setSize(raceBar_->width(), raceBar_->height() + 2 * dp(CARD_MARGIN));
+    barCard_->setPosition(raceBar_->x(), raceBar_->y() - dp(CARD_MARGIN));
     const QPointF sign = versus_->position() + versus_->versusCenter();
     versusFlare_->setPosition(sign.x(), sign.y());
 }

@@ -155,10 +155,13 @@ void OfferWall::showRows()
 
 void OfferWall::showEmptyMessage()
 {
-    const double inset = dp(AppTheme::DEFAULT_PADDING);
+    // The message keeps its own inset from the pop-up's edges, a little wider than the card behind it, which stands in
+    // line with the offers' cards; its short centred lines stay on the card.
+    const double overhang = dp(AppTheme::DEFAULT_PADDING) - dp(CARD_GAP);
     const auto card = make<ui::Group>(ui::VerticalLayout{
-        .gap = dp(CARD_GAP), .padding = {dp(2 * CARD_GAP), inset}, .horizontalAlign = Align::Center});
+        .gap = dp(CARD_GAP), .padding = {dp(2 * CARD_GAP), overhang}, .horizontalAlign = Align::Center});
     card->setBackground(AppAssets::getScale9("ListSingleItemUp"));
+    card->setClipContent(false);
     card->addChild(SecondaryAssets::getFixed("LoadingJumpingLemonSymbol"));
     const auto message =
         ControlFactory::getLabel(getLS("OFFERWALL_NO_OFFERS"), LabelsTheme::POP_UP_MESSAGE, WordWrap::On);

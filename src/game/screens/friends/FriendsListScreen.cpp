@@ -66,14 +66,24 @@ void FriendsListScreen::showNoteWhileEmpty()
 {
     const bool isEmpty = list_->numItems() == 0;
     if (isEmpty && !emptyNote_) {
-        // Between the panel and the list, which stays in place for the friends to come.
-        const auto at = std::ranges::find(children(), ui::ObjectPtr(list_));
-        emptyNote_ = addChildAt(makeNoteCard(getLS("FRIENDS_LIST_EMPTY")),
-                                static_cast<int>(std::distance(children().begin(), at)));
+        // Laid over the empty list rather than in the stack, so that the panel and the list keep their places.
+        const auto note = makeNoteCard(getLS("FRIENDS_LIST_EMPTY"));
+        note->setIncludeInLayout(false);
+        emptyNote_ = addChild(note);
     } else if (!isEmpty && emptyNote_) {
         emptyNote_->dispose();
         emptyNote_ = nullptr;
     }
+}
+
+void FriendsListScreen::arrange()
+{
+    HeadedScreen::arrange();
+    if (!emptyNote_)
+        return;
+    emptyNote_->setWidth(list_->width());
+    emptyNote_->validate();
+    emptyNote_->setPosition(list_->x(), list_->y());
 }
 
 Ref<ListFriendData> FriendsListScreen::rowFor(const Ref<FriendData>& data)

@@ -15,6 +15,7 @@ public:
 
 private:
     void initialize() override;
+    void arrange() override;
     void buildList();
     /// A line in place of the list while it has no friend.
     void showNoteWhileEmpty();
