@@ -56,7 +56,7 @@ TEST_F(Controls, TheArtGroupsServeEachSymbolAsItsKindOnly)
 
 TEST_F(Controls, OutsideTextStaysPlainInsideMarkup)
 {
-    const auto reads = [](const vec::Markup& markup) { return vec::plainText(markup, {.html = true}).simplified(); };
+    const auto reads = [](const vec::Markup& markup) { return vec::plainText(markup, {}).simplified(); };
     EXPECT_EQ(reads(ListsTheme::getOfferwallText("<b>&lt;", "<b>&lt;"_markup)), "<b>&lt; <");
     EXPECT_EQ(reads(LabelsTheme::getStatDisplayerValueText("<b>", "&lt;")), "<b>&lt;");
     // Achievements are our server's own texts.

@@ -69,7 +69,7 @@ std::optional<vec::Markup> LoginScreen::findProblem() const
     if (password().isEmpty())
         return getLSMarkup("LOGIN_WARN_NO_PASSWORD");
     if (!PlayerPassword::isValidPassword(password()))
-        return vec::Markup::trusted(PlayerPassword::wrongPasswordMessage());
+        return vec::Markup::escape(PlayerPassword::wrongPasswordMessage());
     return {};
 }
 

@@ -28,7 +28,7 @@ std::optional<vec::Markup> SetPasswordScreen::findProblem() const
     if (password().isEmpty())
         return getLSMarkup("REGISTER_WARN_NO_PASSWORD");
     if (!PlayerPassword::isValidPassword(password()))
-        return vec::Markup::trusted(PlayerPassword::wrongPasswordMessage());
+        return vec::Markup::escape(PlayerPassword::wrongPasswordMessage());
     return {};
 }
 

@@ -80,9 +80,9 @@ std::optional<vec::Markup> SubscribeScreen::findProblem() const
     if (password && password->isEmpty())
         return getLSMarkup("REGISTER_WARN_NO_PASSWORD");
     if (!Player::isValidUniqueUsername(username))
-        return vec::Markup::trusted(Player::getInvalidUsernameMessage(username));
+        return vec::Markup::escape(Player::getInvalidUsernameMessage(username));
     if (password && !PlayerPassword::isValidPassword(*password))
-        return vec::Markup::trusted(PlayerPassword::wrongPasswordMessage());
+        return vec::Markup::escape(PlayerPassword::wrongPasswordMessage());
     if (email && !email->isEmpty() && !isValidEmail(*email))
         return getLSMarkup("REGISTER_WARN_INVALID_EMAIL");
     return {};

@@ -43,7 +43,7 @@ std::optional<vec::Markup> UsernameScreen::findProblem() const
     if (username().isEmpty())
         return getLSMarkup("REGISTER_WARN_NO_USERNAME");
     if (!Player::isValidUniqueUsername(username()))
-        return vec::Markup::trusted(Player::getInvalidUsernameMessage(username()));
+        return vec::Markup::escape(Player::getInvalidUsernameMessage(username()));
     return {};
 }
 
