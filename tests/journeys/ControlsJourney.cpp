@@ -112,12 +112,13 @@ TEST_F(Controls, APopUpRemovedWhileSlidingInNeverArrives)
     EXPECT_FALSE(alert->isTouchable());
     EXPECT_TRUE(log.isEmpty());
 
-    LoadingDialog::show("Loading");
-    LoadingDialog::show("Ignored");
+    auto loading = LoadingDialog::wait("Loading");
+    auto ignored = LoadingDialog::wait("Ignored");
     pilot.wait(0.2);
     shot("loading");
     EXPECT_FALSE(pilot.sees("Ignored"));
-    LoadingDialog::hide();
+    loading.release();
+    ignored.release();
     EXPECT_TRUE(ui::PopUps::all().empty());
 }
 

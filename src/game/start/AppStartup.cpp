@@ -130,10 +130,17 @@ void onInvalidVersion()
     SplashScreen::hide();
 }
 
+/// From a failed app update until one succeeds.
+LoadingDialog::Wait& updateWait()
+{
+    static LoadingDialog::Wait wait;
+    return wait;
+}
+
 void onAppInitialized()
 {
     AppTimer::end("Init App");
-    LoadingDialog::hide();
+    updateWait().release();
     addBackground();
     AppTimer::time("Process updates", [] { GameData::processAppUpdate(AppInitializer::takeAppUpdateResult()); });
     AppTimer::end("App update");
@@ -148,7 +155,8 @@ void onAppUpdateError()
     logger.info("The app update has failed.");
     addBackground();
     SplashScreen::hide();
-    LoadingDialog::show("Chargement...");
+    if (updateWait().isOver())
+        updateWait() = LoadingDialog::wait("Chargement...");
 }
 
 /// A prompt to retry or to wait would otherwise lie under the splash, where nobody can answer it.

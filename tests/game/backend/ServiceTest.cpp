@@ -207,7 +207,7 @@ TEST_F(Services, RefuseWhatCannotBeSent)
         {[&] { HeadsUpService::sawGivenUpResult(game); }, "The given game has not been given up!"},
         {[&] { ChatService::sendMessage(bob, " \n"); }, "Message cannot have a length of 0"},
         {[&] { ChatService::sendMessage(bob, "hi", tournamentTurn); }, "only a HeadsUpTurn or a ChallengeTurn !"},
-        {GameData::logout, ""},
+        {[] { GameData::logout(); }, ""},
         {GameService::shakeThemes, "You cannot enqueue a background request without a connected user !"},
         {ChallengeService::updateChallengeList, "ChallengeService.updateChallengeList() -> no current user !"},
     };

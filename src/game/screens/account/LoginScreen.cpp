@@ -28,9 +28,9 @@ void completeLogin()
         flow->onLoginComplete();
 }
 
-void onLogin(const Ref<LoginResult>& result)
+void onLogin(const Callback& settle, const Ref<LoginResult>& result)
 {
-    LoadingDialog::hide();
+    settle();
     GameData::login(result->player, result->email, false);
     Achievements::unlocked(result->playerAchievements);
     completeLogin();
@@ -76,8 +76,9 @@ std::optional<vec::Markup> LoginScreen::findProblem() const
 void LoginScreen::submit()
 {
     logger.info("Signing in as {0} ...", username());
-    LoadingDialog::show();
-    UserService::login(username(), password(), onLogin, AppError::getHandler());
+    const auto settle = LoadingDialog::wait().releaser();
+    UserService::login(username(), password(), std::bind_front(onLogin, settle),
+                       AppError::getHandler({.settle = settle}));
 }
 
 void LoginScreen::addAdminForm()

@@ -34,8 +34,10 @@ std::optional<vec::Markup> SetPasswordScreen::findProblem() const
 
 void SetPasswordScreen::submit()
 {
-    LoadingDialog::show(); // Signing out hides it.
-    UserService::setPassword(password(), GameData::logout, AppError::getHandler());
+    // The wait goes on through the sign-out, into the sign-in flow.
+    auto wait = LoadingDialog::wait();
+    UserService::setPassword(
+        password(), [wait] { GameData::logout(wait.releaser()); }, AppError::getHandler({.settle = wait.releaser()}));
 }
 
 } // namespace brivio

@@ -26,18 +26,22 @@ SubscriptionTestGroup testGroup()
     return {.withEmail = true, .withPassword = true, .withBlankEmailConfirmation = true};
 }
 
-void userCreated(const QString& email, const Ref<Player>& player)
+void userCreated(LoadingDialog::Wait& wait, const QString& email, const Ref<Player>& player)
 {
     GameData::login(player, email, true);
-    LoadingDialog::hide();
+    wait.release();
     if (ScreenManager::currentAs<LoginScreenManager>())
         ScreenManager::goToNextScreen();
 }
 
-void subscribe(const Registration& form)
+void subscribe(LoadingDialog::Wait wait, const Registration& form)
 {
-    UserService::subscribe(form.username, form.password, form.email,
-                           std::bind_front(userCreated, form.email.value_or("")), AppError::getHandler());
+    UserService::subscribe(
+        form.username, form.password, form.email,
+        [wait, email = form.email.value_or("")](const Ref<Player>& player) mutable {
+            userCreated(wait, email, player);
+        },
+        AppError::getHandler({.settle = wait.releaser()}));
 }
 
 void checkUsernameAvailability(const Registration& form)
@@ -45,9 +49,10 @@ void checkUsernameAvailability(const Registration& form)
     const auto onSuggestionPickedUp = [form](const QString& username) {
         checkUsernameAvailability({username, form.password, form.email});
     };
-    LoadingDialog::show();
+    auto wait = LoadingDialog::wait();
     UserService::checkUsernameAvailability(
-        form.username, [form] { subscribe(form); }, UsernameSuggestPanel::getHandler(onSuggestionPickedUp));
+        form.username, [form, wait] { subscribe(wait, form); },
+        UsernameSuggestPanel::getHandler(onSuggestionPickedUp, wait.releaser()));
 }
 
 } // namespace

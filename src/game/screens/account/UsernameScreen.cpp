@@ -18,7 +18,6 @@ namespace {
 
 void onUsernamePickedUp(const QString& username)
 {
-    LoadingDialog::hide();
     GameData::requirePlayer().uniqueUsername = username;
     Analytics::syncUsername();
     App::dispatchEventWith(AppEvent::USERNAME_PICKED_UP);
@@ -55,13 +54,14 @@ void UsernameScreen::explainToOldPlayer() const
 
 void UsernameScreen::pickUpUsername(const QString& name)
 {
-    const auto pickedUp = [name, moveOn = bind(ScreenManager::goToNextScreen)] {
+    const auto settle = LoadingDialog::wait().releaser();
+    const auto pickedUp = [name, settle, moveOn = bind(ScreenManager::goToNextScreen)] {
+        settle();
         onUsernamePickedUp(name);
         moveOn();
     };
-    LoadingDialog::show();
     UserService::pickUpUsername(name, pickedUp,
-                                UsernameSuggestPanel::getHandler(bind(&UsernameScreen::pickUpUsername)));
+                                UsernameSuggestPanel::getHandler(bind(&UsernameScreen::pickUpUsername), settle));
 }
 
 } // namespace brivio
