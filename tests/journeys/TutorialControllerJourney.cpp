@@ -1,9 +1,9 @@
 #include "game/backend/Config.h"
-#include "game/controls/player/AvatarLook.h"
 #include "game/controls/player/AvatarPicture.h"
 #include "game/data/ServerDate.h"
 #include "game/event/AppEvent.h"
 #include "game/localization/getLS.h"
+#include "game/model/AvatarLook.h"
 #include "game/screens/tutorial/Tutorial.h"
 #include "journeys/support/Journey.h"
 #include "platform/vector/Bitmap.h"
@@ -128,9 +128,9 @@ TEST_F(TutorialRuns, ADefaultAvatarIsDressedForTheRunOnlyAndACustomOneIsLeftAlon
     AvatarPicture::setAvatar(GameData::requirePlayer(), custom);
     player = GameData::player;
     startAndWait();
-    EXPECT_EQ(AvatarLook::of(*player), custom);
+    EXPECT_EQ(player->avatar, custom);
     Tutorial::end();
-    EXPECT_EQ(AvatarLook::of(*player), custom);
+    EXPECT_EQ(player->avatar, custom);
 }
 
 class AnyTarget : public TutorialRuns, public testing::WithParamInterface<int> { };
@@ -194,13 +194,13 @@ TEST_F(TutorialRuns, EachFakeGameIsNewAndTheChallengeRenamesTheSameOpponent)
     EXPECT_NE(first, second);
     EXPECT_NE(first->turns[1], second->turns[1]);
     const Ref<Player> opponent = second->players[0];
-    const AvatarLook look = AvatarLook::of(*opponent);
+    const AvatarLook look = opponent->avatar;
 
     const Ref<ChallengeGame> challenge = Tutorial::getFakeChallenge();
     EXPECT_EQ(challenge->players[0], opponent);
     EXPECT_EQ(opponent->id, "TutorialChallengeOpponent");
     EXPECT_EQ(opponent->uniqueUsername, getLS("TUTO_OPPONENT_NAME"));
-    EXPECT_EQ(AvatarLook::of(*opponent), look);
+    EXPECT_EQ(opponent->avatar, look);
     EXPECT_EQ(challenge->stake, 10);
     EXPECT_EQ(challenge->theme->category->color, "0xed1e79");
     EXPECT_FALSE(challenge->turns[1]->player);

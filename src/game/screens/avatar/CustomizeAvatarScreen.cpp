@@ -66,11 +66,11 @@ void CustomizeAvatarScreen::initialize()
 
     // Only now does the record show what set-up has made of a missing hair or mouth.
     const Player& player = *GameData::player;
-    preview_->setFace(player.avatarFace);
-    preview_->setHair(player.avatarHair);
-    preview_->setMouth(player.avatarMouth);
-    preview_->setEyes(player.avatarEyes);
-    preview_->setAccessory(player.avatarAccessory);
+    preview_->setFace(player.avatar.face);
+    preview_->setHair(player.avatar.hair);
+    preview_->setMouth(player.avatar.mouth);
+    preview_->setEyes(player.avatar.eyes);
+    preview_->setAccessory(player.avatar.accessory);
 
     if (GameData::hasFreeAvatarCustomizationToken() && !Ads::ensureCanShowIncentiveInterstitial())
         Ads::fetchNextIncentiveInterstitial();
