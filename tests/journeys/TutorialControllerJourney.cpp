@@ -6,6 +6,7 @@
 #include "game/model/AvatarLook.h"
 #include "game/screens/tutorial/Tutorial.h"
 #include "journeys/support/Journey.h"
+#include "platform/ui/Navigator.h"
 #include "platform/vector/Bitmap.h"
 
 namespace brivio {
@@ -39,7 +40,7 @@ protected:
 
     void endAndWait(const QString& screen)
     {
-        Tutorial::end();
+        Tutorial::end(*App::instance().activeScreen());
         pilot.until(screen);
     }
 
@@ -79,7 +80,7 @@ TEST_P(SignedInRun, CanPayTheJokerAndEndsWithTheCoinsItBeganWith)
     Tutorial::earnCoins(20);
     EXPECT_EQ(player->coins, GetParam().coinsDuringRun - GameData::getJostleQuestionPrice(3) + 20);
 
-    Tutorial::end();
+    Tutorial::end(*App::instance().activeScreen());
     EXPECT_EQ(player->coins, GetParam().coins);
     EXPECT_EQ(coinEvents, 0);
     pilot.until(Screens::HOME_SCREEN);
@@ -106,7 +107,7 @@ TEST_F(TutorialRuns, AnAnonymousRunPlaysWithAMadeUpPlayerAndForgetsIt)
     Tutorial::spendCoins(GameData::getJostleQuestionPrice(3));
     EXPECT_EQ(player.coins, -400);
 
-    Tutorial::end();
+    Tutorial::end(*App::instance().activeScreen());
     EXPECT_FALSE(GameData::player);
     EXPECT_TRUE(Tutorial::anonymousTutorialFinished);
     pilot.until(Screens::WELCOME_SCREEN);
@@ -129,7 +130,7 @@ TEST_F(TutorialRuns, ADefaultAvatarIsDressedForTheRunOnlyAndACustomOneIsLeftAlon
     player = GameData::player;
     startAndWait();
     EXPECT_EQ(player->avatar, custom);
-    Tutorial::end();
+    Tutorial::end(*App::instance().activeScreen());
     EXPECT_EQ(player->avatar, custom);
 }
 

@@ -217,7 +217,9 @@ TEST_F(TutorialRun, TheTurnSummaryReplaysTheFinishedGame)
     shot("tutorial-turn-summary");
     EXPECT_TRUE(pilot.sees(GameData::player->uniqueUsername));
     pilot.tap("STD_OK");
-    pilot.until(Screens::TUTORIAL_HOME_SCREEN);
+    pilot.wait(1);
+    EXPECT_EQ(App::instance().activeScreenID(), Screens::TUTORIAL_HEADS_UP_TURN_SUMMARY_SCREEN)
+        << "A screen that the flow does not show moves the flow nowhere";
 }
 
 TEST_F(TutorialRun, NamesShowAsTheyAreWrittenInTheChallengeRow)

@@ -41,7 +41,7 @@ std::optional<vec::Markup> ForgotCredentialsScreen::findProblem() const
 
 void ForgotCredentialsScreen::submit()
 {
-    const Callback goBack = bind([this] { ScreenManager::goBackFrom(*this); });
+    const Callback goBack = bind([this] { ScreenManager::moveFrom(*this, ScreenManager::Step::Back); });
     const auto settle = LoadingDialog::wait().releaser();
     UserService::emailCredentials(email(), std::bind_front(credentialsEmailed, settle, email(), goBack),
                                   AppError::getHandler({.settle = settle}));

@@ -55,7 +55,8 @@ void UsernameScreen::explainToOldPlayer() const
 void UsernameScreen::pickUpUsername(const QString& name)
 {
     const auto settle = LoadingDialog::wait().releaser();
-    const auto pickedUp = [name, settle, moveOn = bind(ScreenManager::goToNextScreen)] {
+    const auto pickedUp = [name, settle,
+                           moveOn = bind([this] { ScreenManager::moveFrom(*this, ScreenManager::Step::Forward); })] {
         settle();
         onUsernamePickedUp(name);
         moveOn();

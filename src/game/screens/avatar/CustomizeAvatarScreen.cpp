@@ -152,7 +152,7 @@ void CustomizeAvatarScreen::onAvatarSaved()
     editor_->getUpdatedPlayer();
     Avatar::updateAllAvatars();
     loading_.release();
-    ScreenManager::goBackFrom(*this);
+    ScreenManager::moveFrom(*this, ScreenManager::Step::Back);
 }
 
 void CustomizeAvatarScreen::backButtonTriggered()
