@@ -130,10 +130,11 @@ void onInvalidVersion()
     SplashScreen::hide();
 }
 
-/// From a failed app update until one succeeds.
+/// From a failed app update until one succeeds. Never destroyed: a wait that ends at exit would reach for pop-ups
+/// that have gone.
 LoadingDialog::Wait& updateWait()
 {
-    static LoadingDialog::Wait wait;
+    static auto& wait = *new LoadingDialog::Wait;
     return wait;
 }
 
