@@ -19,7 +19,7 @@ int openWaits = 0;
 } // namespace
 
 struct LoadingDialog::Wait::Token {
-    Token() = default;
+    Token() { ++openWaits; }
     Token(const Token&) = delete;
     Token& operator=(const Token&) = delete;
     ~Token() { end(); }
@@ -62,11 +62,12 @@ LoadingDialog::LoadingDialog(QString text, Type type)
 
 LoadingDialog::Wait LoadingDialog::wait(const QString& text, Type type, bool isModal)
 {
-    ++openWaits;
+    // Counted first, so that a pop-up that fails to open leaves no count behind.
+    auto token = std::make_shared<Wait::Token>();
     // The pop-up may have been taken away under a wait, by the maintenance screen for one: a new wait shows it again.
     if (!isShown())
         open(text, type, isModal);
-    return Wait(std::make_shared<Wait::Token>());
+    return Wait(std::move(token));
 }
 
 LoadingDialog::Wait LoadingDialog::waitFor(runtime::Owner& holder, const QString& text, Type type)
