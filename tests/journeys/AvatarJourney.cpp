@@ -39,7 +39,8 @@ struct Look {
 
     static Look of(const Player& player)
     {
-        return {player.avatarFace, player.avatarHair, player.avatarEyes, player.avatarMouth, player.avatarAccessory};
+        return {player.avatar.face, player.avatar.hair, player.avatar.eyes, player.avatar.mouth,
+                player.avatar.accessory};
     }
     /// In the order of the remote call.
     [[nodiscard]] amf::Array sent() const { return {hair, face, mouth, eyes, accessory}; }
@@ -73,8 +74,8 @@ protected:
     static Look afterTappingHairAndEyes(const Player& player)
     {
         Look look = Look::of(player);
-        look.hair = AvatarEditor::HAIRS_ORDER.at(std::max(0, player.avatarHair - 1) + 1);
-        look.eyes = AvatarEditor::EYES_ORDER.at(player.avatarEyes + 1);
+        look.hair = AvatarEditor::HAIRS_ORDER.at(std::max(0, player.avatar.hair - 1) + 1);
+        look.eyes = AvatarEditor::EYES_ORDER.at(player.avatar.eyes + 1);
         look.mouth = std::max(1, look.mouth);
         return look;
     }
@@ -328,13 +329,13 @@ protected:
 TEST_F(AvatarEditorAlone, MissingPartsAreFilledInAndComeBackOnRestoring)
 {
     const auto editor = showEditor({.hair = 0, .face = 7, .mouth = 0, .eyes = 3, .accessory = 0});
-    EXPECT_EQ(AvatarLook::of(*record), (AvatarLook{.hair = 1, .face = 7, .mouth = 1, .eyes = 3}));
+    EXPECT_EQ(record->avatar, (AvatarLook{.hair = 1, .face = 7, .mouth = 1, .eyes = 3}));
     EXPECT_EQ(strips().at(0)->selectedPart(), 0);
 
     EXPECT_EQ(editor->getUpdatedPlayer(), record);
-    EXPECT_EQ(AvatarLook::of(*record), (AvatarLook{.hair = 1, .face = 0, .mouth = 1, .eyes = 3}));
+    EXPECT_EQ(record->avatar, (AvatarLook{.hair = 1, .face = 0, .mouth = 1, .eyes = 3}));
     editor->restoreInitialAvatar();
-    EXPECT_EQ(AvatarLook::of(*record), (AvatarLook{.hair = 0, .face = 7, .mouth = 0, .eyes = 3}));
+    EXPECT_EQ(record->avatar, (AvatarLook{.hair = 0, .face = 7, .mouth = 0, .eyes = 3}));
     EXPECT_THAT(changes, IsEmpty());
 }
 
@@ -363,7 +364,7 @@ TEST_F(AvatarEditorAlone, ATapOnANeighbourSelectsItAndADragIsNoTap)
     EXPECT_GT(landed, 6);
     EXPECT_EQ(changes.back(), "hair " + QString::number(landed));
     EXPECT_EQ(changes.removeDuplicates(), 0);
-    EXPECT_EQ(editor->getUpdatedPlayer()->avatarHair, landed);
+    EXPECT_EQ(editor->getUpdatedPlayer()->avatar.hair, landed);
 }
 
 TEST_F(AvatarEditorAlone, ThePreviewChangesOnlyWhatChangesAndClampsNumbers)

@@ -60,7 +60,7 @@ TEST_F(Controls, TheArtGroupsServeEachSymbolAsItsKindOnly)
 
 TEST_F(Controls, OutsideTextStaysPlainInsideMarkup)
 {
-    const auto reads = [](const vec::Markup& markup) { return vec::plainText(markup, {.html = true}).simplified(); };
+    const auto reads = [](const vec::Markup& markup) { return vec::plainText(markup, {}).simplified(); };
     EXPECT_EQ(reads(ListsTheme::getOfferwallText("<b>&lt;", "<b>&lt;"_markup)), "<b>&lt; <");
     EXPECT_EQ(reads(LabelsTheme::getStatDisplayerValueText("<b>", "&lt;")), "<b>&lt;");
     // Achievements are our server's own texts.
@@ -116,12 +116,13 @@ TEST_F(Controls, APopUpRemovedWhileSlidingInNeverArrives)
     EXPECT_FALSE(alert->isTouchable());
     EXPECT_TRUE(log.isEmpty());
 
-    LoadingDialog::show("Loading");
-    LoadingDialog::show("Ignored");
+    auto loading = LoadingDialog::wait("Loading");
+    auto ignored = LoadingDialog::wait("Ignored");
     pilot.wait(0.2);
     shot("loading");
     EXPECT_FALSE(pilot.sees("Ignored"));
-    LoadingDialog::hide();
+    loading.release();
+    ignored.release();
     EXPECT_TRUE(ui::PopUps::all().empty());
 }
 

@@ -56,7 +56,7 @@ protected:
         pilot.waitFor(screen, [&] {
             const QString shown = pilot::activeScreenID();
             if (shown.startsWith("Screen.AchievementCompletedScreen"))
-                ScreenManager::goToNextScreen();
+                ScreenManager::moveFrom(*App::instance().activeScreen(), ScreenManager::Step::Forward);
             else if (seen.isEmpty() || seen.back() != shown)
                 seen << shown;
             return shown == screen && !App::instance().isInTransition();

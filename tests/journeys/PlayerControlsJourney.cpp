@@ -127,9 +127,9 @@ TEST_F(PlayerControls, AvatarsFollowTheStoresAndLeadToTheChatOrTheProfile)
     Chat::updateNotifs({unread});
     const auto profile = make<PlayerProfileResult>();
     profile->playerId = cy->id;
-    profile->playerAvatarHair = 12;
+    profile->playerAvatar.hair = 12;
     PlayerProfiles::updateProfile(profile);
-    GameData::player->avatarMouth = 5;
+    GameData::player->avatar.mouth = 5;
     FriendsRanking::updateRankings();
     Avatar::updateAllAvatars();
     pilot.nextFrame();
@@ -137,7 +137,7 @@ TEST_F(PlayerControls, AvatarsFollowTheStoresAndLeadToTheChatOrTheProfile)
     EXPECT_TRUE(shows(*own, "AvatarMouth5") && shows(*own, "AvatarCrown0Symbol"));
     EXPECT_TRUE(shows(*linked, "ChatNotificationSymbol") && shows(*linked, "AvatarCrown0Symbol"));
     EXPECT_TRUE(shows(*third, "AvatarHair12") && shows(*third, "AvatarCrown2Symbol"));
-    EXPECT_EQ(cy->avatarHair, 12);
+    EXPECT_EQ(cy->avatar.hair, 12);
 
     const QPointF face = linked->globalBounds().center();
     pilot.drag(face, face + QPointF(0, 200));

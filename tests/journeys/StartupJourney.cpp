@@ -104,7 +104,7 @@ TEST_F(Startup, MaintenanceShowsTheServersMessageUntilItIsOver)
     pilot.until("Back at one");
     local.server->setMaintenance({});
     pilot.until(Screens::WELCOME_SCREEN);
-    LoadingDialog::show();
+    const auto wait = LoadingDialog::wait();
     EXPECT_TRUE(LoadingDialog::isShown());
 }
 

@@ -1,11 +1,12 @@
 #include "game/backend/Config.h"
-#include "game/controls/player/AvatarLook.h"
 #include "game/controls/player/AvatarPicture.h"
 #include "game/data/ServerDate.h"
 #include "game/event/AppEvent.h"
 #include "game/localization/getLS.h"
+#include "game/model/AvatarLook.h"
 #include "game/screens/tutorial/Tutorial.h"
 #include "journeys/support/Journey.h"
+#include "platform/ui/Navigator.h"
 #include "platform/vector/Bitmap.h"
 
 namespace brivio {
@@ -39,7 +40,7 @@ protected:
 
     void endAndWait(const QString& screen)
     {
-        Tutorial::end();
+        Tutorial::end(*App::instance().activeScreen());
         pilot.until(screen);
     }
 
@@ -79,7 +80,7 @@ TEST_P(SignedInRun, CanPayTheJokerAndEndsWithTheCoinsItBeganWith)
     Tutorial::earnCoins(20);
     EXPECT_EQ(player->coins, GetParam().coinsDuringRun - GameData::getJostleQuestionPrice(3) + 20);
 
-    Tutorial::end();
+    Tutorial::end(*App::instance().activeScreen());
     EXPECT_EQ(player->coins, GetParam().coins);
     EXPECT_EQ(coinEvents, 0);
     pilot.until(Screens::HOME_SCREEN);
@@ -106,7 +107,7 @@ TEST_F(TutorialRuns, AnAnonymousRunPlaysWithAMadeUpPlayerAndForgetsIt)
     Tutorial::spendCoins(GameData::getJostleQuestionPrice(3));
     EXPECT_EQ(player.coins, -400);
 
-    Tutorial::end();
+    Tutorial::end(*App::instance().activeScreen());
     EXPECT_FALSE(GameData::player);
     EXPECT_TRUE(Tutorial::anonymousTutorialFinished);
     pilot.until(Screens::WELCOME_SCREEN);
@@ -128,9 +129,9 @@ TEST_F(TutorialRuns, ADefaultAvatarIsDressedForTheRunOnlyAndACustomOneIsLeftAlon
     AvatarPicture::setAvatar(GameData::requirePlayer(), custom);
     player = GameData::player;
     startAndWait();
-    EXPECT_EQ(AvatarLook::of(*player), custom);
-    Tutorial::end();
-    EXPECT_EQ(AvatarLook::of(*player), custom);
+    EXPECT_EQ(player->avatar, custom);
+    Tutorial::end(*App::instance().activeScreen());
+    EXPECT_EQ(player->avatar, custom);
 }
 
 class AnyTarget : public TutorialRuns, public testing::WithParamInterface<int> { };
@@ -194,13 +195,13 @@ TEST_F(TutorialRuns, EachFakeGameIsNewAndTheChallengeRenamesTheSameOpponent)
     EXPECT_NE(first, second);
     EXPECT_NE(first->turns[1], second->turns[1]);
     const Ref<Player> opponent = second->players[0];
-    const AvatarLook look = AvatarLook::of(*opponent);
+    const AvatarLook look = opponent->avatar;
 
     const Ref<ChallengeGame> challenge = Tutorial::getFakeChallenge();
     EXPECT_EQ(challenge->players[0], opponent);
     EXPECT_EQ(opponent->id, "TutorialChallengeOpponent");
     EXPECT_EQ(opponent->uniqueUsername, getLS("TUTO_OPPONENT_NAME"));
-    EXPECT_EQ(AvatarLook::of(*opponent), look);
+    EXPECT_EQ(opponent->avatar, look);
     EXPECT_EQ(challenge->stake, 10);
     EXPECT_EQ(challenge->theme->category->color, "0xed1e79");
     EXPECT_FALSE(challenge->turns[1]->player);

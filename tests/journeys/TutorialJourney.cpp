@@ -3,7 +3,6 @@
 #include "game/backend/Config.h"
 #include "game/cache/Cache.h"
 #include "game/controls/dialogs/AlertCustom.h"
-#include "game/controls/player/AvatarLook.h"
 #include "game/controls/player/PlayerDescriptor.h"
 #include "game/controls/playscreen/GameDisplay.h"
 #include "game/controls/playscreen/QuestionDisplayer.h"
@@ -12,6 +11,7 @@
 #include "game/controls/store/TicketsWindow.h"
 #include "game/controls/tutorial/HighlightOverlay.h"
 #include "game/localization/getLS.h"
+#include "game/model/AvatarLook.h"
 #include "game/model/TwoPlayersGame.h"
 #include "game/screens/ScreenInputs.h"
 #include "game/screens/home/HomeScreen.h"
@@ -218,7 +218,9 @@ TEST_F(TutorialRun, TheTurnSummaryReplaysTheFinishedGame)
     shot("tutorial-turn-summary");
     EXPECT_TRUE(pilot.sees(GameData::player->uniqueUsername));
     pilot.tap("STD_OK");
-    pilot.until(Screens::TUTORIAL_HOME_SCREEN);
+    pilot.wait(1);
+    EXPECT_EQ(App::instance().activeScreenID(), Screens::TUTORIAL_HEADS_UP_TURN_SUMMARY_SCREEN)
+        << "A screen that the flow does not show moves the flow nowhere";
 }
 
 TEST_F(TutorialRun, NamesShowAsTheyAreWrittenInTheChallengeRow)
@@ -287,7 +289,7 @@ TEST_P(ReplayFromSettings, LeavesThePlayersCoinsAndAvatarAsTheyWere)
     pilot.until(Screens::HOME_SCREEN);
     pilot.wait(3);
     const int coins = GameData::requirePlayer().coins;
-    const AvatarLook look = AvatarLook::of(GameData::requirePlayer());
+    const AvatarLook look = GameData::requirePlayer().avatar;
     std::ignore = takeMethods();
 
     for (const bool firstTime : {true, false}) {
@@ -307,15 +309,15 @@ TEST_P(ReplayFromSettings, LeavesThePlayersCoinsAndAvatarAsTheyWere)
         pilot.until(Screens::TUTORIAL_HEADS_UP_SCREEN);
         EXPECT_EQ(GameData::player, ann);
         EXPECT_EQ(ann->coins, std::max(coins, GameData::getJostleQuestionPrice(3)));
-        EXPECT_EQ(AvatarLook::of(*ann) == look, GetParam().customAvatar);
+        EXPECT_EQ(ann->avatar == look, GetParam().customAvatar);
         playThrough();
         // What the tutorial changed is undone on the record at once, before the home screen reloads it.
         EXPECT_EQ(ann->coins, coins);
-        EXPECT_EQ(AvatarLook::of(*ann), look);
+        EXPECT_EQ(ann->avatar, look);
         pilot.until(Screens::HOME_SCREEN);
         pilot.wait(3);
         EXPECT_EQ(GameData::requirePlayer().coins, coins);
-        EXPECT_EQ(AvatarLook::of(GameData::requirePlayer()), look);
+        EXPECT_EQ(GameData::requirePlayer().avatar, look);
         const QStringList sent = takeMethods();
         // Only the first completion unlocks the achievement, which the backend is told of.
         EXPECT_EQ(sent.contains("AppService/finishedTutorial"), firstTime) << sent.join(' ').toStdString();

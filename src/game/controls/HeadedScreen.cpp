@@ -34,7 +34,7 @@ void HeadedScreen::transitionComplete()
 
 void HeadedScreen::backButtonTriggered()
 {
-    ScreenManager::goBackFrom(*this);
+    ScreenManager::moveFrom(*this, ScreenManager::Step::Back);
 }
 
 } // namespace brivio

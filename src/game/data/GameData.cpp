@@ -4,7 +4,6 @@
 #include "game/backend/Backend.h"
 #include "game/backend/Config.h"
 #include "game/cache/Cache.h"
-#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/data/AchievementsProgress.h"
 #include "game/data/AppUpdateProcessing.h"
 #include "game/data/Challenges.h"
@@ -44,11 +43,11 @@ void payForShake()
     GameService::shakeThemes();
 }
 
-void finishLogout()
+void finishLogout(const Callback& settled)
 {
     GameData::player = nullptr;
     App::dispatchEventWith(AppEvent::LOGOUT);
-    LoadingDialog::hide();
+    callIfSet(settled);
     ScreenManager::switchTo<LoginScreenManager>();
 }
 
@@ -78,13 +77,12 @@ void GameData::login(const Ref<Player>& newPlayer, const QString& email, bool su
     App::dispatchEventWith(AppEvent::LOGIN, {email, subscribed});
 }
 
-void GameData::logout()
+void GameData::logout(const Callback& settled)
 {
     if (!player)
         return;
-    LoadingDialog::show();
-    UserService::logout(
-        [] { Social::hasFacebookSession() ? Social::closeFacebookSession(finishLogout) : finishLogout(); });
+    const auto finish = std::bind_front(finishLogout, settled);
+    UserService::logout([finish] { Social::hasFacebookSession() ? Social::closeFacebookSession(finish) : finish(); });
 }
 
 void GameData::fetchedPlayerData()

@@ -21,8 +21,8 @@ public:
     /// Throws without a player.
     static Player& requirePlayer();
     static void login(const Ref<Player>& newPlayer, const QString& email, bool subscribed);
-    /// Ends in the sign-in flow.
-    static void logout();
+    /// Ends in the sign-in flow; `settled` runs once signed out, before the flow starts.
+    static void logout(const Callback& settled = {});
     /// Notes that the home screen has loaded this player's games once.
     static void fetchedPlayerData();
     [[nodiscard]] static bool isFetchedForPlayer();

@@ -2,7 +2,6 @@
 
 #include "game/App.h"
 #include "game/cache/Cache.h"
-#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/store/TicketsWindow.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerProfiles.h"
@@ -53,25 +52,25 @@ bool entersNewCup(const TournamentStep& step)
     return step.championship == 0 && step.round == 0 && hasEarnedIt;
 }
 
-void onStepEntered(const Ref<TournamentStep>& step, int fee, const Ref<TournamentGame>& game)
+void onStepEntered(const Callback& settled, const Ref<TournamentStep>& step, int fee, const Ref<TournamentGame>& game)
 {
     GameData::consumeTickets(fee);
     if (entersNewCup(*step))
         OpenGraph::enter(step->cup);
     Tournaments::setCurrentTournament(game);
-    LoadingDialog::hide();
+    callIfSet(settled);
     ScreenManager::switchTo<TournamentScreenManager>(game);
 }
 
-void onEntryRefused(const Ref<BackendError>& error)
+void onEntryRefused(const Callback& settled, const Ref<BackendError>& error)
 {
     const auto serverPlayer = error->errorData.record<Player>();
     if (error->code != BackendError::NOT_ENOUGH_TOURNAMENT_TICKETS || !serverPlayer)
-        return AppError::getHandler()(error);
+        return AppError::getHandler({.settle = settled})(error);
     GameData::requirePlayer().setTicketBalance(serverPlayer->ticketBalance());
     Tickets::updatePlayer();
     App::dispatchEventWith(AppEvent::TICKETS_CHANGED);
-    LoadingDialog::hide();
+    callIfSet(settled);
 }
 
 } // namespace
@@ -135,7 +134,7 @@ Ref<TournamentRankReward> Tournaments::getCurrentTournamentReward()
     return week && game ? week->getGameReward(*game) : nullptr;
 }
 
-void Tournaments::tryToEnterNextStep()
+void Tournaments::tryToEnterNextStep(const Callback& settled)
 {
     const auto step = getNextStep();
     if (!step)
@@ -144,8 +143,8 @@ void Tournaments::tryToEnterNextStep()
     if (fee > 0 && !GameData::hasEnoughTickets(fee))
         return TicketsWindow::show(fee);
     App::dispatchEventWith(AppEvent::PREVENT_HOMESCREEN_POPUPS);
-    LoadingDialog::show();
-    TournamentService::enterStep(step, std::bind_front(onStepEntered, step, fee), onEntryRefused);
+    TournamentService::enterStep(step, std::bind_front(onStepEntered, settled, step, fee),
+                                 std::bind_front(onEntryRefused, settled));
 }
 
 int Tournaments::getPlayerMedal()

@@ -26,7 +26,8 @@ public:
     /// Null until the player has played this week.
     [[nodiscard]] static Ref<TournamentRankReward> getCurrentTournamentReward();
     /// Ends in the tournament flow, or in the tickets window when the fee cannot be paid.
-    static void tryToEnterNextStep();
+    /// `settled` runs once the server has answered, before the tournament flow starts.
+    static void tryToEnterNextStep(const Callback& settled = {});
 
     [[nodiscard]] static Ref<TournamentStep> getBestStep() { return currentPlayerWeek()->bestStep; }
     /// -1 for none.

@@ -1,7 +1,6 @@
 #include "game/errors/AppError.h"
 
 #include "game/controls/dialogs/AlertCustom.h"
-#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/localization/getLS.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "platform/kits/CrashReporter.h"
@@ -18,8 +17,8 @@ void handleFailure(const FailureHandling& handling, const Ref<BackendError>& err
     const QString& custom = handling.customErrorMessage;
     if (error)
         logger.error("There was an error : {0}{1}", error, custom.isEmpty() ? "" : "\n\t - custom message : " + custom);
-    if (handling.autoHideLoadingPopup)
-        LoadingDialog::hide();
+    if (handling.settle)
+        handling.settle();
     // The maintenance screen has already taken over, and says all there is to say.
     if (error && error->code == BackendError::SERVER_MAINTENANCE)
         return;

@@ -12,7 +12,8 @@ struct FailureHandling {
     bool displayError = true;
     /// The flow that takes over once the alert is closed, or at once when none is shown.
     std::shared_ptr<ScreenManager> switchToScreenManager;
-    bool autoHideLoadingPopup = true;
+    /// Runs first: ends what waited for the answer, such as a loading wait (LoadingDialog::Wait::releaser).
+    Callback settle;
 };
 
 /// An error that, when nobody catches it, sends the player to another flow: home unless one is given.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/LocalizedStrings.h"
-#include "platform/vector/Markup.h"
+#include "game/localization/OwnMarkup.h"
 
 namespace brivio {
 
@@ -17,7 +17,7 @@ template<class... Args>
 template<class... Args>
 [[nodiscard]] vec::Markup getLSMarkup(const QString& key, const Args&... arguments)
 {
-    return vec::Markup::format(vec::Markup::trusted(LocalizedStrings::get(key)), arguments...);
+    return vec::Markup::format(vec::OwnMarkup::localized(key), arguments...);
 }
 
 } // namespace brivio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/AvatarLook.h"
 #include "game/model/RuleContext.h"
 #include "platform/amf/Record.h"
 
@@ -14,11 +15,7 @@ class FriendData : public amf::Record {
     QString displayName;
     QString uniqueUsername;
     int avatarID = 0;
-    int avatarFace = 0;
-    int avatarHair = 0;
-    int avatarEyes = 0;
-    int avatarMouth = 0;
-    int avatarAccessory = 0;
+    AvatarLook avatar;
     int eloRating = 0;
     bool isPremium = false;
 
@@ -51,11 +48,7 @@ void copyFriendFields(const auto& from, auto& to)
     to.displayName = from.displayName;
     to.uniqueUsername = from.uniqueUsername;
     to.avatarID = from.avatarID;
-    to.avatarFace = from.avatarFace;
-    to.avatarHair = from.avatarHair;
-    to.avatarEyes = from.avatarEyes;
-    to.avatarMouth = from.avatarMouth;
-    to.avatarAccessory = from.avatarAccessory;
+    to.avatar = from.avatar;
     to.eloRating = from.eloRating;
     to.isPremium = from.isPremium;
 }

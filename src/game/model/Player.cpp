@@ -50,7 +50,7 @@ bool Player::hasRatedVersion(const Version& version) const
 
 bool Player::hasDefaultAvatar() const
 {
-    return avatarFace == 0 && avatarHair == 0 && avatarEyes == 0 && avatarMouth == 0 && avatarAccessory == 0;
+    return avatar.isDefault();
 }
 
 std::optional<amf::Value> Player::configOverride(const QString& key) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/model/ABTestGroup.h"
+#include "game/model/AvatarLook.h"
 #include "game/model/RuleContext.h"
 #include "game/model/TicketsRegen.h"
 #include "game/model/Version.h"
@@ -31,11 +32,7 @@ class Player : public User {
     QString uniqueUsername;
     QString displayName;
     int avatarID = 0;
-    int avatarFace = 0;
-    int avatarHair = 0;
-    int avatarEyes = 0;
-    int avatarMouth = 0;
-    int avatarAccessory = 0;
+    AvatarLook avatar;
     OptionalText fbID;
     int coins = 0;
     bool isPremium = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/AvatarLook.h"
 #include "game/model/ChallengeGame.h"
 
 #include <cmath>
@@ -13,11 +14,7 @@ class PlayerProfileResult : public amf::Record {
     /// A placeholder, made before anything is known.
     bool isEmpty = false;
     QString playerId;
-    int playerAvatarFace = 0;
-    int playerAvatarHair = 0;
-    int playerAvatarEyes = 0;
-    int playerAvatarMouth = 0;
-    int playerAvatarAccessory = 0;
+    AvatarLook playerAvatar;
     int eloRating = 0;
     /// One count per cup.
     std::vector<int> medalsStats;

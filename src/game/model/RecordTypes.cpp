@@ -92,11 +92,11 @@ RECORD(AppUpdateWithPlayerResult, AppUpdateResult, "com.brivio.model.app.AppUpda
 RECORD(GlobalRank, amf::Record, "com.brivio.model.app.GlobalRank", FIELD(rank), FIELD(players), FIELD(profilesResults))
 
 RECORD(Player, User, "com.brivio.model.player.Player", FIELD(uniqueUsername), FIELD(displayName), FIELD(avatarID),
-       FIELD(avatarFace), FIELD(avatarHair), FIELD(avatarEyes), FIELD(avatarMouth), FIELD(avatarAccessory), FIELD(fbID),
-       FIELD(coins), FIELD(isPremium), FIELD(lastRatedVersion), FIELD(hasLikedFbPage), FIELD(tickets),
-       FIELD(ticketsRegenStartedAt), FIELD(eloRating), FIELD(eloMaxRating), FIELD(canHaveFreeAvatar),
-       FIELD(freeAvatarUnlockDate), FIELD(freeAvatarToken), FIELD(testGroups), FIELD(prePlayerTestsGroupsIDs),
-       FIELD(hasPassword))
+       AVATAR(avatar, face, "avatarFace"), AVATAR(avatar, hair, "avatarHair"), AVATAR(avatar, eyes, "avatarEyes"),
+       AVATAR(avatar, mouth, "avatarMouth"), AVATAR(avatar, accessory, "avatarAccessory"), FIELD(fbID), FIELD(coins),
+       FIELD(isPremium), FIELD(lastRatedVersion), FIELD(hasLikedFbPage), FIELD(tickets), FIELD(ticketsRegenStartedAt),
+       FIELD(eloRating), FIELD(eloMaxRating), FIELD(canHaveFreeAvatar), FIELD(freeAvatarUnlockDate),
+       FIELD(freeAvatarToken), FIELD(testGroups), FIELD(prePlayerTestsGroupsIDs), FIELD(hasPassword))
 
 RECORD(LoginResult, AchievementsResult, "com.brivio.model.player.LoginResult", FIELD(player), FIELD(email),
        FIELD(isNew))
@@ -107,16 +107,18 @@ RECORD(PlayerDevice, Entity, "com.brivio.model.player.PlayerDevice", FIELD(ident
        amf::field<&Self::deviceType>("type"))
 
 RECORD(PlayerProfileResult, amf::Record, "com.brivio.model.player.PlayerProfileResult", FIELD(isEmpty), FIELD(playerId),
-       FIELD(playerAvatarFace), FIELD(playerAvatarHair), FIELD(playerAvatarEyes), FIELD(playerAvatarMouth),
-       FIELD(playerAvatarAccessory), FIELD(eloRating), FIELD(medalsStats), FIELD(bestTime), FIELD(averageTime),
-       FIELD(gamesPlayed), FIELD(headsupWon), FIELD(headsupLost), FIELD(challengesWon), FIELD(challengesLost),
-       FIELD(winStreakRecord), FIELD(categoriesStats), FIELD(timeoutPercentage), FIELD(globalRank),
-       FIELD(totalNumPlayers), FIELD(challenges), FIELD(tournamentWeekMedal), FIELD(tournamentWeek),
+       AVATAR(playerAvatar, face, "playerAvatarFace"), AVATAR(playerAvatar, hair, "playerAvatarHair"),
+       AVATAR(playerAvatar, eyes, "playerAvatarEyes"), AVATAR(playerAvatar, mouth, "playerAvatarMouth"),
+       AVATAR(playerAvatar, accessory, "playerAvatarAccessory"), FIELD(eloRating), FIELD(medalsStats), FIELD(bestTime),
+       FIELD(averageTime), FIELD(gamesPlayed), FIELD(headsupWon), FIELD(headsupLost), FIELD(challengesWon),
+       FIELD(challengesLost), FIELD(winStreakRecord), FIELD(categoriesStats), FIELD(timeoutPercentage),
+       FIELD(globalRank), FIELD(totalNumPlayers), FIELD(challenges), FIELD(tournamentWeekMedal), FIELD(tournamentWeek),
        amf::localField<&Self::player_>("player"))
 
 RECORD(FriendData, amf::Record, "com.brivio.model.player.FriendData", FIELD(playerId), FIELD(fbId), FIELD(displayName),
-       FIELD(uniqueUsername), FIELD(avatarID), FIELD(avatarFace), FIELD(avatarHair), FIELD(avatarEyes),
-       FIELD(avatarMouth), FIELD(avatarAccessory), FIELD(eloRating), FIELD(isPremium))
+       FIELD(uniqueUsername), FIELD(avatarID), AVATAR(avatar, face, "avatarFace"), AVATAR(avatar, hair, "avatarHair"),
+       AVATAR(avatar, eyes, "avatarEyes"), AVATAR(avatar, mouth, "avatarMouth"),
+       AVATAR(avatar, accessory, "avatarAccessory"), FIELD(eloRating), FIELD(isPremium))
 
 RECORD(AchievementsResult, amf::Record, "com.brivio.model.achievement.AchievementsResult", FIELD(playerAchievements))
 

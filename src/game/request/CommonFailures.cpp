@@ -25,7 +25,7 @@ bool signOut()
 {
     const bool wasSignedIn = GameData::isSignedIn();
     if (wasSignedIn)
-        runtime::guarded(GameData::logout);
+        runtime::guarded([] { GameData::logout(); });
     Backend::user = nullptr;
     return wasSignedIn;
 }

@@ -25,7 +25,7 @@ void AdsInterstitialScreen::showAdvert()
 void AdsInterstitialScreen::moveOn()
 {
     if (!std::exchange(hasMovedOn_, true))
-        ScreenManager::goToNextScreen();
+        ScreenManager::moveFrom(*this, ScreenManager::Step::Forward);
 }
 
 } // namespace brivio

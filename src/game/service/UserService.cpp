@@ -90,9 +90,10 @@ void UserService::emailCredentials(const QString& email, Callback onSuccess, Fai
 
 void UserService::setCustomAvatar(const Ref<Player>& player, Callback onSuccess, FailureCallback onFailure)
 {
-    tell({SERVICE, "setCustomAvatar"},
-         {player->avatarHair, player->avatarFace, player->avatarMouth, player->avatarEyes, player->avatarAccessory},
-         onSuccess, onFailure);
+    tell(
+        {SERVICE, "setCustomAvatar"},
+        {player->avatar.hair, player->avatar.face, player->avatar.mouth, player->avatar.eyes, player->avatar.accessory},
+        onSuccess, onFailure);
 }
 
 void UserService::registerDevice(const QString& identifier, int type)

@@ -231,7 +231,7 @@ void Social::share(const SharedMessage& content, Callback onComplete)
 {
     if (kit && kit->features.shareSheet)
         return kit->showShareSheet(content.subject, content.message, content.image, reportingTo({onComplete}));
-    const QString message = vec::plainText(content.message, {.html = true});
+    const QString message = vec::plainText(content.message, {});
     const FeedPost post{
         .link = Config::getString(AppParams::APP_URL),
         .name = content.subject,

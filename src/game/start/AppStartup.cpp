@@ -131,10 +131,18 @@ void onInvalidVersion()
     SplashScreen::hide();
 }
 
+/// From a failed app update until one succeeds. Never destroyed: a wait that ends at exit would reach for pop-ups
+/// that have gone.
+LoadingDialog::Wait& updateWait()
+{
+    static auto& wait = *new LoadingDialog::Wait;
+    return wait;
+}
+
 void onAppInitialized()
 {
     AppTimer::end("Init App");
-    LoadingDialog::hide();
+    updateWait().release();
     addBackground();
     AppTimer::time("Process updates", [] { GameData::processAppUpdate(AppInitializer::takeAppUpdateResult()); });
     AppTimer::end("App update");
@@ -149,7 +157,8 @@ void onAppUpdateError()
     logger.info("The app update has failed.");
     addBackground();
     SplashScreen::hide();
-    LoadingDialog::show("Chargement...");
+    if (updateWait().isOver())
+        updateWait() = LoadingDialog::wait("Chargement...");
 }
 
 /// A prompt to retry or to wait would otherwise lie under the splash, where nobody can answer it.

@@ -84,7 +84,7 @@ void textInputInitializer(ui::TextInput& input)
     AppTheme::setMinSize(input, 68, 68);
     input.setPadding(dp({14, 18}));
     input.setTextFormat(LabelsTheme::getFactory({.font = Fonts::HELVETICA, .size = 31, .color = slate}));
-    input.setPromptFormat(LabelsTheme::getFactory({.font = Fonts::LATO, .size = 24, .color = slate, .html = true}));
+    input.setPromptFormat(LabelsTheme::getFactory({.font = Fonts::LATO, .size = 24, .color = slate}));
 }
 
 void alertInitializer(ui::Alert& alert)

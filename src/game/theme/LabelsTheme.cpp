@@ -20,7 +20,7 @@ constexpr auto left = vec::TextAlign::Left;
 constexpr auto center = vec::TextAlign::Center;
 constexpr auto right = vec::TextAlign::Right;
 
-enum Flag { plain = 0, bold = 1, html = 2, underline = 4, italic = 8 };
+enum Flag { plain = 0, bold = 1, underline = 2, italic = 4 };
 
 struct LabelStyle {
     const char* name;
@@ -44,8 +44,8 @@ vec::Filter shadow(double distance, double angle, QRgb color, double alpha, doub
 
 TextFormat format(const char* font, double size, QRgb color, vec::TextAlign align, int flags, vec::Filters effects = {})
 {
-    return L::getFactory({font, size, color, (flags & bold) != 0, align, std::move(effects), (flags & html) != 0,
-                          (flags & underline) != 0, (flags & italic) != 0});
+    return L::getFactory({font, size, color, (flags & bold) != 0, align, std::move(effects), (flags & underline) != 0,
+                          (flags & italic) != 0});
 }
 
 // clang-format off
@@ -77,7 +77,7 @@ std::vector<LabelStyle> labelStyles()
             {glow(white, 6, 15, 1)}},
         {L::HOME_LIST,                             Fonts::LATO,              28, 0x354E59, center, plain},
         {L::HOME_LIST_LEFT,                        Fonts::LATO,              28, 0x354E59, left,   plain},
-        {L::HOME_LIST_BOLD,                        Fonts::LATO_BLACK,        28, 0x354E59, center, bold | html},
+        {L::HOME_LIST_BOLD,                        Fonts::LATO_BLACK,        28, 0x354E59, center, bold},
         {L::HOME_LIST_BOLD_LEFT,                   Fonts::LATO_BLACK,        28, 0x354E59, left,   bold},
         {L::HOME_LIST_BOLD_BIG,                    Fonts::LATO_BLACK,        34, 0x3F6E7E, center, bold},
         {L::HOME_LIST_HEADER,                      Fonts::LATO_BLACK,        24, 0x3F6E7E, left,   plain,
@@ -120,7 +120,7 @@ std::vector<LabelStyle> labelStyles()
         {L::CHAT_MESSAGE_DATE_LEFT,                Fonts::GILL,              18, 0xF5F7F7, left,   bold},
         {L::CHAT_MESSAGE_DATE_RIGHT,               Fonts::GILL,              18, 0xF5F7F7, right,  bold},
         {L::PROFILE_GROUP_TITLE,                   Fonts::LATO_BOLD,         25, 0xE4EEF2, left,   bold},
-        {L::PROFILE_STAT_VALUE,                    Fonts::LATO_BOLD,         24, 0x1F5066, center, bold | html},
+        {L::PROFILE_STAT_VALUE,                    Fonts::LATO_BOLD,         24, 0x1F5066, center, bold},
         {L::PROFILE_STAT_RANK,                     Fonts::LATO_BOLD,         24, 0x1F5066, left,   bold},
         {L::LEGALS_CREATORS_TITLE,                 Fonts::LATO_BLACK,        32, 0xFFFFFF, center, bold,
             {shadow(2, 90, black, 0.5, 2, 1)}},
@@ -128,7 +128,7 @@ std::vector<LabelStyle> labelStyles()
             {shadow(2, 90, black, 0.5, 2, 1)}},
         {L::LEGALS_LINK_TITLE,                     Fonts::LATO_BLACK,        30, 0x354E59, center, bold},
         {L::LEGALS_LINK,                           Fonts::LATO_BOLD,         22, 0x0D6380, center, bold | underline},
-        {L::FB_PERIODIC_REQUESTS_CONTENT,          Fonts::LATO_BOLD,         36, 0x3D5A66, center, bold | html},
+        {L::FB_PERIODIC_REQUESTS_CONTENT,          Fonts::LATO_BOLD,         36, 0x3D5A66, center, bold},
         {L::FRIENDS_QUICK_NAV,                     Fonts::HELVETICA,         21, 0x536166, center, bold},
         {L::MAINTENANCE_MESSAGE,                   Fonts::LATO_BOLD,         32, 0xFFFFFF, center, bold,
             {shadow(2, 90, black, 0.6, 2, 2)}},
@@ -241,7 +241,7 @@ TextFormat LabelsTheme::getCoinsRankingsPodiumTextRendererFactory(int index)
 
 TextFormat LabelsTheme::getAlertMessageFactory()
 {
-    return format(Fonts::LATO_BOLD, 36, 0x3D5A66, center, bold | html);
+    return format(Fonts::LATO_BOLD, 36, 0x3D5A66, center, bold);
 }
 
 vec::Markup LabelsTheme::getStatDisplayerValueText(const QString& big, const QString& small)

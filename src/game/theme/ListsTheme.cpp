@@ -90,8 +90,8 @@ void RowStyle::operator()(ui::ListRow& row) const
     const auto image = [this](const char* symbol) { return assetsOf(skin.group).getScale9(symbol, true); };
     row.setSkins({.up = image(skin.up), .down = image(skin.pressed)});
     row.setHorizontalAlign(Align::Left);
-    row.setLabelFormat(LabelsTheme::getFactory(
-        {.font = text.font, .size = text.size, .color = text.color, .bold = true, .html = true}));
+    row.setLabelFormat(
+        LabelsTheme::getFactory({.font = text.font, .size = text.size, .color = text.color, .bold = true}));
     row.setLabelWordWrap(text.wraps);
     row.setPadding(dp(padding));
     row.setGap(dp(gap));

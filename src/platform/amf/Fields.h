@@ -22,16 +22,17 @@ namespace detail {
 template<class Class, class T>
 Class classOf(T Class::*);
 
-template<auto member>
+/// The member, or the member of a member along the path.
+template<auto member, auto... path>
 auto& memberOf(Record& record)
 {
-    return static_cast<decltype(classOf(member))&>(record).*member;
+    return ((static_cast<decltype(classOf(member))&>(record).*member).*....*path);
 }
 
-template<auto member>
+template<auto member, auto... path>
 const auto& memberOf(const Record& record)
 {
-    return static_cast<const decltype(classOf(member))&>(record).*member;
+    return ((static_cast<const decltype(classOf(member))&>(record).*member).*....*path);
 }
 
 void visitLinks(const Value& value, const LinkVisitor& visit);
@@ -55,17 +56,22 @@ RecordType describe(QString alias, const RecordType* base, std::initializer_list
 
 } // namespace detail
 
-template<auto member>
+/// A member, or with a path a member of a member: `field<&Player::avatar, &AvatarLook::hair>("avatarHair")` keeps a
+/// value type's parts as fields of the record's own.
+template<auto member, auto... path>
 [[nodiscard]] Field field(const char* name)
 {
-    using T = std::remove_reference_t<decltype(detail::memberOf<member>(std::declval<Record&>()))>;
+    using T = std::remove_reference_t<decltype(detail::memberOf<member, path...>(std::declval<Record&>()))>;
     return {
         .name = QString::fromLatin1(name),
-        .get = [](const Record& record) { return toValue(detail::memberOf<member>(record)); },
-        .set = [](Record& record, const Value& value) { detail::memberOf<member>(record) = fromValue<T>(value); },
-        .visitLinks = [](const Record& record,
-                         const LinkVisitor& visit) { detail::visitLinks(detail::memberOf<member>(record), visit); },
-        .clear = [](Record& record) { detail::memberOf<member>(record) = T{}; },
+        .get = [](const Record& record) { return toValue(detail::memberOf<member, path...>(record)); },
+        .set = [](Record& record,
+                  const Value& value) { detail::memberOf<member, path...>(record) = fromValue<T>(value); },
+        .visitLinks =
+            [](const Record& record, const LinkVisitor& visit) {
+                detail::visitLinks(detail::memberOf<member, path...>(record), visit);
+            },
+        .clear = [](Record& record) { detail::memberOf<member, path...>(record) = T{}; },
     };
 }
 

@@ -62,7 +62,7 @@ void SocialKit::compose(const Draft& draft, const Done& done)
     if (playScript(done))
         return;
     const auto dialog =
-        display::make<KitDialog>(Phrase{"Sharing", "Partage"}, draft.title, vec::plainText(draft.text, {.html = true}));
+        display::make<KitDialog>(Phrase{"Sharing", "Partage"}, draft.title, vec::plainText(draft.text, {}));
     dialog->addPicture(draft.image);
     dialog->addButton({Phrase{"Save to outbox", "Mettre dans la boîte d’envoi"}, [=, this] { done(deliver(draft)); }});
     dialog->open({CANCEL, [done] { done({.status = Status::Cancelled}); }});

@@ -1,5 +1,7 @@
 #include "platform/runtime/Owner.h"
 
+#include <utility>
+
 namespace runtime {
 
 Lifetime::Lifetime(const Owner* owner)
@@ -17,11 +19,20 @@ Owner::~Owner() = default;
 void Owner::endLifetime()
 {
     token_.reset();
+    // Moved out first: what ends may end other things, this owner's too.
+    [[maybe_unused]] const auto ending = std::exchange(kept_, {});
 }
 
 void Owner::renewLifetime()
 {
+    [[maybe_unused]] const auto ending = std::exchange(kept_, {});
     token_ = {this, [](const Owner*) {}};
+}
+
+void Owner::keep(std::shared_ptr<const void> object)
+{
+    if (isAlive())
+        kept_.push_back(std::move(object));
 }
 
 Owner* forever()

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace runtime {
 
@@ -60,6 +61,9 @@ public:
     /// Ends every callback given so far and accepts new ones: for a pooled object, or to cancel a group at once.
     void renewLifetime();
     [[nodiscard]] bool isAlive() const { return token_ != nullptr; }
+    /// Keeps `object` until this owner's lifetime ends, for what has to end with the owner rather than be checked on:
+    /// its destructor runs then.
+    void keep(std::shared_ptr<const void> object);
 
 private:
     friend class Lifetime;
@@ -77,6 +81,7 @@ private:
     }
 
     std::shared_ptr<const Owner> token_;
+    std::vector<std::shared_ptr<const void>> kept_;
 };
 
 /// The owner of class-level callbacks, which last as long as the process.

@@ -8,7 +8,7 @@ namespace ui {
 
 Alert::Alert(vec::Markup message, QString title, ButtonDescriptors buttons)
     : Panel(std::move(title))
-    , message_(add<Label>(std::move(message), TextFormat{.html = true}))
+    , message_(add<Label>(std::move(message), TextFormat{}))
     , buttonGroup_(make<ButtonGroup>(std::move(buttons)))
 {
     setLayout(VerticalLayout{.verticalAlign = Align::Middle});

@@ -20,7 +20,7 @@ void Navigable::keyDown(const Control& control, const display::KeyPress& press) 
     // A screen that is sliding out would otherwise go back a second time.
     if (press.defaultPrevented || !control.isOnStage() || (owner_ && owner_->activeScreen().get() != &control))
         return;
-    if (press.key == Key::Back && PopUps::answerBackKey()) {
+    if (press.key == Key::Back && (PopUps::answerBackKey() || refusesBack)) {
         press.defaultPrevented = true;
         return;
     }

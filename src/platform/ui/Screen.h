@@ -19,10 +19,13 @@ public:
 protected:
     explicit Navigable(Control& control);
 
-    /// A key without a handler is left to the system; a handler that does nothing swallows it.
+    /// A key without a handler is left to the system.
     std::function<void()> backButtonHandler;
     std::function<void()> menuButtonHandler;
     std::function<void()> searchButtonHandler;
+    /// The back key is taken and does nothing here, whatever the handler: a screen that the player cannot leave by
+    /// going back.
+    bool refusesBack = false;
 
 private:
     friend class Navigator;

@@ -23,7 +23,6 @@ TextEditor::TextEditor()
 
 void TextEditor::setTextFormat(TextFormat format)
 {
-    format.html = false;
     caret_->setColor(format.color);
     label_->setTextFormat(std::move(format));
     invalidate();

@@ -6,18 +6,20 @@
 
 namespace vec {
 
-/// Text that a renderer may read as markup. It comes only from fixed markup in the code (`"<br>"_markup`), from texts
-/// that are markup already because we wrote them, or from plain text through escape(): a player's or a third party's
-/// text cannot reach markup without being escaped, and the compiler finds the place that forgot.
+/// The one door through which the program's own texts (its localized texts, the records that its server writes as
+/// markup) become markup. Declared here, defined once by the program beside the texts that it opens to; nothing else
+/// can make markup from a string that it did not escape.
+class OwnMarkup;
+
+/// Text that a renderer reads as markup. It comes only from fixed markup in the code (`"<br>"_markup`), from texts
+/// that are markup already because we wrote them (`OwnMarkup`), or from plain text through escape(): a player's or a
+/// third party's text cannot reach markup without being escaped, and the compiler finds the place that forgot.
 class Markup {
 public:
     Markup() = default;
 
     /// Shows as written.
     [[nodiscard]] static Markup escape(const QString& plain);
-    /// Only for texts written as markup by our own side: the localized texts and templates that our server sends.
-    [[nodiscard]] static Markup trusted(QString source) { return Markup(std::move(source)); }
-
     /// {0}, {1} and so on replaced in one pass: a Markup argument as it stands, any other in its text form, escaped.
     template<class... Args>
     [[nodiscard]] static Markup format(const Markup& pattern, const Args&... arguments)
@@ -52,6 +54,7 @@ private:
     }
 
     friend Markup operator""_markup(const char* literal, std::size_t length);
+    friend class OwnMarkup;
 
     QString source_;
 };
@@ -62,8 +65,7 @@ private:
     return Markup(QString::fromUtf8(literal, static_cast<qsizetype>(length)));
 }
 
-/// What a text is drawn from: plain text, which is never read as markup, or markup, which is read as such where the
-/// format asks for it.
+/// What a text is drawn from: plain text, which is never read as markup, or markup, which always is.
 using Text = std::variant<QString, Markup>;
 
 /// The plain text, or the markup's source.

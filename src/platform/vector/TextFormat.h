@@ -16,7 +16,6 @@ struct TextFormat {
     bool bold = false;
     TextAlign align = TextAlign::Left;
     Filters filters;
-    bool html = false;
     bool underline = false;
     bool italic = false;
     bool embedded = true; // false asks for the device's font of that name

@@ -99,7 +99,7 @@ private:
 
 std::vector<TextRun> parseMarkup(const Markup& markup, const TextFormat& format)
 {
-    return format.html ? MarkupParser(format).parse(markup.source()) : std::vector{TextRun{markup.source(), format}};
+    return MarkupParser(format).parse(markup.source());
 }
 
 std::vector<TextRun> runsOf(const Text& text, const TextFormat& format)

@@ -13,7 +13,7 @@ struct TextRun {
 };
 
 /// Understands <font face size color>, <b>, <i>, <u>, <br>, <p> and character entities. Other tags are dropped, and
-/// whatever is not a tag or an entity is plain text. A format without `html` gives the markup's source as it stands.
+/// whatever is not a tag or an entity is plain text.
 [[nodiscard]] std::vector<TextRun> parseMarkup(const Markup& markup, const TextFormat& format);
 
 /// The runs of a text: plain text is one run, whatever the format says.

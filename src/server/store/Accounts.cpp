@@ -65,11 +65,11 @@ Ref<Player> Account::publicRecord() const
     player->uniqueUsername = username.value_or(QString());
     player->displayName = displayName;
     player->fbID = socialId;
-    player->avatarHair = hair;
-    player->avatarFace = face;
-    player->avatarMouth = mouth;
-    player->avatarEyes = eyes;
-    player->avatarAccessory = accessory;
+    player->avatar.hair = hair;
+    player->avatar.face = face;
+    player->avatar.mouth = mouth;
+    player->avatar.eyes = eyes;
+    player->avatar.accessory = accessory;
     player->isPremium = isPremium;
     player->eloRating = rating;
     return player;

@@ -88,7 +88,7 @@ protected:
 // clang-format off
 TEST_F(Services, AppAndUserCallsUseTheirQueueAndHandler)
 {
-    ann->avatarFace = 1, ann->avatarHair = 2, ann->avatarEyes = 3, ann->avatarMouth = 4, ann->avatarAccessory = 5;
+    ann->avatar.face = 1, ann->avatar.hair = 2, ann->avatar.eyes = 3, ann->avatar.mouth = 4, ann->avatar.accessory = 5;
     using A = AppService;
     using U = UserService;
     check({
@@ -207,7 +207,7 @@ TEST_F(Services, RefuseWhatCannotBeSent)
         {[&] { HeadsUpService::sawGivenUpResult(game); }, "The given game has not been given up!"},
         {[&] { ChatService::sendMessage(bob, " \n"); }, "Message cannot have a length of 0"},
         {[&] { ChatService::sendMessage(bob, "hi", tournamentTurn); }, "only a HeadsUpTurn or a ChallengeTurn !"},
-        {GameData::logout, ""},
+        {[] { GameData::logout(); }, ""},
         {GameService::shakeThemes, "You cannot enqueue a background request without a connected user !"},
         {ChallengeService::updateChallengeList, "ChallengeService.updateChallengeList() -> no current user !"},
     };

@@ -46,7 +46,7 @@ TEST_F(AppUpdate, ThePlayersRecordAndStoresAreReplacedEvenWithoutAWeek)
     const auto unread = make<ChatNotifCount>();
     unread->opponent = bob;
     unread->count = 2;
-    bob->avatarHair = 7;
+    bob->avatar.hair = 7;
     bob->eloRating = 1600;
     Achievements::cacheProgress(make<PlayerStatCriteriaProgress>("PLAY_TURNS", "", 7));
 
@@ -68,7 +68,7 @@ TEST_F(AppUpdate, ThePlayersRecordAndStoresAreReplacedEvenWithoutAWeek)
     EXPECT_EQ(FriendsRanking::getPlayerRankToDisplay(), 1);
     EXPECT_EQ(Chat::getNotifFrom(bob)->count, 2);
     EXPECT_EQ(Achievements::getProgressWith("PLAY_TURNS", "")->progress, 3);
-    EXPECT_EQ(PlayerProfiles::getProfile("bob", false)->playerAvatarHair, 7);
+    EXPECT_EQ(PlayerProfiles::getProfile("bob", false)->playerAvatar.hair, 7);
     EXPECT_EQ(PlayerProfiles::getCurrentWeekMedal(ann), -1);
     EXPECT_FALSE(Tournaments::getNextStep());
 }

@@ -85,18 +85,21 @@ TEST_F(GameStores, ChallengesAreSortedIntoTheirListsAndLeaveOnceSeen)
 
 TEST_F(GameStores, AStepIsPaidForOnlyOnceTheBackendHasAcceptedIt)
 {
+    int settled = 0;
+    const Callback settle = [&settled] { ++settled; };
     Tournaments::updateWeek(aWeek());
-    Tournaments::tryToEnterNextStep();
-    EXPECT_TRUE(isLoading());
+    Tournaments::tryToEnterNextStep(settle);
+    EXPECT_TRUE(settled == 0 && !isLoading()) << "Whoever waits shows the wait";
     backend.refuse(BackendError::INVALID_REQUEST_PARAMETERS);
+    EXPECT_EQ(settled, 1) << "A refusal settles the wait too";
     press("STD_OK");
     EXPECT_EQ(GameData::getAvailableTickets(), 5);
 
-    Tournaments::tryToEnterNextStep();
+    Tournaments::tryToEnterNextStep(settle);
     EXPECT_EQ(backend.call().args.at(2).toString(), "0.0.0");
     backend.answer(aTournament({ann, bob}, step(0, 0, 0)));
     EXPECT_EQ(GameData::getAvailableTickets(), 3);
-    EXPECT_TRUE(!isLoading() && flow() == "<TournamentScreenManager>");
+    EXPECT_TRUE(settled == 2 && flow() == "<TournamentScreenManager>");
 
     GameData::consumeTickets(2);
     Tournaments::tryToEnterNextStep();

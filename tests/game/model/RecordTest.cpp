@@ -1,6 +1,7 @@
 #include "game/backend/Config.h"
 #include "game/model/AccountRules.h"
 #include "game/model/Picture.h"
+#include "game/model/PlayerProfileResult.h"
 #include "game/model/PrePlayerTest.h"
 #include "game/model/StatCriteria.h"
 #include "game/model/Week.h"
@@ -42,6 +43,34 @@ TEST_F(Records, EquivalenceNeedsTheClassAndAnId)
     EXPECT_TRUE(ann->equivalent(ann->toFriendData()->toPlayer()));
     EXPECT_FALSE(ann->equivalent(withId<Theme>("ann")) || ann->equivalent(nullptr) || nameless->equivalent(nameless));
     EXPECT_EQ(nameless->name(), "PLAYER_UNKNOWN");
+}
+
+TEST_F(Records, AnAvatarTravelsAsFiveFieldsOfItsRecordUnderTheirOldNames)
+{
+    const auto names = [](const amf::RecordType& type) {
+        QStringList listed;
+        for (const amf::Field& field : type.fields)
+            listed << field.name;
+        return listed.join(',').toStdString();
+    };
+    using testing::HasSubstr;
+    EXPECT_THAT(names(Player::staticType()),
+                HasSubstr("avatarID,avatarFace,avatarHair,avatarEyes,avatarMouth,avatarAccessory,fbID"));
+    EXPECT_THAT(names(FriendData::staticType()),
+                HasSubstr("avatarID,avatarFace,avatarHair,avatarEyes,avatarMouth,avatarAccessory,eloRating"));
+    EXPECT_THAT(names(PlayerProfileResult::staticType()),
+                HasSubstr("playerId,playerAvatarFace,playerAvatarHair,playerAvatarEyes,playerAvatarMouth,"
+                          "playerAvatarAccessory,eloRating"));
+
+    ann->avatar = {.hair = 12, .face = -1, .mouth = 4, .eyes = 700, .accessory = 9};
+    EXPECT_EQ(amf::decode(amf::encode(ann)).record<Player>()->avatar, ann->avatar);
+    EXPECT_EQ(amf::decode(amf::encode(ann->toFriendData())).record<FriendData>()->avatar, ann->avatar);
+    const auto profile = make<PlayerProfileResult>();
+    profile->setAvatar(*ann);
+    EXPECT_EQ(amf::decode(amf::encode(profile)).record<PlayerProfileResult>()->player()->avatar, ann->avatar);
+    EXPECT_FALSE(ann->hasDefaultAvatar());
+    ann->avatar = {};
+    EXPECT_TRUE(ann->hasDefaultAvatar());
 }
 
 TEST_F(Records, AnErrorsMessageFallsBackOnItsCode)

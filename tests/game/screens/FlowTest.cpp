@@ -11,6 +11,7 @@
 #include "game/screens/managers/TournamentWeekResultsScreenManager.h"
 #include "game/support/GameFixture.h"
 #include "game/support/Outside.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Navigator.h"
@@ -35,6 +36,8 @@ protected:
     }
 
     static QString shown() { return App::instance().activeScreenID(); }
+    /// A move asked for by the screen in sight.
+    static void move(ScreenManager::Step step) { ScreenManager::moveFrom(*App::instance().activeScreen(), step); }
     static HomeScreenManager& home() { return ScreenManager::flow<HomeScreenManager>(); }
 
     static void unlock(int count)
@@ -61,12 +64,30 @@ TEST_F(Flows, SideScreensStackUpAndLeaveNoTrace)
     wait(400);
     EXPECT_TRUE(App::instance().activeScreen()->isTouchable());
 
-    ScreenManager::goToPreviousScreen();
+    move(ScreenManager::Step::Back);
     EXPECT_EQ(App::instance().activeScreen()->x(), -640);
     EXPECT_EQ(dynamic_cast<ProfileInputs&>(*App::instance().activeScreen()).player, bob);
-    ScreenManager::goToPreviousScreen();
+    move(ScreenManager::Step::Back);
     EXPECT_EQ(chain(), "[Home (clear)]");
-    EXPECT_EQ(errorOf(ScreenManager::goToPreviousScreen), "<HomeScreenManager> has no registered previous screen !");
+}
+
+/// A flow that goes back by itself.
+class BackwardFlow : public ScreenManager {
+public:
+    BackwardFlow()
+        : ScreenManager("BackwardFlow")
+    {
+        addScreen({Screens::LEGALS_SCREEN});
+    }
+
+    using ScreenManager::goToPreviousScreen;
+};
+
+TEST_F(Flows, AFlowThatGoesBackFromItsFirstScreenIsAtFault)
+{
+    const auto flow = std::make_shared<BackwardFlow>();
+    ScreenManager::switchTo(flow);
+    EXPECT_EQ(errorOf([&] { flow->goToPreviousScreen(); }), "<BackwardFlow> has no registered previous screen !");
 }
 
 TEST_F(Flows, PendingAchievementsComeBetweenAScreenAndItself)
@@ -76,9 +97,9 @@ TEST_F(Flows, PendingAchievementsComeBetweenAScreenAndItself)
     unlock(2);
     ScreenManager::displayAchievementsOnCurrentScreen();
     EXPECT_EQ(chain(), "Home (clear) -> [AchievementCompleted] -> AchievementCompleted -> Settings (prev)");
-    ScreenManager::goToNextScreen();
+    move(ScreenManager::Step::Forward);
     EXPECT_EQ(shown(), "Screen.AchievementCompletedScreen_NextInstance");
-    ScreenManager::goToNextScreen();
+    move(ScreenManager::Step::Forward);
     EXPECT_EQ(chain(), "Home (clear) -> [Settings (prev)]");
 }
 
@@ -190,7 +211,7 @@ TEST_F(Flows, AnAdvertComesAfterThePendingAchievementsAndTheFlowsPermissionIsUse
         const auto flow = std::make_shared<SplicingFlow>();
         ScreenManager::switchTo(flow);
         flow->canDisplayNextAd = true;
-        ScreenManager::goToNextScreen();
+        move(ScreenManager::Step::Forward);
         return flow;
     };
 
@@ -204,10 +225,10 @@ TEST_F(Flows, AnAdvertComesAfterThePendingAchievementsAndTheFlowsPermissionIsUse
     const auto flow = leaveSettings();
     EXPECT_EQ(chain(), "Settings (achievements,ads) -> [AchievementCompleted] -> Legals");
     EXPECT_TRUE(flow->canDisplayNextAd);
-    ScreenManager::goToNextScreen();
+    move(ScreenManager::Step::Forward);
     EXPECT_EQ(chain(), "Settings (achievements,ads) -> [AdsInterstitial] -> Legals");
     EXPECT_FALSE(flow->canDisplayNextAd);
-    ScreenManager::goToNextScreen();
+    move(ScreenManager::Step::Forward);
     EXPECT_EQ(chain(), "Settings (achievements,ads) -> [Legals]");
 }
 
@@ -225,7 +246,7 @@ TEST_F(Flows, ABackPressGoesBackOnlyFromTheScreenThatTheFlowShowsWithAWayBack)
 {
     // What the back key and a back button do, from the screen in sight.
     const auto pressBack = [] {
-        ScreenManager::goBackFrom(*App::instance().activeScreen());
+        move(ScreenManager::Step::Back);
         wait(400);
     };
     ScreenManager::switchTo<HomeScreenManager>();
@@ -237,7 +258,7 @@ TEST_F(Flows, ABackPressGoesBackOnlyFromTheScreenThatTheFlowShowsWithAWayBack)
     const ui::ControlPtr settings = App::instance().activeScreen();
     pressBack();
     EXPECT_EQ(chain(), "[Home (clear)]");
-    ScreenManager::goBackFrom(*settings);
+    ScreenManager::moveFrom(*settings, ScreenManager::Step::Back);
     EXPECT_EQ(chain(), "[Home (clear)]") << "A screen that has been left is nowhere to go back from";
 
     // The next flow's first screen waits behind the offer of coins, and the settings stay in sight meanwhile.
@@ -251,6 +272,24 @@ TEST_F(Flows, ABackPressGoesBackOnlyFromTheScreenThatTheFlowShowsWithAWayBack)
     ASSERT_FALSE(prompt().isEmpty());
     pressBack();
     EXPECT_EQ(chain(), "[Legals (checkCoins)]");
+}
+
+TEST_F(Flows, OnlyTheScreenWhereThePlayerStandsMovesAndAnyControlOfItCanAsk)
+{
+    ScreenManager::switchTo<SplicingFlow>();
+    const ui::ControlPtr settings = App::instance().activeScreen();
+    ScreenManager::moveFrom(*settings, ScreenManager::Step::Forward);
+    // A second tap, or a late timer, of the screen that has been left: the flow has no screen after the legals.
+    ScreenManager::moveFrom(*settings, ScreenManager::Step::Forward);
+    EXPECT_EQ(chain(), "Settings (achievements,ads) -> [Legals]");
+    ScreenManager::moveFrom(*App::instance().activeScreen(), ScreenManager::Step::Back);
+    EXPECT_EQ(chain(), "Settings (achievements,ads) -> [Legals]") << "The legals offer no way back here";
+
+    ScreenManager::switchTo<HomeScreenManager>();
+    home().onSettingsBtn();
+    const auto part = App::instance().activeScreen()->add<display::Quad>(1, 1, 0x000000);
+    ScreenManager::moveFrom(*part, ScreenManager::Step::Back);
+    EXPECT_EQ(chain(), "[Home (clear)]");
 }
 
 TEST_F(Flows, AScreenInSightWhileTheNextFlowWaitsForItsCoinsTakesNoTouchUntilTheNextShows)
@@ -295,7 +334,7 @@ TEST_F(Flows, InMaintenanceAFlowShowsItsFirstScreenAndThenStaysPut)
     EXPECT_EQ(chain(), "[Home (clear)] -> Settings (prev)");
 
     GameData::exitMaintenance();
-    ScreenManager::goToNextScreen();
+    move(ScreenManager::Step::Forward);
     EXPECT_EQ(shown(), Screens::SETTINGS_SCREEN);
 }
 

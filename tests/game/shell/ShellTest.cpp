@@ -126,10 +126,10 @@ TEST_F(Shell, OnlyTheDevelopmentPresetsWriteALog)
 
 TEST_F(Shell, TheStandardFailureHandlerShowsTheErrorThenSwitchesFlow)
 {
-    LoadingDialog::show();
-    AppError::getHandler({.displayError = false, .autoHideLoadingPopup = false})(make<BackendError>(5));
-    EXPECT_TRUE(isLoading());
-    AppError::getHandler()(nullptr);
+    auto wait = LoadingDialog::wait();
+    AppError::getHandler({.displayError = false})(make<BackendError>(5));
+    EXPECT_TRUE(isLoading()) << "A handler ends only the wait that it was given";
+    AppError::getHandler({.settle = wait.releaser()})(nullptr);
     EXPECT_TRUE(!isLoading() && prompt().isEmpty());
 
     AppError::getHandler({.switchToScreenManager = std::make_shared<LoginScreenManager>()})(make<BackendError>(5));
@@ -138,35 +138,41 @@ TEST_F(Shell, TheStandardFailureHandlerShowsTheErrorThenSwitchesFlow)
     press("STD_OK");
     EXPECT_EQ(flow(), "<LoginScreenManager>");
 
-    LoadingDialog::show();
-    AppError::getHandler(
-        {.customErrorMessage = "CUSTOM", .switchToScreenManager = std::make_shared<HomeScreenManager>()})(
+    wait = LoadingDialog::wait();
+    AppError::getHandler({.customErrorMessage = "CUSTOM",
+                          .switchToScreenManager = std::make_shared<HomeScreenManager>(),
+                          .settle = wait.releaser()})(
         make<BackendError>(BackendError::SERVER_MAINTENANCE, "Back soon"));
     EXPECT_TRUE(!isLoading() && prompt().isEmpty()) << "Maintenance is no error to the player";
     EXPECT_EQ(flow(), "<LoginScreenManager>");
 }
 
-TEST_F(Shell, ALoadingDialogShownForWaitersGoesWithTheLastOfThemUnlessAPlainShowAskedForIt)
+TEST_F(Shell, TheLoadingDialogShowsWhileAnyWaitLives)
 {
-    auto first = std::make_unique<runtime::Owner>();
-    auto second = std::make_unique<runtime::Owner>();
-    LoadingDialog::showFor(*first);
-    LoadingDialog::showFor(*second);
-    first.reset();
-    wait(100);
-    EXPECT_TRUE(isLoading()) << "The second still waits";
-    second.reset();
-    wait(100);
-    EXPECT_FALSE(isLoading());
+    auto first = LoadingDialog::wait("First");
+    auto second = LoadingDialog::wait("Second");
+    EXPECT_TRUE(isLoading());
+    first.release();
+    first.release();
+    EXPECT_TRUE(isLoading()) << "The second still waits, and a wait ends once";
+    const auto copy = second;
+    second.release();
+    EXPECT_TRUE(!isLoading() && copy.isOver()) << "Copies share one wait";
 
-    auto waiter = std::make_unique<runtime::Owner>();
-    LoadingDialog::showFor(*waiter);
-    LoadingDialog::show();
-    waiter.reset();
-    wait(100);
-    EXPECT_TRUE(isLoading()) << "A plain show is ended by a hide only";
-    LoadingDialog::hide();
+    {
+        const auto dropped = LoadingDialog::wait();
+        EXPECT_TRUE(isLoading());
+    }
+    EXPECT_FALSE(isLoading()) << "A wait that nobody holds any more has ended";
+
+    auto holder = std::make_unique<runtime::Owner>();
+    const auto held = LoadingDialog::waitFor(*holder);
+    auto other = LoadingDialog::wait();
+    holder->endLifetime();
+    EXPECT_TRUE(held.isOver() && isLoading()) << "The holder's end ends its wait at once, and no other";
+    other.release();
     EXPECT_FALSE(isLoading());
+    EXPECT_TRUE(LoadingDialog::waitFor(*holder).isOver()) << "A holder that has ended holds nothing";
 }
 
 TEST_F(Shell, AnUncaughtErrorIsReportedAndAnAppErrorLeadsHome)

@@ -98,8 +98,8 @@ TEST_F(Sharing, ATurnBeatenBeforeItEndedHasNoTimeOnThePicture)
 TEST_F(Sharing, ThePictureCopesWithAnUnknownCategoryAndStrangeAvatars)
 {
     const auto game = aFinishedGame({5'000, 9'000});
-    ann->avatarHair = 9999;
-    bob->avatarEyes = -4;
+    ann->avatar.hair = 9999;
+    bob->avatar.eyes = -4;
     const QImage picture = ShareResultImageComposer::getBitmapData(game);
     keep(picture, "share-two-players");
     EXPECT_EQ(picture.size(), QSize(880, 440));

@@ -241,7 +241,7 @@ QJsonObject GamePilot::look()
 std::optional<QString> GamePilot::textOfKey(const QString& key) const
 {
     static const QRegularExpression form("^[A-Z][A-Z0-9]*_[A-Z0-9_.]+$");
-    return form.match(key).hasMatch() ? std::optional(vec::plainText(getLSMarkup(key), {.html = true})) : std::nullopt;
+    return form.match(key).hasMatch() ? std::optional(vec::plainText(getLSMarkup(key), {})) : std::nullopt;
 }
 
 void GamePilot::beforeFrame()

@@ -46,7 +46,7 @@ ObjectPtr rounded(Rgb color, double radius = 16)
 
 TextFormat text(double size, Rgb color, TextAlign align = TextAlign::Left)
 {
-    return {.font = "Lato", .size = dp(size), .color = color, .bold = true, .align = align, .html = true};
+    return {.font = "Lato", .size = dp(size), .color = color, .bold = true, .align = align};
 }
 
 void styleButton(Button& button)

@@ -10,7 +10,6 @@ using namespace vec;
 namespace {
 
 const TextFormat PLAIN{.font = "Lato", .size = 30};
-const TextFormat HTML{.font = "Lato", .size = 30, .html = true};
 
 TEST(TextTest, AnyMarkupGivesReadableText)
 {
@@ -23,17 +22,17 @@ TEST(TextTest, AnyMarkupGivesReadableText)
         {Markup::escape("<font size=\"400\">&amp;"), "<font size=\"400\">&amp;"},
     };
     for (const auto& [markup, text] : cases)
-        EXPECT_EQ(plainText(markup, HTML), text);
-    EXPECT_EQ(plainText("<b>&amp;"_markup, PLAIN), "<b>&amp;");
-    EXPECT_EQ(plainText("<b>&amp;", HTML), "<b>&amp;") << "Plain text is never read as markup";
+        EXPECT_EQ(plainText(markup, PLAIN), text);
+    EXPECT_EQ(plainText("<b>&amp;", PLAIN), "<b>&amp;") << "Plain text is never read as markup";
+    EXPECT_EQ(plainText(Markup::escape("Tom & Jerry"), PLAIN), "Tom & Jerry") << "Markup is read under any format";
 }
 
 TEST(TextTest, TextEscapedIntoMarkupReadsAsWritten)
 {
     for (const auto& [kind, text] : hostileTexts()) {
-        EXPECT_EQ(plainText(Markup::escape(text), HTML), text) << kind;
+        EXPECT_EQ(plainText(Markup::escape(text), PLAIN), text) << kind;
         const Markup line = Markup::format("<b>{0}</b> {1} {2}"_markup, text, "<i>x</i>"_markup, 7);
-        EXPECT_EQ(plainText(line, HTML), text + " x 7") << kind;
+        EXPECT_EQ(plainText(line, PLAIN), text + " x 7") << kind;
     }
 }
 
@@ -41,13 +40,13 @@ TEST(TextTest, TagsNestAndBadAttributesAreIgnored)
 {
     const auto runs = parseMarkup(
         R"(<font face="Gill" size="32.8125" color='#354e59'>a<u><font size="-1" color="no">b</font></u></font>c)"_markup,
-        HTML);
+        PLAIN);
     ASSERT_EQ(runs.size(), 3);
-    TextFormat expected{.font = "Gill", .size = 32.8125, .color = 0x354E59, .html = true};
+    TextFormat expected{.font = "Gill", .size = 32.8125, .color = 0x354E59};
     EXPECT_EQ(runs[0].format, expected);
     expected.underline = true;
     EXPECT_EQ(runs[1].format, expected);
-    EXPECT_EQ(runs[2].format, HTML);
+    EXPECT_EQ(runs[2].format, PLAIN);
 }
 
 TEST(TextTest, MeasuresLinesFractionalSizesAndNothing)

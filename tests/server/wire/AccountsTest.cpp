@@ -218,7 +218,7 @@ TEST_F(Accounts, PremiumRaisesTheTicketCapLowersPricesAndFreesTheAvatar)
     ann.succeed("ShopService/buyTheme", {"numbers"});
     const auto player = ann.player();
     EXPECT_EQ(player->coins, 100 + 20 - 120);
-    EXPECT_EQ(player->avatarMouth, 3);
+    EXPECT_EQ(player->avatar.mouth, 3);
     EXPECT_EQ(player->ticketsRegenStartedAt, runtime::Clock::now());
     EXPECT_EQ(ann.refusal("HeadsUpService/createQuickGame", {"numbers"}), 0);
 }

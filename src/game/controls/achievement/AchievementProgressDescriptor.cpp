@@ -3,6 +3,7 @@
 #include "game/controls/achievement/AchievementIcon.h"
 #include "game/controls/profile/ProfileStatDisplayer.h"
 #include "game/data/Achievements.h"
+#include "game/localization/OwnMarkup.h"
 #include "game/model/SharedAssets.h"
 #include "game/model/StatCriteria.h"
 #include "game/theme/LabelsTheme.h"
@@ -30,9 +31,8 @@ double share(StatProgressType type, double progress, double requiredValue)
 } // namespace
 
 AchievementProgressDescriptor::AchievementProgressDescriptor(const Ref<Achievement>& achievement)
-    // The achievements are our server's, written as markup.
-    : name(LabelsTheme::getAchievementDescriptionHTMLText(vec::Markup::trusted(achievement->name),
-                                                          vec::Markup::trusted(achievement->description)))
+    : name(LabelsTheme::getAchievementDescriptionHTMLText(vec::OwnMarkup::nameOf(*achievement),
+                                                          vec::OwnMarkup::descriptionOf(*achievement)))
 {
     if (Achievements::getPlayerAchievement(achievement)) {
         icon = make<AchievementIcon>(*achievement);

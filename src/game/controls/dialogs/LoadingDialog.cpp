@@ -5,7 +5,6 @@
 #include "game/controls/dialogs/TweenPopUpManager.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/request/RequestHandler.h"
-#include "platform/runtime/Timer.h"
 
 namespace brivio {
 
@@ -13,11 +12,47 @@ namespace {
 
 constexpr double GAP = 20;
 constexpr double GAP_DARK = 0;
-constexpr runtime::Millis WAITERS_CHECK{100};
 
 std::weak_ptr<LoadingDialog> shownDialog;
+int openWaits = 0;
 
 } // namespace
+
+struct LoadingDialog::Wait::Token {
+    Token() { ++openWaits; }
+    Token(const Token&) = delete;
+    Token& operator=(const Token&) = delete;
+    ~Token() { end(); }
+
+    void end()
+    {
+        if (!std::exchange(isOver, true) && --openWaits == 0)
+            LoadingDialog::close();
+    }
+
+    bool isOver = false;
+};
+
+LoadingDialog::Wait::Wait(std::shared_ptr<Token> token)
+    : token_(std::move(token))
+{
+}
+
+void LoadingDialog::Wait::release()
+{
+    if (const auto token = std::exchange(token_, {}))
+        token->end();
+}
+
+std::function<void()> LoadingDialog::Wait::releaser() const
+{
+    return [wait = *this]() mutable { wait.release(); };
+}
+
+bool LoadingDialog::Wait::isOver() const
+{
+    return !token_ || token_->isOver;
+}
 
 LoadingDialog::LoadingDialog(QString text, Type type)
     : text_(std::move(text))
@@ -25,30 +60,41 @@ LoadingDialog::LoadingDialog(QString text, Type type)
 {
 }
 
-void LoadingDialog::show(const QString& text, Type type, bool isModal)
+LoadingDialog::Wait LoadingDialog::wait(const QString& text, Type type, bool isModal)
 {
-    open(text, type, isModal).waitsForAnyone_ = true;
+    // Counted first, so that a pop-up that fails to open leaves no count behind.
+    auto token = std::make_shared<Wait::Token>();
+    // The pop-up may have been taken away under a wait, by the maintenance screen for one: a new wait shows it again.
+    if (!isShown())
+        open(text, type, isModal);
+    return Wait(std::move(token));
 }
 
-void LoadingDialog::showFor(const runtime::Owner& waiter, const QString& text, Type type)
+LoadingDialog::Wait LoadingDialog::waitFor(runtime::Owner& holder, const QString& text, Type type)
 {
-    open(text, type, true).waiters_.emplace_back(&waiter);
+    Wait wait = LoadingDialog::wait(text, type);
+    struct Ender {
+        std::weak_ptr<Wait::Token> token;
+        ~Ender()
+        {
+            if (const auto held = token.lock())
+                held->end();
+        }
+    };
+    holder.keep(std::make_shared<const Ender>(wait.token_));
+    return wait;
 }
 
-LoadingDialog& LoadingDialog::open(const QString& text, Type type, bool isModal)
+void LoadingDialog::open(const QString& text, Type type, bool isModal)
 {
-    if (isShown())
-        return *shownDialog.lock();
     const auto dialog = make<LoadingDialog>(text, type);
     shownDialog = dialog;
-    runtime::Timer::every(WAITERS_CHECK, runtime::Timer::endless, dialog.get(), &LoadingDialog::endWhenWaitersHaveGone);
     TweenPopUpManager::setNextPopUpProperties(TweenPopUpManager::INSTANT);
     // An offer to retry stays within reach: the call that shows this dialog may be queued behind it.
     ui::PopUps::add(dialog, ui::PopUpOptions{.modal = isModal, .beneath = RequestHandler::waitingAlert()});
-    return *dialog;
 }
 
-void LoadingDialog::hide()
+void LoadingDialog::close()
 {
     if (isShown())
         ui::PopUps::remove(shownDialog.lock(), true);
@@ -69,13 +115,6 @@ void LoadingDialog::initialize()
     if (!text_.isEmpty())
         label_ = addChild(
             ControlFactory::getLabel(text_, type_ == ROTATING_DARK ? LabelsTheme::LOADING_DARK : LabelsTheme::LOADING));
-}
-
-void LoadingDialog::endWhenWaitersHaveGone()
-{
-    const auto hasGone = [](const runtime::Lifetime& waiter) { return waiter.isOver(); };
-    if (!waitsForAnyone_ && std::ranges::all_of(waiters_, hasGone) && shownDialog.lock().get() == this)
-        hide();
 }
 
 void LoadingDialog::draw()

@@ -42,12 +42,12 @@ UsernameSuggestPanel::UsernameSuggestPanel(const QStringList& suggestions, const
     }
 }
 
-FailureCallback UsernameSuggestPanel::getHandler(PickCallback onSuggestionPickedUp)
+FailureCallback UsernameSuggestPanel::getHandler(PickCallback onSuggestionPickedUp, Callback settle)
 {
-    return [onPicked = std::move(onSuggestionPickedUp)](const Ref<BackendError>& error) {
+    return [onPicked = std::move(onSuggestionPickedUp), settle = std::move(settle)](const Ref<BackendError>& error) {
         if (!error || error->code != BackendError::USERNAME_EXISTS)
-            return AppError::getHandler()(error);
-        LoadingDialog::hide();
+            return AppError::getHandler({.settle = settle})(error);
+        callIfSet(settle);
         show(amf::fromValue<QStringList>(error->errorData), onPicked);
     };
 }

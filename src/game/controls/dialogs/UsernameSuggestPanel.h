@@ -13,7 +13,8 @@ public:
     UsernameSuggestPanel(const QStringList& suggestions, const PickCallback& onSuggestionPickedUp);
 
     /// The failure callback of a call that claims a name: the panel when it is taken, else the standard handling.
-    [[nodiscard]] static FailureCallback getHandler(PickCallback onSuggestionPickedUp);
+    /// `settle` runs first on any failure: it ends what waited for the answer.
+    [[nodiscard]] static FailureCallback getHandler(PickCallback onSuggestionPickedUp, Callback settle = {});
     /// Without suggestions it is a plain alert.
     static void show(const QStringList& suggestions, const PickCallback& onSuggestionPickedUp);
     static void hide();

@@ -1,6 +1,7 @@
 #include "game/controls/home/HomeHeadsUpRandomGameDisplayer.h"
 
 #include "game/controls/factory/ControlFactory.h"
+#include "game/controls/player/AvatarParts.h"
 #include "game/controls/player/AvatarPicture.h"
 #include "game/localization/getLS.h"
 #include "game/model/HeadsUpGame.h"
@@ -13,7 +14,7 @@ namespace {
 
 AvatarLook& stranger()
 {
-    static AvatarLook look = AvatarLook::random();
+    static AvatarLook look = AvatarParts::randomLook();
     return look;
 }
 
@@ -34,7 +35,7 @@ HomeHeadsUpRandomGameDisplayer::HomeHeadsUpRandomGameDisplayer()
 
 void HomeHeadsUpRandomGameDisplayer::regenAvatar()
 {
-    stranger() = AvatarLook::random();
+    stranger() = AvatarParts::randomLook();
 }
 
 void HomeHeadsUpRandomGameDisplayer::updateAvatar()

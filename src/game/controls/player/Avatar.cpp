@@ -129,16 +129,16 @@ bool Avatar::refreshFromProfiles()
         return false;
     if (player_->equivalent(GameData::player)) {
         // The editor changes the signed-in record in place, so only the picture knows what is shown.
-        const AvatarLook shown = picture_ ? picture_->look() : AvatarLook::of(*player_);
-        if (shown == AvatarLook::of(*GameData::player))
+        const AvatarLook shown = picture_ ? picture_->look() : player_->avatar;
+        if (shown == GameData::player->avatar)
             return false;
         player_ = GameData::player;
         return true;
     }
     const auto profile = PlayerProfiles::getProfile(player_->id, false);
-    if (!profile || profile->isEmpty || AvatarLook::of(*profile) == AvatarLook::of(*player_))
+    if (!profile || profile->isEmpty || profile->playerAvatar == player_->avatar)
         return false;
-    AvatarPicture::setAvatar(*player_, AvatarLook::of(*profile));
+    AvatarPicture::setAvatar(*player_, profile->playerAvatar);
     return true;
 }
 

@@ -42,24 +42,24 @@ AvatarEditor::AvatarEditor(Ref<Player> player)
 void AvatarEditor::initialize()
 {
     Player& player = *player_;
-    initialLook_ = AvatarLook::of(player);
+    initialLook_ = player.avatar;
     // A record without hair or mouth gets the first that the strips offer.
-    if (player.avatarMouth == 0)
-        player.avatarMouth = MOUTHS_ORDER.front();
-    if (player.avatarHair == 0)
-        player.avatarHair = HAIRS_ORDER.front();
+    if (player.avatar.mouth == 0)
+        player.avatar.mouth = MOUTHS_ORDER.front();
+    if (player.avatar.hair == 0)
+        player.avatar.hair = HAIRS_ORDER.front();
 
     strips_.reserve(5);
-    addStrip(AvatarParts::TYPE_FACE, FACES_ORDER, &Player::avatarFace, &AvatarEditor::onFaceChange).selector->isFirst =
+    addStrip(AvatarParts::TYPE_FACE, FACES_ORDER, &AvatarLook::face, &AvatarEditor::onFaceChange).selector->isFirst =
         true;
-    addStrip(AvatarParts::TYPE_HAIR, HAIRS_ORDER, &Player::avatarHair, &AvatarEditor::onHairChange);
-    addStrip(AvatarParts::TYPE_EYES, EYES_ORDER, &Player::avatarEyes, &AvatarEditor::onEyesChange);
-    addStrip(AvatarParts::TYPE_MOUTH, MOUTHS_ORDER, &Player::avatarMouth, &AvatarEditor::onMouthChange);
-    addStrip(AvatarParts::TYPE_ACCESSORY, ACCESSORIES_ORDER, &Player::avatarAccessory, &AvatarEditor::onAccessoryChange)
+    addStrip(AvatarParts::TYPE_HAIR, HAIRS_ORDER, &AvatarLook::hair, &AvatarEditor::onHairChange);
+    addStrip(AvatarParts::TYPE_EYES, EYES_ORDER, &AvatarLook::eyes, &AvatarEditor::onEyesChange);
+    addStrip(AvatarParts::TYPE_MOUTH, MOUTHS_ORDER, &AvatarLook::mouth, &AvatarEditor::onMouthChange);
+    addStrip(AvatarParts::TYPE_ACCESSORY, ACCESSORIES_ORDER, &AvatarLook::accessory, &AvatarEditor::onAccessoryChange)
         .selector->isLast = true;
 }
 
-AvatarEditor::Strip& AvatarEditor::addStrip(int type, const std::vector<int>& list, int Player::*part,
+AvatarEditor::Strip& AvatarEditor::addStrip(int type, const std::vector<int>& list, int AvatarLook::*part,
                                             PartCallback AvatarEditor::*onChange)
 {
     Strip& strip = strips_.emplace_back(Strip{
@@ -68,7 +68,7 @@ AvatarEditor::Strip& AvatarEditor::addStrip(int type, const std::vector<int>& li
         .onChange = onChange,
         .part = part,
     });
-    strip.selector->setSelectedPart(pageOf(list, (*player_).*part));
+    strip.selector->setSelectedPart(pageOf(list, player_->avatar.*part));
     strip.selector->onChange = [this, index = strips_.size() - 1] { reportChange(strips_[index]); };
     addChild(strip.selector);
     return strip;
@@ -93,7 +93,7 @@ void AvatarEditor::draw()
 Ref<Player> AvatarEditor::getUpdatedPlayer()
 {
     for (const Strip& strip : strips_)
-        (*player_).*strip.part = strip.list->at(strip.selector->selectedPart());
+        player_->avatar.*strip.part = strip.list->at(strip.selector->selectedPart());
     return player_;
 }
 

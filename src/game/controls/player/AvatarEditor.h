@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Design.h"
-#include "game/controls/player/AvatarLook.h"
+#include "game/model/AvatarLook.h"
 #include "platform/ui/Control.h"
 
 namespace brivio {
@@ -40,14 +40,15 @@ private:
         Ptr<AvatarPartSelector> selector;
         const std::vector<int>* list;
         PartCallback AvatarEditor::*onChange;
-        int Player::*part;
+        int AvatarLook::*part;
     };
 
     void initialize() override;
     void draw() override;
     void onDispose() override;
 
-    Strip& addStrip(int type, const std::vector<int>& list, int Player::*part, PartCallback AvatarEditor::*onChange);
+    Strip& addStrip(int type, const std::vector<int>& list, int AvatarLook::*part,
+                    PartCallback AvatarEditor::*onChange);
     void reportChange(const Strip& strip);
 
     Ref<Player> player_;

@@ -2,6 +2,7 @@
 
 #include "game/Design.h"
 #include "game/assets/Assets.h"
+#include "platform/runtime/Random.h"
 
 #include <span>
 
@@ -124,6 +125,12 @@ void AvatarParts::init()
     emptyPart.texture = AppAssets::getFixed("AvatarPartEmpty")->texture();
     tables.clear();
     std::ranges::transform(layers, std::back_inserter(tables), tableOf);
+}
+
+AvatarLook AvatarParts::randomLook()
+{
+    const auto any = [](Type type) { return runtime::Random::below(getNumberOfParts(type)); };
+    return {any(TYPE_BG_HAIR), any(TYPE_FACE), any(TYPE_MOUTH), any(TYPE_EYES), any(TYPE_ACCESSORY)};
 }
 
 int AvatarParts::getNumberOfParts(Type type)

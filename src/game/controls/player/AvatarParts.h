@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/AvatarLook.h"
 #include "platform/display/Container.h"
 #include "platform/display/Image.h"
 
@@ -15,6 +16,8 @@ public:
     static void init();
 
     [[nodiscard]] static int getNumberOfParts(Type type);
+    /// Each part drawn evenly over its whole table, empty parts included.
+    [[nodiscard]] static AvatarLook randomLook();
     /// A new image at its place on the avatar. An index out of range gives the nearest part.
     [[nodiscard]] static display::Ptr<display::Image> get(Type type, int index, double scale = 1);
     [[nodiscard]] static display::Ptr<display::Container> getCompleteHair(int index, double scale = 1);

@@ -7,7 +7,7 @@
 namespace brivio {
 
 AvatarPicture::AvatarPicture(const Ref<Player>& player, double size)
-    : look_(player ? AvatarLook::of(*player) : AvatarLook{})
+    : look_(player ? player->avatar : AvatarLook{})
 {
     if (player)
         addLayers(size);
@@ -26,13 +26,19 @@ Ptr<AvatarPicture> AvatarPicture::getAvatar(const AvatarLook& look)
     return make<AvatarPicture>(look, Avatar::DEFAULT_SIZE);
 }
 
+Ptr<AvatarPicture> AvatarPicture::getRandomAvatar()
+{
+    return getAvatar(AvatarParts::randomLook());
+}
+
 void AvatarPicture::setAvatar(Player& player, const AvatarLook& look)
 {
-    player.avatarHair = look.hair;
-    player.avatarFace = look.face;
-    player.avatarMouth = look.mouth;
-    player.avatarEyes = look.eyes;
-    player.avatarAccessory = look.accessory;
+    player.avatar = look;
+}
+
+void AvatarPicture::setRandomAvatarForPlayer(Player& player)
+{
+    setAvatar(player, AvatarParts::randomLook());
 }
 
 void AvatarPicture::addLayers(double size)

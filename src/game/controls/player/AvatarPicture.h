@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/controls/player/AvatarLook.h"
+#include "game/model/AvatarLook.h"
+#include "game/model/Types.h"
 #include "platform/display/Container.h"
 
 namespace brivio {
@@ -13,10 +14,10 @@ public:
     AvatarPicture(const AvatarLook& look, double size);
 
     [[nodiscard]] static display::Ptr<AvatarPicture> getAvatar(const AvatarLook& look);
-    [[nodiscard]] static display::Ptr<AvatarPicture> getRandomAvatar() { return getAvatar(AvatarLook::random()); }
+    [[nodiscard]] static display::Ptr<AvatarPicture> getRandomAvatar();
     // These two only write the record: saving it and Avatar::updateAllAvatars are up to the caller.
     static void setAvatar(Player& player, const AvatarLook& look);
-    static void setRandomAvatarForPlayer(Player& player) { setAvatar(player, AvatarLook::random()); }
+    static void setRandomAvatarForPlayer(Player& player);
 
     [[nodiscard]] const AvatarLook& look() const { return look_; }
     /// The top-left corner of the visible parts.

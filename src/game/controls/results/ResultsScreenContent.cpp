@@ -81,7 +81,7 @@ void ResultsScreenContent::showEloRatingDiffDisplayer()
 void ResultsScreenContent::closeShareCalloutAndGoToNextScreen()
 {
     Share::closeShareResultScreenCallout();
-    ScreenManager::goToNextScreen();
+    ScreenManager::moveFrom(*this, ScreenManager::Step::Forward);
 }
 
 } // namespace brivio

@@ -33,9 +33,10 @@ void TwoPlayersGameResults::initialize()
 {
     ResultsScreenContent::initialize();
     addChild(animation_);
-    okButton_ = addAnchored(
-        ControlFactory::getButton(getLS("STD_OK"), ButtonsTheme::BLUE_MEDIUM, [] { ScreenManager::goToNextScreen(); }),
-        {.bottom = dp(options_.okBottom), .horizontalCenter = 0});
+    okButton_ =
+        addAnchored(ControlFactory::getButton(getLS("STD_OK"), ButtonsTheme::BLUE_MEDIUM,
+                                              [this] { ScreenManager::moveFrom(*this, ScreenManager::Step::Forward); }),
+                    {.bottom = dp(options_.okBottom), .horizontalCenter = 0});
     okButton_->setVisible(false);
     if (options_.withTopBand) {
         addTopGroup();

@@ -283,18 +283,18 @@ void TwoPlayersTurnSummary::send(const QString& text)
 /// The friend is kept on the device at once, whatever the answer: a failure is only reported.
 void TwoPlayersTurnSummary::addAsFriend()
 {
-    LoadingDialog::showFor(*this);
+    auto wait = LoadingDialog::waitFor(*this);
     const Ref<Player> opponent = opponent_;
     Friends::befriend(
         opponent,
-        [opponent, hideButton = bind([this] { versus_->hideAddAsFriendButton(); })] {
-            LoadingDialog::hide();
+        [opponent, wait, hideButton = bind([this] { versus_->hideAddAsFriendButton(); })]() mutable {
+            wait.release();
             AlertBlue::show(getLSMarkup("FRIENDS_LIST_FRIEND_ADDED", opponent->name()),
                             {.title = getLS("FRIENDS_LIST_FRIEND_ADDED_TITLE")});
             hideButton();
             Analytics::addedFriend(opponent, SCREEN_NAME);
         },
-        AppError::getHandler());
+        AppError::getHandler({.settle = wait.releaser()}));
 }
 
 void TwoPlayersTurnSummary::closeShareCalloutAndGoToNextScreen()

@@ -69,8 +69,7 @@ DescriptorPtr StorePanelPopUp::getDescriptor(int index)
     const auto row = make<ProductDescriptor>();
     row->product = product;
     row->icon = ControlFactory::getSpacer({.width = 8});
-    // Our server's text.
-    row->label = vec::Markup::trusted(product->description);
+    row->label = vec::OwnMarkup::descriptionOf(*product);
     row->accessory = button;
     return row;
 }

@@ -29,13 +29,14 @@ const runtime::Logger logger{"TicketsWindow"};
 
 void askFriends()
 {
-    if (Social::hasFacebookSession()) {
-        LoadingDialog::hide();
-        TicketRequestManager::askForTicket();
-    } else {
-        LoadingDialog::show();
-        TicketRequestManager::reconnectWithFacebook(askFriends);
-    }
+    if (Social::hasFacebookSession())
+        return TicketRequestManager::askForTicket();
+    auto wait = LoadingDialog::wait();
+    const auto reconnected = [wait]() mutable {
+        wait.release();
+        askFriends();
+    };
+    TicketRequestManager::reconnectWithFacebook(reconnected, wait.releaser());
 }
 
 Ptr<ui::Button> wideButton(const QString& label, Callback onTriggered)

@@ -1,5 +1,6 @@
 #include "game/controls/tournament/HomeTournamentDescriptor.h"
 
+#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/tournament/CupRows.h"
 #include "game/data/GameData.h"
@@ -38,7 +39,7 @@ Ptr<ui::Button> HomeTournamentPlayBtn::generate(const Ref<TournamentStep>& nextS
 {
     const QString label = playLabel(nextStep);
     return ControlFactory::getButton(label, label.isEmpty() ? ButtonsTheme::HOME_PLAY : ButtonsTheme::GREEN_SMALL,
-                                     Tournaments::tryToEnterNextStep);
+                                     [] { Tournaments::tryToEnterNextStep(LoadingDialog::wait().releaser()); });
 }
 
 HomeTournamentDescriptor::HomeTournamentDescriptor()

@@ -15,9 +15,9 @@ namespace {
 
 constexpr double CONTROLS_GAP = 25;
 
-void credentialsEmailed(const QString& email, const Callback& onOk)
+void credentialsEmailed(const Callback& settle, const QString& email, const Callback& onOk)
 {
-    LoadingDialog::hide();
+    settle();
     AlertBlue::show(getLSMarkup("FORGOT_CREDENTIALS_SUCCESS", email),
                     {.title = getLS("FORGOT_CREDENTIALS_SUCCESS_TITLE"), .buttons = okButton(onOk)});
 }
@@ -44,10 +44,10 @@ std::optional<vec::Markup> ForgotCredentialsScreen::findProblem() const
 
 void ForgotCredentialsScreen::submit()
 {
-    const Callback goBack = bind([this] { ScreenManager::goBackFrom(*this); });
-    LoadingDialog::show();
-    UserService::emailCredentials(email(), std::bind_front(credentialsEmailed, email(), goBack),
-                                  AppError::getHandler());
+    const Callback goBack = bind([this] { ScreenManager::moveFrom(*this, ScreenManager::Step::Back); });
+    const auto settle = LoadingDialog::wait().releaser();
+    UserService::emailCredentials(email(), std::bind_front(credentialsEmailed, settle, email(), goBack),
+                                  AppError::getHandler({.settle = settle}));
 }
 
 } // namespace brivio

@@ -28,9 +28,9 @@ void completeLogin()
         flow->onLoginComplete();
 }
 
-void onLogin(const Ref<LoginResult>& result)
+void onLogin(const Callback& settle, const Ref<LoginResult>& result)
 {
-    LoadingDialog::hide();
+    settle();
     GameData::login(result->player, result->email, false);
     Achievements::unlocked(result->playerAchievements);
     completeLogin();
@@ -67,15 +67,16 @@ std::optional<vec::Markup> LoginScreen::findProblem() const
     if (password().isEmpty())
         return getLSMarkup("LOGIN_WARN_NO_PASSWORD");
     if (!PlayerPassword::isValidPassword(password()))
-        return vec::Markup::trusted(PlayerPassword::wrongPasswordMessage());
+        return vec::Markup::escape(PlayerPassword::wrongPasswordMessage());
     return {};
 }
 
 void LoginScreen::submit()
 {
     logger.info("Signing in as {0} ...", username());
-    LoadingDialog::show();
-    UserService::login(username(), password(), onLogin, AppError::getHandler());
+    const auto settle = LoadingDialog::wait().releaser();
+    UserService::login(username(), password(), std::bind_front(onLogin, settle),
+                       AppError::getHandler({.settle = settle}));
 }
 
 void LoginScreen::addAdminForm()

@@ -28,14 +28,16 @@ std::optional<vec::Markup> SetPasswordScreen::findProblem() const
     if (password().isEmpty())
         return getLSMarkup("REGISTER_WARN_NO_PASSWORD");
     if (!PlayerPassword::isValidPassword(password()))
-        return vec::Markup::trusted(PlayerPassword::wrongPasswordMessage());
+        return vec::Markup::escape(PlayerPassword::wrongPasswordMessage());
     return {};
 }
 
 void SetPasswordScreen::submit()
 {
-    LoadingDialog::show(); // Signing out hides it.
-    UserService::setPassword(password(), GameData::logout, AppError::getHandler());
+    // The wait goes on through the sign-out, into the sign-in flow.
+    auto wait = LoadingDialog::wait();
+    UserService::setPassword(
+        password(), [wait] { GameData::logout(wait.releaser()); }, AppError::getHandler({.settle = wait.releaser()}));
 }
 
 } // namespace brivio

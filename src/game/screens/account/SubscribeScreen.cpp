@@ -10,7 +10,7 @@
 #include "game/errors/AppError.h"
 #include "game/localization/getLS.h"
 #include "game/model/AccountRules.h"
-#include "game/screens/managers/LoginScreenManager.h"
+#include "game/screens/managers/ScreenManager.h"
 #include "game/service/UserService.h"
 
 namespace brivio {
@@ -26,28 +26,33 @@ SubscriptionTestGroup testGroup()
     return {.withEmail = true, .withPassword = true, .withBlankEmailConfirmation = true};
 }
 
-void userCreated(const QString& email, const Ref<Player>& player)
+void userCreated(LoadingDialog::Wait& wait, const QString& email, const Ref<Player>& player, const Callback& moveOn)
 {
     GameData::login(player, email, true);
-    LoadingDialog::hide();
-    if (ScreenManager::currentAs<LoginScreenManager>())
-        ScreenManager::goToNextScreen();
+    wait.release();
+    moveOn();
 }
 
-void subscribe(const Registration& form)
+void subscribe(LoadingDialog::Wait wait, const Registration& form, const Callback& moveOn)
 {
-    UserService::subscribe(form.username, form.password, form.email,
-                           std::bind_front(userCreated, form.email.value_or("")), AppError::getHandler());
+    UserService::subscribe(
+        form.username, form.password, form.email,
+        [wait, email = form.email.value_or(""), moveOn](const Ref<Player>& player) mutable {
+            userCreated(wait, email, player, moveOn);
+        },
+        AppError::getHandler({.settle = wait.releaser()}));
 }
 
-void checkUsernameAvailability(const Registration& form)
+/// `moveOn` leaves the subscription screen once the player is signed in.
+void checkUsernameAvailability(const Registration& form, const Callback& moveOn)
 {
-    const auto onSuggestionPickedUp = [form](const QString& username) {
-        checkUsernameAvailability({username, form.password, form.email});
+    const auto onSuggestionPickedUp = [form, moveOn](const QString& username) {
+        checkUsernameAvailability({username, form.password, form.email}, moveOn);
     };
-    LoadingDialog::show();
+    auto wait = LoadingDialog::wait();
     UserService::checkUsernameAvailability(
-        form.username, [form] { subscribe(form); }, UsernameSuggestPanel::getHandler(onSuggestionPickedUp));
+        form.username, [form, wait, moveOn] { subscribe(wait, form, moveOn); },
+        UsernameSuggestPanel::getHandler(onSuggestionPickedUp, wait.releaser()));
 }
 
 } // namespace
@@ -78,9 +83,9 @@ std::optional<vec::Markup> SubscribeScreen::findProblem() const
     if (password && password->isEmpty())
         return getLSMarkup("REGISTER_WARN_NO_PASSWORD");
     if (!Player::isValidUniqueUsername(username))
-        return vec::Markup::trusted(Player::getInvalidUsernameMessage(username));
+        return vec::Markup::escape(Player::getInvalidUsernameMessage(username));
     if (password && !PlayerPassword::isValidPassword(*password))
-        return vec::Markup::trusted(PlayerPassword::wrongPasswordMessage());
+        return vec::Markup::escape(PlayerPassword::wrongPasswordMessage());
     if (email && !email->isEmpty() && !isValidEmail(*email))
         return getLSMarkup("REGISTER_WARN_INVALID_EMAIL");
     return {};
@@ -92,7 +97,7 @@ void SubscribeScreen::submit()
     if (form.email && form.email->isEmpty() && group_.withBlankEmailConfirmation)
         confirmBlankEmail();
     else
-        checkUsernameAvailability(form);
+        checkUsernameAvailability(form, bind([this] { ScreenManager::moveFrom(*this, ScreenManager::Step::Forward); }));
 }
 
 Registration SubscribeScreen::registration() const
@@ -107,8 +112,11 @@ Registration SubscribeScreen::registration() const
 void SubscribeScreen::confirmBlankEmail()
 {
     // An alert's first button is red, and its last one green.
-    ui::ButtonDescriptors buttons{{getLS("STD_OK"), [form = registration()] { checkUsernameAvailability(form); }},
-                                  {getLS("STD_CANCEL")}};
+    ui::ButtonDescriptors buttons{
+        {getLS("STD_OK"), [form = registration(), moveOn = bind([this] {
+                                                      ScreenManager::moveFrom(*this, ScreenManager::Step::Forward);
+                                                  })] { checkUsernameAvailability(form, moveOn); }},
+        {getLS("STD_CANCEL")}};
     if (group_.withBlankEmailConfirmationOKGreen)
         std::ranges::reverse(buttons);
     AlertBlue::show(getLSMarkup("REGISTER_WARN_NO_EMAIL"),

@@ -18,7 +18,6 @@ namespace {
 
 void onUsernamePickedUp(const QString& username)
 {
-    LoadingDialog::hide();
     GameData::requirePlayer().uniqueUsername = username;
     Analytics::syncUsername();
     App::dispatchEventWith(AppEvent::USERNAME_PICKED_UP);
@@ -43,7 +42,7 @@ std::optional<vec::Markup> UsernameScreen::findProblem() const
     if (username().isEmpty())
         return getLSMarkup("REGISTER_WARN_NO_USERNAME");
     if (!Player::isValidUniqueUsername(username()))
-        return vec::Markup::trusted(Player::getInvalidUsernameMessage(username()));
+        return vec::Markup::escape(Player::getInvalidUsernameMessage(username()));
     return {};
 }
 
@@ -55,13 +54,15 @@ void UsernameScreen::explainToOldPlayer() const
 
 void UsernameScreen::pickUpUsername(const QString& name)
 {
-    const auto pickedUp = [name, moveOn = bind(ScreenManager::goToNextScreen)] {
+    const auto settle = LoadingDialog::wait().releaser();
+    const auto pickedUp = [name, settle,
+                           moveOn = bind([this] { ScreenManager::moveFrom(*this, ScreenManager::Step::Forward); })] {
+        settle();
         onUsernamePickedUp(name);
         moveOn();
     };
-    LoadingDialog::show();
     UserService::pickUpUsername(name, pickedUp,
-                                UsernameSuggestPanel::getHandler(bind(&UsernameScreen::pickUpUsername)));
+                                UsernameSuggestPanel::getHandler(bind(&UsernameScreen::pickUpUsername), settle));
 }
 
 } // namespace brivio

@@ -27,29 +27,31 @@ void incrementReferralsOfInvitingPlayers()
                                     + TicketRequestManager::getPlayersIdsOfSendingUsers());
 }
 
-void fbUserLoggedIn(const Ref<LoginResult>& result)
+void fbUserLoggedIn(const Callback& settle, const Ref<LoginResult>& result)
 {
     GameData::login(result->player, result->email, result->isNew);
-    LoadingDialog::hide();
+    settle();
     Achievements::unlocked(result->playerAchievements);
     if (auto* flow = ScreenManager::currentAs<LoginScreenManager>())
         flow->onLoginWithFacebook(result->player, result->isNew);
     TicketRequestManager::init(result->isNew ? incrementReferralsOfInvitingPlayers : Callback());
 }
 
-void onFacebookSessionOpened()
+void onFacebookSessionOpened(const Callback& connected)
 {
-    LoadingDialog::hide();
-    LoadingDialog::show();
-    UserService::loginWithFB(Social::fbID(), Social::fbToken(), Social::fbTokenExpiry(), fbUserLoggedIn,
-                             AppError::getHandler());
+    // One wait ends and the next begins, so that the pop-up loses the connection's text.
+    connected();
+    const auto settle = LoadingDialog::wait().releaser();
+    UserService::loginWithFB(Social::fbID(), Social::fbToken(), Social::fbTokenExpiry(),
+                             std::bind_front(fbUserLoggedIn, settle), AppError::getHandler({.settle = settle}));
 }
 
 void loginWithFacebook()
 {
-    LoadingDialog::show(getLS("WELCOME_CONNECTING_FB"));
+    const auto connected = LoadingDialog::wait(getLS("WELCOME_CONNECTING_FB")).releaser();
     Analytics::logGlobalEvent(AnalyticsEvent::CLICKED_FB_LOGIN_BTN);
-    Social::openFacebookSession(onFacebookSessionOpened, AppError::getHandler());
+    Social::openFacebookSession(std::bind_front(onFacebookSessionOpened, connected),
+                                AppError::getHandler({.settle = connected}));
 }
 
 } // namespace

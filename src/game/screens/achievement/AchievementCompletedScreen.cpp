@@ -35,10 +35,8 @@ void AchievementCompletedScreen::initialize()
 
 void AchievementCompletedScreen::leave() const
 {
-    if (leaveToPreviousScreen)
-        ScreenManager::goToPreviousScreen();
-    else
-        ScreenManager::goToNextScreen();
+    using enum ScreenManager::Step;
+    ScreenManager::moveFrom(*this, leaveToPreviousScreen ? Back : Forward);
 }
 
 } // namespace brivio

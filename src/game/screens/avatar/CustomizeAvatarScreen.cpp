@@ -66,11 +66,11 @@ void CustomizeAvatarScreen::initialize()
 
     // Only now does the record show what set-up has made of a missing hair or mouth.
     const Player& player = *GameData::player;
-    preview_->setFace(player.avatarFace);
-    preview_->setHair(player.avatarHair);
-    preview_->setMouth(player.avatarMouth);
-    preview_->setEyes(player.avatarEyes);
-    preview_->setAccessory(player.avatarAccessory);
+    preview_->setFace(player.avatar.face);
+    preview_->setHair(player.avatar.hair);
+    preview_->setMouth(player.avatar.mouth);
+    preview_->setEyes(player.avatar.eyes);
+    preview_->setAccessory(player.avatar.accessory);
 
     if (GameData::hasFreeAvatarCustomizationToken() && !Ads::ensureCanShowIncentiveInterstitial())
         Ads::fetchNextIncentiveInterstitial();
@@ -91,7 +91,7 @@ void CustomizeAvatarScreen::addContent()
 void CustomizeAvatarScreen::saveCustomAvatar()
 {
     if (GameData::requirePlayer().isPremium) {
-        LoadingDialog::showFor(*this);
+        loading_ = LoadingDialog::waitFor(*this);
         return sendAvatar();
     }
     if (GameData::hasFreeAvatarCustomizationToken())
@@ -101,7 +101,7 @@ void CustomizeAvatarScreen::saveCustomAvatar()
 
 void CustomizeAvatarScreen::onFreeAvatarSave()
 {
-    LoadingDialog::showFor(*this);
+    loading_ = LoadingDialog::waitFor(*this);
     waitsForVideo_ = true;
     timeout.stop();
     timeout = after(TIMEOUT_SAVE_INTERSTITIAL, &CustomizeAvatarScreen::onTimeout);
@@ -115,7 +115,7 @@ void CustomizeAvatarScreen::onInterstitialFetched()
     if (!std::exchange(waitsForVideo_, false))
         return;
     timeout.stop();
-    LoadingDialog::hide();
+    loading_.release();
     FreeAvatarPopup::show(bind(&CustomizeAvatarScreen::getShowIncentiveInterstitial));
 }
 
@@ -136,24 +136,23 @@ void CustomizeAvatarScreen::getShowIncentiveInterstitial()
 void CustomizeAvatarScreen::onIncentiveInterstitialWatched()
 {
     watchesVideo_ = false;
-    LoadingDialog::hide();
     useFreeAvatarToken();
-    LoadingDialog::showFor(*this);
+    loading_ = LoadingDialog::waitFor(*this);
     sendAvatar();
 }
 
 void CustomizeAvatarScreen::sendAvatar()
 {
     UserService::setCustomAvatar(editor_->getUpdatedPlayer(), bind(&CustomizeAvatarScreen::onAvatarSaved),
-                                 AppError::getHandler());
+                                 AppError::getHandler({.settle = loading_.releaser()}));
 }
 
 void CustomizeAvatarScreen::onAvatarSaved()
 {
     editor_->getUpdatedPlayer();
     Avatar::updateAllAvatars();
-    LoadingDialog::hide();
-    ScreenManager::goBackFrom(*this);
+    loading_.release();
+    ScreenManager::moveFrom(*this, ScreenManager::Step::Back);
 }
 
 void CustomizeAvatarScreen::backButtonTriggered()

@@ -2,6 +2,7 @@
 
 #include "game/Design.h"
 #include "game/controls/HeadedScreen.h"
+#include "game/controls/dialogs/LoadingDialog.h"
 #include "platform/display/Animator.h"
 
 namespace brivio {
@@ -41,6 +42,7 @@ private:
     bool waitsForVideo_ = false;
     /// From the video's start until the game hears that it has ended, which comes a moment after it closes.
     bool watchesVideo_ = false;
+    LoadingDialog::Wait loading_;
     static inline display::Animation timeout;
 };
 

@@ -104,7 +104,7 @@ void ChatScreen::displayMessages()
 void ChatScreen::loadNewMessages()
 {
     logger.info("Loading new messages...");
-    LoadingDialog::showFor(*this);
+    auto wait = LoadingDialog::waitFor(*this);
     // The messages are kept even when the player has left meanwhile; only the showing needs the screen.
     const auto show = bind([this] {
         displayMessages();
@@ -112,15 +112,15 @@ void ChatScreen::loadNewMessages()
     });
     ChatService::loadNewMessages(
         opponent, sentAtOf(Chat::getNewestMessage(opponent)),
-        [opponent = opponent, show](const RefList<ChatMessage>& messages) {
+        [opponent = opponent, show, wait](const RefList<ChatMessage>& messages) mutable {
             if (Chat::cacheMessages(messages, opponent)) {
                 logger.info("New messages found, displaying them.");
                 show();
             }
             logger.info("Messages updated.");
-            LoadingDialog::hide();
+            wait.release();
         },
-        AppError::getHandler());
+        AppError::getHandler({.settle = wait.releaser()}));
 }
 
 void ChatScreen::loadOldMessages()

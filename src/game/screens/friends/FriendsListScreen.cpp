@@ -131,20 +131,20 @@ void FriendsListScreen::addFriend()
     if (const OptionalText problem = findProblem(username))
         return warn(*problem);
     logger.info("Adding {0} as a friend", username);
-    LoadingDialog::showFor(*this);
+    auto wait = LoadingDialog::waitFor(*this);
     // The player may have left with the back key meanwhile: the friend is kept all the same.
     const auto showAdded = bind(&FriendsListScreen::friendAdded);
     FriendService::addFriendWithUsername(
         username,
-        [showAdded](const Ref<Player>& added) {
-            LoadingDialog::hide();
+        [showAdded, wait](const Ref<Player>& added) mutable {
+            wait.release();
             AlertBlue::show(getLSMarkup("FRIENDS_LIST_FRIEND_ADDED", added->name()),
                             {.title = getLS("FRIENDS_LIST_FRIEND_ADDED_TITLE"), .icon = make<Avatar>(added)});
             Analytics::addedFriend(added, "FriendList");
             Friends::addFriendOnLocal(added);
             showAdded(added);
         },
-        AppError::getHandler());
+        AppError::getHandler({.settle = wait.releaser()}));
 }
 
 void FriendsListScreen::friendAdded(const Ref<Player>& added)

@@ -84,24 +84,24 @@ void ChallengeStakeSelectScreen::onOk()
     }
     logger.info("Create a challenge : {0} coins on {1} ...", stake, theme);
     isCreating_ = true;
-    LoadingDialog::showFor(*this);
+    auto wait = LoadingDialog::waitFor(*this);
     const auto onScreen = bind([this] { isCreating_ = false; });
     ChallengeService::createChallenge(
         theme, stake,
-        [picker = themePicker, stake](const Ref<ChallengeGame>& challenge) {
+        [picker = themePicker, stake, wait](const Ref<ChallengeGame>& challenge) mutable {
             logger.info("Challenge created successfully : {0}", challenge);
             if (picker)
                 picker->generateNewThemesList();
             Challenges::cache(challenge);
             GameData::spendCoins(stake);
             logger.info("Moving to PlayScreen ...");
-            LoadingDialog::hide();
+            wait.release();
             if (auto* home = ScreenManager::currentAs<HomeScreenManager>())
                 home->goPlayChallenge(challenge);
         },
-        [onScreen](const Ref<BackendError>& error) {
+        [onScreen, wait](const Ref<BackendError>& error) {
             onScreen();
-            AppError::getHandler()(error);
+            AppError::getHandler({.settle = wait.releaser()})(error);
         });
 }
 

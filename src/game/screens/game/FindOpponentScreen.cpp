@@ -46,7 +46,6 @@ void showProblem(const char* key)
 void createGame(const QString& opponentId = {})
 {
     logger.info("Opponent picked up, moving to the ThemePickerScreen ...");
-    LoadingDialog::hide();
     if (auto* home = ScreenManager::currentAs<HomeScreenManager>())
         home->goThemePicker({.opponentId = opponentId});
 }
@@ -143,20 +142,20 @@ void FindOpponentScreen::findQuickGame()
         return createGame();
     logger.info("Asking for a random opponent...");
     App::dispatchEventWith(AppEvent::PREVENT_HOMESCREEN_POPUPS);
-    LoadingDialog::show();
+    auto wait = LoadingDialog::wait();
     HeadsUpService::getQuickGame(
-        [](const Ref<HeadsUpGame>& game) {
+        [wait](const Ref<HeadsUpGame>& game) mutable {
+            wait.release();
             if (!game) {
                 logger.info("No quick game available, creating new one...");
                 return createGame();
             }
             HeadsUps::cache(game);
             Friends::addToFriendIfFirstGame(game);
-            LoadingDialog::hide();
             if (auto* home = ScreenManager::currentAs<HomeScreenManager>())
                 home->goPlayHeadsUpGame(game);
         },
-        AppError::getHandler());
+        AppError::getHandler({.settle = wait.releaser()}));
 }
 
 void FindOpponentScreen::searchByUsername()
@@ -182,17 +181,16 @@ void FindOpponentScreen::searchByUsername()
 void FindOpponentScreen::searchOnServer(const QString& name)
 {
     logger.info("No game found client-side with a player whose username is {0}, searching server-side...", name);
-    LoadingDialog::showFor(*this);
+    auto wait = LoadingDialog::waitFor(*this);
     const QString typed = usernameInput_->text();
-    // The dialog goes with the answer even when the player has left the screen meanwhile.
     const auto found = bind([this, typed](const Ref<Player>& player) { foundPlayer(player, typed); });
     HeadsUpService::getOpponentByUsername(
         name,
-        [found](const Ref<Player>& player) {
-            LoadingDialog::hide();
+        [found, wait](const Ref<Player>& player) mutable {
+            wait.release();
             found(player);
         },
-        AppError::getHandler());
+        AppError::getHandler({.settle = wait.releaser()}));
 }
 
 void FindOpponentScreen::foundPlayer(const Ref<Player>& player, const QString& typed)
@@ -219,15 +217,15 @@ void FindOpponentScreen::findOpponentWithFacebook()
     }
     Analytics::currentOpponentSearchMethod = "Facebook friend";
     logger.info("open facebook session ...");
-    LoadingDialog::showFor(*this);
-    const auto showFriends = [] {
+    auto wait = LoadingDialog::waitFor(*this);
+    const auto showFriends = [wait]() mutable {
         TicketRequestManager::init({}, {}, true);
-        LoadingDialog::hide();
+        wait.release();
         if (auto* home = ScreenManager::currentAs<HomeScreenManager>())
             home->displayFacebookFriendScreen();
     };
-    Social::openFacebookSession([=] { Friends::updateFbFriends(showFriends, showFriends, AppError::getHandler()); },
-                                AppError::getHandler());
+    const auto failed = AppError::getHandler({.settle = wait.releaser()});
+    Social::openFacebookSession([=] { Friends::updateFbFriends(showFriends, showFriends, failed); }, failed);
 }
 
 void FindOpponentScreen::findSingleOpponent()

@@ -52,7 +52,7 @@ PlayScreen::PlayScreen(QString title)
     , currentTurnTime_(Config::getInt(Turn::MAX_TURN_TIME))
     , raceBar_(make<RCGBar>(0, Config::getInt(Turn::SCORE_TO_REACH), true))
 {
-    backButtonHandler = [] {};
+    refusesBack = true;
     // After the clocks, so that an opponent who arrived in time wins before the time-out is noticed.
     display::stage().addEventListener(display::Stage::ENTER_FRAME, this, &PlayScreen::onEnterFrame);
     App::addEventListener(AppEvent::LOGOUT, this, &PlayScreen::abandon);
@@ -311,7 +311,7 @@ void PlayScreen::gotoNextScreen()
         std::dynamic_pointer_cast<HeadsUpGame>(game) && game->getPlayerIndex(GameData::player) > 0;
     if (!staysInSeries)
         ChallengeService::updateChallengeList();
-    ScreenManager::goToNextScreen();
+    ScreenManager::moveFrom(*this, ScreenManager::Step::Forward);
 }
 
 bool PlayScreen::isTurnRunning() const

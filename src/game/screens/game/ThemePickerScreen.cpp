@@ -148,7 +148,7 @@ void ThemePickerScreen::buyTheme(const Ref<Theme>& theme)
 void ThemePickerScreen::confirmedBuying(const Ref<Theme>& theme)
 {
     logger.info("Buying theme {0}...", theme);
-    LoadingDialog::showFor(*this);
+    auto wait = LoadingDialog::waitFor(*this);
     const auto onScreen = bind([this, theme] {
         themePicker_->reset();
         themePicker_->generateNewThemesList();
@@ -156,16 +156,16 @@ void ThemePickerScreen::confirmedBuying(const Ref<Theme>& theme)
     });
     ShopService::buyTheme(
         theme,
-        [theme, onScreen] {
+        [theme, onScreen, wait]() mutable {
             logger.info("Theme bought.");
             const int price = Themes::getThemePriceForCurrentPlayer(theme);
             GameData::spendCoins(price);
-            LoadingDialog::hide();
+            wait.release();
             Themes::addPlayerTheme(theme);
             Analytics::boughtTheme(theme, price);
             onScreen();
         },
-        AppError::getHandler());
+        AppError::getHandler({.settle = wait.releaser()}));
 }
 
 void ThemePickerScreen::shakeThemes()

@@ -36,12 +36,12 @@ void HeadsUpThemePickerScreen::onThemeSelected(const Ref<Theme>& theme)
     // Until the tickets window or the backend has answered, a second tap on the row does nothing.
     if (isCreating_)
         return;
-    LoadingDialog::showFor(*this);
+    loading_ = LoadingDialog::waitFor(*this);
     ThemePickerScreen::onThemeSelected(theme);
     const int fee = HeadsUpGame().getFee();
     if (GameData::hasEnoughTickets(fee))
         return createGame(theme);
-    LoadingDialog::hide();
+    loading_.release();
     isCreating_ = true;
     TicketsWindow::show(fee, bind([this, theme] { createGame(theme); }), bind([this] {
                             isCreating_ = false;
@@ -53,19 +53,19 @@ void HeadsUpThemePickerScreen::onThemeSelected(const Ref<Theme>& theme)
 void HeadsUpThemePickerScreen::createGame(const Ref<Theme>& theme)
 {
     isCreating_ = true;
-    LoadingDialog::showFor(*this);
+    loading_ = LoadingDialog::waitFor(*this);
     headsUpLogger.info("Creating a new Game for theme {0} ...", theme);
     const auto onScreen = bind(&HeadsUpThemePickerScreen::gameCreated);
-    const auto succeeded = [onScreen](const Ref<HeadsUpGame>& game) {
+    const auto succeeded = [onScreen, wait = loading_](const Ref<HeadsUpGame>& game) mutable {
         headsUpLogger.info("Game created successfully : {0}", game);
         HeadsUps::cache(game);
         Friends::addToFriendIfFirstGame(game);
         onScreen(game);
-        LoadingDialog::hide();
+        wait.release();
     };
-    const FailureCallback failed = [](const Ref<BackendError>& error) {
+    const FailureCallback failed = [settle = loading_.releaser()](const Ref<BackendError>& error) {
         headsUpLogger.warn("Game creation failed : {0}", error);
-        AppError::getHandler({.switchToScreenManager = make<HomeScreenManager>()})(error);
+        AppError::getHandler({.switchToScreenManager = make<HomeScreenManager>(), .settle = settle})(error);
     };
     if (!opponentFbId.isEmpty())
         HeadsUpService::createGameWithFBPlayer(opponentFbId, theme, succeeded, failed);
@@ -96,9 +96,9 @@ void ChallengeThemePickerScreen::onThemeSelected(const Ref<Theme>& theme)
         return;
     ThemePickerScreen::onThemeSelected(theme);
     challengeLogger.info("Moving on to StakeSelectScreen in {0}s ...", THEME_SELECTED_DELAY);
-    LoadingDialog::showFor(*this);
+    loading_ = LoadingDialog::waitFor(*this);
     pendingMove_ = after(THEME_SELECTED_DELAY, [this, theme] {
-        LoadingDialog::hide();
+        loading_.release();
         ScreenManager::flow<HomeScreenManager>().onStakeSelect({.theme = theme, .themePicker = themePicker()});
     });
 }

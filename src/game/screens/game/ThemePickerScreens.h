@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/screens/ScreenInputs.h"
 #include "game/screens/game/ThemePickerScreen.h"
 
@@ -20,6 +21,7 @@ private:
     Ptr<TicketsAssetDisplayer> tickets_;
     /// A pick waits here for the tickets window or the backend; a second one is not taken meanwhile.
     bool isCreating_ = false;
+    LoadingDialog::Wait loading_;
 };
 
 /// Leads on to the choice of the challenge's stake.
@@ -31,6 +33,7 @@ private:
     void onThemeSelected(const Ref<Theme>& theme) override;
 
     display::Animation pendingMove_;
+    LoadingDialog::Wait loading_;
 };
 
 } // namespace brivio

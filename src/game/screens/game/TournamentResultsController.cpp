@@ -1,6 +1,7 @@
 #include "game/screens/game/TournamentResultsController.h"
 
 #include "game/ads/Ads.h"
+#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
 #include "game/data/PlayerEloRating.h"
@@ -132,7 +133,7 @@ void TournamentResultsController::tryToEnterNextStep()
 {
     adIsBeingDisplayed_ = false;
     logger.info("Trying to enter next tournament step ...");
-    Tournaments::tryToEnterNextStep();
+    Tournaments::tryToEnterNextStep(LoadingDialog::wait().releaser());
 }
 
 } // namespace brivio

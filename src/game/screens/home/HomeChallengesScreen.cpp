@@ -192,7 +192,7 @@ void HomeChallengesScreen::askToPickUp(const Ref<ChallengeGame>& challenge)
 
 void HomeChallengesScreen::pickUp(const Ref<ChallengeGame>& challenge)
 {
-    LoadingDialog::showFor(*this);
+    loading_ = LoadingDialog::waitFor(*this);
     App::dispatchEventWith(AppEvent::PREVENT_HOMESCREEN_POPUPS);
     ChallengeService::pickUpChallenge(challenge, bind(&HomeChallengesScreen::pickedUp),
                                       bind(&HomeChallengesScreen::pickUpFailed));
@@ -200,7 +200,7 @@ void HomeChallengesScreen::pickUp(const Ref<ChallengeGame>& challenge)
 
 void HomeChallengesScreen::pickedUp(const Ref<ChallengeGame>& challenge)
 {
-    LoadingDialog::hide();
+    loading_.release();
     Challenges::removeFromCache(challenge);
     Challenges::cache(challenge);
     GameData::spendCoins(challenge->stake);
@@ -211,7 +211,7 @@ void HomeChallengesScreen::pickedUp(const Ref<ChallengeGame>& challenge)
 
 void HomeChallengesScreen::pickUpFailed(const Ref<BackendError>& error)
 {
-    LoadingDialog::hide();
+    loading_.release();
     if (error->code != BackendError::CHALLENGE_NOT_READY)
         return;
     AlertBlue::show(getLSMarkup("HOME_CHALLENGES_ALREADY_PICKED_UP"), {.title = getLS("STD_OUPS")});

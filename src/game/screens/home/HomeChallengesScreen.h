@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/home/ChallengeRows.h"
 #include "platform/ui/ScrollContainer.h"
 
@@ -47,6 +48,7 @@ private:
     Heading create_;
     Heading waiting_;
     Ptr<PullToRefresh> pullToRefresh_;
+    LoadingDialog::Wait loading_;
 };
 
 } // namespace brivio

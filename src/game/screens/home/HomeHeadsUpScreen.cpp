@@ -2,7 +2,6 @@
 
 #include "game/controls/PullToRefresh.h"
 #include "game/controls/dialogs/AlertCustom.h"
-#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/logo/Mascot.h"
 #include "game/controls/player/Avatar.h"
 #include "game/data/GameData.h"
@@ -170,7 +169,6 @@ void HomeHeadsUpScreen::askToGiveUp(const Ref<HeadsUpGame>& game)
         HeadsUpService::giveUpGame(game);
         update();
     };
-    LoadingDialog::hide();
     AlertBlue::show(getLSMarkup("HOME_HEADSUP_CONFIRM_GIVEUP", game->getOpponent(GameData::player)->name()),
                     {.title = getLS("HOME_HEADSUP_CONFIRM_GIVEUP_TITLE"),
                      .buttons = {{getLS("HOME_HEADSUP_CONFIRM_GIVEUP_BTN"), giveUp}, {getLS("STD_CANCEL")}}});

@@ -191,7 +191,7 @@ void HomeScreen::initData()
     VersionChecker::checkVersion();
     waitForFetchComplete_ = !GameData::isFetchedForPlayer();
     if (waitForFetchComplete_)
-        LoadingDialog::showFor(*this, getLS("STD_LOADING"));
+        loading_ = LoadingDialog::waitFor(*this, getLS("STD_LOADING"));
     tabs_->loadAll(lastScreen_, bind(&HomeScreen::onDataFetched));
 }
 
@@ -200,7 +200,7 @@ void HomeScreen::onDataFetched()
     GameData::fetchedPlayerData();
     if (!waitForFetchComplete_)
         return;
-    LoadingDialog::hide();
+    loading_.release();
     showBannerAndPopUps();
     Ads::tryToServeOguryAd();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/controls/HeadedScreen.h"
+#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/screens/home/HomeScreenAppDeactivation.h"
 #include "game/screens/home/HomeTabs.h"
 
@@ -58,6 +59,7 @@ private:
     Ptr<HomeMenu> menuGroup_;
     Ptr<HomePager> screensGroup_;
     HomeTab lastScreen_ = HomeTab::HeadsUps;
+    LoadingDialog::Wait loading_;
     Ref<Player> lastPlayer_;
     /// Owns what must not happen once the screen has been left.
     runtime::Owner display_;

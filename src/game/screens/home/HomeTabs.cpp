@@ -67,13 +67,13 @@ void HomeTabs::loadAll(HomeTab first, const Callback& onComplete)
 
 void HomeTabs::reloadAll()
 {
-    const Callback tournament = [this] { updateTournament(LoadingDialog::hide); };
+    const auto wait = LoadingDialog::wait();
+    const Callback tournament = [this, wait] { updateTournament(wait.releaser()); };
     const Callback toFace = [=, this] { updateChallengesToFace(tournament); };
     const Callback playerChallenges = [=, this] { updatePlayerChallenges(toFace); };
     const Callback headsUps = [=, this] { updateHeadsUp(playerChallenges); };
-    LoadingDialog::show();
     // The update tells of no failure: the dialog goes when it stalls, and the chain goes on if it succeeds later.
-    updateApp([headsUps] { VersionChecker::checkVersion(headsUps); }, [] { LoadingDialog::hide(); });
+    updateApp([headsUps] { VersionChecker::checkVersion(headsUps); }, wait.releaser());
 }
 
 void HomeTabs::updateHeadsUp(const Callback& onComplete, bool inForeground)

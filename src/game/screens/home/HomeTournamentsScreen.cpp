@@ -1,6 +1,7 @@
 #include "game/screens/home/HomeTournamentsScreen.h"
 
 #include "game/controls/PullToRefresh.h"
+#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/player/Avatar.h"
 #include "game/controls/tournament/HomeTournamentDescriptor.h"
@@ -22,8 +23,9 @@ constexpr double revealMargin = 15;
 
 ui::ControlPtr makeStartButton(bool)
 {
-    const auto button = ControlFactory::getButton(getLS("HOME_TOURNAMENT_START_BTN"), ButtonsTheme::GREEN_BIG,
-                                                  Tournaments::tryToEnterNextStep);
+    const auto button = ControlFactory::getButton(getLS("HOME_TOURNAMENT_START_BTN"), ButtonsTheme::GREEN_BIG, [] {
+        Tournaments::tryToEnterNextStep(LoadingDialog::wait().releaser());
+    });
     return ControlFactory::getVGroup({button, ControlFactory::getSpacer({.height = 8})}, {}, Clip::Off);
 }
 

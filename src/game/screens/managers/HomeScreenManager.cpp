@@ -20,13 +20,16 @@ const runtime::Logger logger{HomeScreenManager::CLASS_NAME};
 void openWithFacebookSession(const char* logLine, void (*openPopUp)(Callback))
 {
     if (Social::hasFacebookSession()) {
-        LoadingDialog::hide();
         logger.info(logLine);
         return openPopUp({});
     }
-    LoadingDialog::show();
+    auto wait = LoadingDialog::wait();
     logger.info("Suggesting to open Facebook session to {0}", GameData::player);
-    TicketRequestManager::reconnectWithFacebook([=] { openWithFacebookSession(logLine, openPopUp); });
+    const auto reconnected = [=]() mutable {
+        wait.release();
+        openWithFacebookSession(logLine, openPopUp);
+    };
+    TicketRequestManager::reconnectWithFacebook(reconnected, wait.releaser());
 }
 
 } // namespace
@@ -137,7 +140,7 @@ void HomeScreenManager::onDisconnect()
     const Player& player = GameData::requirePlayer();
     logger.info("Disconnecting user {0} ...", player);
     if (player.isFacebookPlayer() || player.hasPassword)
-        return GameData::logout();
+        return GameData::logout(LoadingDialog::wait().releaser());
     pushScreen(Screens::SET_PASSWORD_SCREEN,
                "The current user is a classic user and doesn't have it's password set. Sending him to the password "
                "screen first ...");

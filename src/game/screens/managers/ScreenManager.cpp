@@ -43,6 +43,16 @@ void holdScreenInSight(const ui::ControlPtr& inSight)
     switching().held = inSight;
 }
 
+/// The control is that screen, or lies within it.
+bool isWithin(const display::Object& control, const display::Object* screen)
+{
+    for (const display::Object* object = &control; screen && object; object = object->parent()) {
+        if (object == screen)
+            return true;
+    }
+    return false;
+}
+
 bool isHeld(const ui::Control& screen)
 {
     return switching().held.lock().get() == &screen;
@@ -111,35 +121,41 @@ void ScreenManager::dispose()
 
 void ScreenManager::goToNextScreen()
 {
-    running().moveBy(1);
+    moveBy(1);
 }
 
 void ScreenManager::goToPreviousScreen()
 {
-    ScreenManager& manager = running();
-    const Entry left = manager.getScreenAt(manager.currentScreenIndex_);
-    manager.moveBy(-1);
-    if (manager.getScreenAt(manager.currentScreenIndex_) != left)
-        manager.removeScreen(left);
+    const Entry left = getScreenAt(currentScreenIndex_);
+    moveBy(-1);
+    if (getScreenAt(currentScreenIndex_) != left)
+        removeScreen(left);
 }
 
-void ScreenManager::goBackFrom(const ui::Control& screen)
+void ScreenManager::moveFrom(const display::Object& screen, Step step)
 {
-    if (!canGoBackFrom(screen))
-        return logger.info("No way back from {0} : the back press is ignored.", Screens::navigator->activeScreenID());
-    goToPreviousScreen();
+    if (!standsOn(screen, step)) {
+        return logger.info("No way {0} from {1} : the move is ignored.", step == Step::Back ? "back" : "forward",
+                           Screens::navigator->activeScreenID());
+    }
+    step == Step::Back ? running().goToPreviousScreen() : running().goToNextScreen();
 }
 
-bool ScreenManager::canGoBackFrom(const ui::Control& screen)
+bool ScreenManager::standsOn(const display::Object& screen, Step step)
 {
     const ui::Navigator& navigator = *Screens::navigator;
     const ScreenManager* manager = current().get();
     const Entry shown = manager ? manager->getScreenAt(manager->currentScreenIndex_) : nullptr;
-    if (!shown || !shown->hasPreviousScreen || manager->currentScreenIndex_ == 0)
+    if (!shown || !isWithin(screen, navigator.activeScreen().get()))
         return false;
     // Until its coins are seen to, the screen moved to is not shown yet: the one before stays in sight.
     const QString& id = navigator.activeScreenID();
-    return navigator.activeScreen().get() == &screen && (id == shown->id || id == shown->id + Screens::CAN_LOOP);
+    if (id != shown->id && id != shown->id + Screens::CAN_LOOP)
+        return false;
+    // An achievement or advert screen may be left either way, as the flow that spliced it in goes.
+    const bool isSpliced =
+        shown->id == Screens::ACHIEVEMENT_COMPLETED_SCREEN || shown->id == Screens::ADS_INTERSTITIAL_SCREEN;
+    return step == Step::Forward || (manager->currentScreenIndex_ > 0 && (shown->hasPreviousScreen || isSpliced));
 }
 
 void ScreenManager::displayAchievementsOnCurrentScreen(bool keepAds)

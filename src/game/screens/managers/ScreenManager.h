@@ -36,13 +36,14 @@ public:
         switchTo(std::make_shared<Flow>(std::forward<Args>(args)...));
     }
 
-    static void goToNextScreen();
-    /// A move of the flow: going back from its first screen is an error.
-    static void goToPreviousScreen();
-    /// Where every back button and the back key lead: back from that screen when it is the one the current flow shows
-    /// and offers a way back from, and nowhere otherwise. A screen whose flow has moved on, or which is sliding away,
-    /// is no longer where the player stands.
-    static void goBackFrom(const ui::Control& screen);
+    enum class Step { Back = -1, Forward = 1 };
+
+    /// Every move that a screen asks for, its back button and back key among them: from `screen` (or the screen that
+    /// holds that control) when the player stands on it, and nowhere otherwise. The player stands on the screen that
+    /// the current flow shows and that is in sight; one whose flow has moved on, which is sliding away, or which stays
+    /// in sight while the next waits for its coins, is not, so a second tap or a late timer moves nothing. Going back
+    /// also needs a screen that offers a way back.
+    static void moveFrom(const display::Object& screen, Step step);
     /// Shows the pending achievements, if any, and then the current screen anew.
     static void displayAchievementsOnCurrentScreen(bool keepAds = false);
 
@@ -67,6 +68,11 @@ protected:
         makeNextManager_ = [] { return std::make_shared<Flow>(); };
     }
 
+    /// The flow's own moves, for its operations.
+    void goToNextScreen();
+    /// Going back from the first screen is an error.
+    void goToPreviousScreen();
+
     void addScreen(ScreenDescriptor descriptor);
     /// Appends a screen with a back button and moves to it.
     void pushScreen(const char* id, const QString& logLine, ScreenDescriptor::Data data = {});
@@ -82,7 +88,7 @@ private:
 
     [[nodiscard]] static ScreenManager& running();
     [[nodiscard]] static QString currentScreenId();
-    [[nodiscard]] static bool canGoBackFrom(const ui::Control& screen);
+    [[nodiscard]] static bool standsOn(const display::Object& screen, Step step);
     static void deferSwitch(std::shared_ptr<ScreenManager> manager);
 
     [[nodiscard]] Entry getScreenAt(int index) const;

@@ -164,13 +164,12 @@ void ProfileScreen::openRoamlyProfile()
 
 void ProfileScreen::addAsFriend()
 {
-    LoadingDialog::showFor(*this);
-    // The dialog goes with the answer even when the player has left the profile meanwhile.
-    const auto added = [shown = bind(&ProfileScreen::onAddedAsFriend)] {
-        LoadingDialog::hide();
+    auto wait = LoadingDialog::waitFor(*this);
+    const auto added = [wait, shown = bind(&ProfileScreen::onAddedAsFriend)]() mutable {
+        wait.release();
         shown();
     };
-    Friends::befriend(player, added, AppError::getHandler());
+    Friends::befriend(player, added, AppError::getHandler({.settle = wait.releaser()}));
 }
 
 void ProfileScreen::onAddedAsFriend()
@@ -247,13 +246,16 @@ std::function<void()> ProfileScreen::getPlayChallengeHandler(const Ref<Challenge
 
 void ProfileScreen::pickUp(const Ref<ChallengeGame>& challenge)
 {
-    LoadingDialog::showFor(*this);
-    ChallengeService::pickUpChallenge(challenge, &ProfileScreen::challengePickedUp, AppError::getHandler());
+    auto wait = LoadingDialog::waitFor(*this);
+    const auto pickedUp = [wait](const Ref<ChallengeGame>& picked) mutable {
+        wait.release();
+        challengePickedUp(picked);
+    };
+    ChallengeService::pickUpChallenge(challenge, pickedUp, AppError::getHandler({.settle = wait.releaser()}));
 }
 
 void ProfileScreen::challengePickedUp(const Ref<ChallengeGame>& pickedUp)
 {
-    LoadingDialog::hide();
     Challenges::removeFromCache(pickedUp);
     Challenges::cache(pickedUp);
     GameData::spendCoins(pickedUp->stake);

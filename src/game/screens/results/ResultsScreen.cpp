@@ -7,7 +7,7 @@ namespace brivio {
 
 ResultsScreen::ResultsScreen()
 {
-    backButtonHandler = [] {};
+    refusesBack = true;
 }
 
 void ResultsScreen::initialize()

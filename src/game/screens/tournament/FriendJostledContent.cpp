@@ -19,12 +19,13 @@ void FriendJostledContent::initialize()
 {
     setClipContent(false);
     addChild(mc_);
-    bottomGroup_ =
-        addAnchored(ControlFactory::getHGroup(
-                        {Share::getShareFriendJostledButton(friend_, kind_),
-                         ControlFactory::getButton({}, ButtonsTheme::FORWARD, &ScreenManager::goToNextScreen)},
-                        {.gap = dp(GAP), .horizontalAlign = Align::Center, .verticalAlign = Align::Middle}, Clip::Off),
-                    {.bottom = dp(PADDING), .horizontalCenter = 0});
+    bottomGroup_ = addAnchored(
+        ControlFactory::getHGroup(
+            {Share::getShareFriendJostledButton(friend_, kind_),
+             ControlFactory::getButton({}, ButtonsTheme::FORWARD,
+                                       [this] { ScreenManager::moveFrom(*this, ScreenManager::Step::Forward); })},
+            {.gap = dp(GAP), .horizontalAlign = Align::Center, .verticalAlign = Align::Middle}, Clip::Off),
+        {.bottom = dp(PADDING), .horizontalCenter = 0});
     bottomGroup_->setVisible(false);
     after(Screens::transitionDuration(), [this] { mc_->jostle([this] { bottomGroup_->setVisible(true); }); });
 }

@@ -22,12 +22,13 @@ void TournamentMedalWon::initialize()
     ResultsScreenContent::initialize();
     const QSizeF stage = display::stage().size();
     mc_ = add<MedalResultsMC>(stage.width(), stage.height(), medalIndex_, medals_);
-    bottomGroup_ =
-        addAnchored(ControlFactory::getHGroup(
-                        {Share::getShareMedalButton(medalIndex_),
-                         ControlFactory::getButton({}, ButtonsTheme::FORWARD, &ScreenManager::goToNextScreen)},
-                        {.gap = dp(GAP), .horizontalAlign = Align::Center, .verticalAlign = Align::Middle}, Clip::Off),
-                    {.bottom = dp(PADDING), .horizontalCenter = 0});
+    bottomGroup_ = addAnchored(
+        ControlFactory::getHGroup(
+            {Share::getShareMedalButton(medalIndex_),
+             ControlFactory::getButton({}, ButtonsTheme::FORWARD,
+                                       [this] { ScreenManager::moveFrom(*this, ScreenManager::Step::Forward); })},
+            {.gap = dp(GAP), .horizontalAlign = Align::Center, .verticalAlign = Align::Middle}, Clip::Off),
+        {.bottom = dp(PADDING), .horizontalCenter = 0});
     bottomGroup_->setVisible(false);
     after(Screens::transitionDuration(), [this] { mc_->play([this] { bottomGroup_->setVisible(true); }); });
 }

@@ -122,7 +122,7 @@ void TournamentResultsScreenContent::reportSaveRefusal() const
 {
     // The week closed before the round was saved: the player is told, and may still go on.
     if (const Ref<BackendError>& refusal = controller->saveError())
-        AppError::getHandler({.autoHideLoadingPopup = false})(refusal);
+        AppError::getHandler()(refusal);
 }
 
 } // namespace brivio

@@ -21,10 +21,10 @@ namespace {
 const runtime::Logger logger{"TournamentWeekResultsScreen"};
 
 /// Without the week's results the screen has nothing to show: the alert leads home.
-FailureCallback failureHandler()
+FailureCallback failureHandler(Callback settle)
 {
-    return [](const Ref<BackendError>& error) {
-        AppError::getHandler({.switchToScreenManager = std::make_shared<HomeScreenManager>()})(error);
+    return [settle](const Ref<BackendError>& error) {
+        AppError::getHandler({.switchToScreenManager = std::make_shared<HomeScreenManager>(), .settle = settle})(error);
     };
 }
 
@@ -49,16 +49,18 @@ std::vector<RefList<Player>> TournamentWeekResultsScreen::championsOf(const Tour
 void TournamentWeekResultsScreen::initialize()
 {
     manager_ = &ScreenManager::flow<TournamentWeekResultsScreenManager>();
-    LoadingDialog::showFor(*this, getLS("TOURNAMENT_WEEK_RESULTS_LOADING"));
+    loading_ = LoadingDialog::waitFor(*this, getLS("TOURNAMENT_WEEK_RESULTS_LOADING"));
     TournamentService::finishedWeek(Tournaments::currentPlayerWeek()->weekStartDate,
-                                    bind(&TournamentWeekResultsScreen::onWeekFinished), failureHandler());
+                                    bind(&TournamentWeekResultsScreen::onWeekFinished),
+                                    failureHandler(loading_.releaser()));
 }
 
 void TournamentWeekResultsScreen::onWeekFinished(const Ref<PlayerTournamentWeek>& playerWeek)
 {
     week_ = Tournaments::currentWeek();
     playerWeek_ = playerWeek ? playerWeek : make<PlayerTournamentWeek>();
-    TournamentService::getCurrentWeek(bind(&TournamentWeekResultsScreen::onNewWeek), failureHandler());
+    TournamentService::getCurrentWeek(bind(&TournamentWeekResultsScreen::onNewWeek),
+                                      failureHandler(loading_.releaser()));
 }
 
 void TournamentWeekResultsScreen::onNewWeek(const Ref<TournamentWeek>& newWeek)
@@ -66,7 +68,7 @@ void TournamentWeekResultsScreen::onNewWeek(const Ref<TournamentWeek>& newWeek)
     Tournaments::newWeekStarted(newWeek);
     add<TournamentWeekResults>(week_, championsOf(*week_, *playerWeek_), bind(&TournamentWeekResultsScreen::onContinue))
         ->setSize(display::stage().size());
-    LoadingDialog::hide();
+    loading_.release();
     Tournaments::updateTournament([] { logger.info("New tournament week loaded."); }, AppError::getHandler(), true);
 }
 

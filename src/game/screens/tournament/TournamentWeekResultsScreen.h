@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/model/Types.h"
 #include "platform/ui/Screen.h"
 
@@ -24,6 +25,7 @@ private:
     TournamentWeekResultsScreenManager* manager_ = nullptr;
     Ref<TournamentWeek> week_;
     Ref<PlayerTournamentWeek> playerWeek_;
+    LoadingDialog::Wait loading_;
 };
 
 } // namespace brivio

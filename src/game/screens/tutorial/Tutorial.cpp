@@ -131,7 +131,7 @@ void Tutorial::prepareAnonymousPlayer()
     Tickets::updatePlayer();
 }
 
-void Tutorial::end()
+void Tutorial::end(const ui::Control& from)
 {
     // An app update may have replaced the player's record during the run: what shows is the current one.
     const Ref<Player> current = GameData::player && GameData::player->equivalent(player) ? GameData::player : player;
@@ -149,7 +149,7 @@ void Tutorial::end()
     }
     player = nullptr;
     Analytics::finishedTutorial();
-    ScreenManager::goToNextScreen();
+    ScreenManager::moveFrom(from, ScreenManager::Step::Forward);
 }
 
 void Tutorial::earnCoins(int amount)

@@ -28,8 +28,8 @@ public:
     static inline bool anonymousTutorialFinished = false;
 
     static void start();
-    /// Undoes what the run changed on the player, and leaves the flow.
-    static void end();
+    /// Undoes what the run changed on the player, and leaves the flow from that screen.
+    static void end(const ui::Control& from);
 
     // The run's own money: no event, no backend, no floor.
     static void earnCoins(int amount);

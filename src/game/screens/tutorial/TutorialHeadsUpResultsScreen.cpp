@@ -45,7 +45,7 @@ void TutorialHeadsUpResultsContent::initialize()
     hint_ = addAnchored(
         ControlFactory::getTutorialHint(
             getLSMarkup("TUTO_HEADSUP_RESULT_HINT", Config::getInt(COINS_FOR_WINNER), Config::getInt(COINS_FOR_LOSER)),
-            {}, {{getLS("STD_OK"), [] { ScreenManager::goToNextScreen(); }}}),
+            {}, {{getLS("STD_OK"), [this] { ScreenManager::moveFrom(*this, ScreenManager::Step::Forward); }}}),
         {.bottom = dp(BOTTOM_MARGIN), .horizontalCenter = 0});
     hint_->setClosesOnButton(false);
     hint_->setVisible(false);
@@ -88,8 +88,8 @@ void TutorialHeadsUpTurnSummaryContent::initialize()
     raceBar_ = make<RCGBar>(0, Config::getInt(Turn::SCORE_TO_REACH), false, Config::getNumber(REPLAY_SPEED));
     for (const Ref<Turn>& turn : game()->turns)
         raceBar_->addTurn(turn);
-    const auto ok =
-        ControlFactory::getButton(getLS("STD_OK"), ButtonsTheme::BLUE_MEDIUM, [] { ScreenManager::goToNextScreen(); });
+    const auto ok = ControlFactory::getButton(getLS("STD_OK"), ButtonsTheme::BLUE_MEDIUM,
+                                              [this] { ScreenManager::moveFrom(*this, ScreenManager::Step::Forward); });
     const auto barGroup = make<ui::Group>(
         ui::VerticalLayout{.padding = dp({0, PADDING}), .verticalAlign = Align::Middle}, ui::Objects{raceBar_});
     barGroup->setClipContent(false);

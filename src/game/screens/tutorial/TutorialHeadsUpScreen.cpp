@@ -52,7 +52,7 @@ TutorialHeadsUpScreen::TutorialHeadsUpScreen()
     , delayAfterAnswer_(Config::getNumber(Turn::DELAY_AFTER_ANSWER))
     , rcgBar_(make<RCGBar>(0, Config::getInt(Turn::SCORE_TO_REACH), true))
 {
-    backButtonHandler = [] {};
+    refusesBack = true;
     game_ = Tutorial::getFakeHeadsUp();
     manager_->setGame(game_);
     opponent_ = game_->getOpponent(GameData::player);
@@ -336,7 +336,7 @@ void TutorialHeadsUpScreen::won()
         if (ui::PopUps::isPopUp(endPopUp_))
             ui::PopUps::dismiss(endPopUp_);
         endPopUp_ = nullptr;
-        ScreenManager::goToNextScreen();
+        ScreenManager::moveFrom(*this, ScreenManager::Step::Forward);
     });
 }
 

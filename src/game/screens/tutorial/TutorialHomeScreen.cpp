@@ -221,9 +221,9 @@ void TutorialHomeScreen::showHint6()
     HighlightDescriptor avatar({playerDesc_->avatar()}, 15, 20, 25, 25, 25, 25);
     Tutorial::highlight(avatar);
     popUpHint(ControlFactory::getTutorialHint(getLSMarkup("TUTO_HOME_HINT_6"), getLS("TUTO_HOME_HINT_6_TITLE"),
-                                              {{getLS("TUTO_HOME_HINT_6_BTN"), [] {
+                                              {{getLS("TUTO_HOME_HINT_6_BTN"), [this] {
                                                     Tutorial::removeHighlights();
-                                                    Tutorial::end();
+                                                    Tutorial::end(*this);
                                                 }}}));
 }
 

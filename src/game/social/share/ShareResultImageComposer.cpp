@@ -65,12 +65,12 @@ void setAvatar(vec::Container& avatar, const Ref<Player>& player, bool withBackg
 {
     const Player none;
     const Player& shown = player ? *player : none;
-    showFrame(avatar, "accessories", shown.avatarAccessory);
-    showFrame(avatar, "bgHairs", shown.avatarHair);
-    showFrame(avatar, "eyes", shown.avatarEyes);
-    showFrame(avatar, "faces", shown.avatarFace);
-    showFrame(avatar, "hairs", shown.avatarHair);
-    showFrame(avatar, "mouths", shown.avatarMouth);
+    showFrame(avatar, "accessories", shown.avatar.accessory);
+    showFrame(avatar, "bgHairs", shown.avatar.hair);
+    showFrame(avatar, "eyes", shown.avatar.eyes);
+    showFrame(avatar, "faces", shown.avatar.face);
+    showFrame(avatar, "hairs", shown.avatar.hair);
+    showFrame(avatar, "mouths", shown.avatar.mouth);
     avatar.part("rcgBG").visible = withBackground;
     if (translucent)
         makeTranslucent(avatar);

@@ -173,10 +173,11 @@ void TicketRequestManager::sendTicket(Callback onComplete)
     sendTicketHelper.sendTicket(std::move(onComplete));
 }
 
-void TicketRequestManager::reconnectWithFacebook(Callback onComplete)
+void TicketRequestManager::reconnectWithFacebook(Callback onComplete, Callback settle)
 {
-    Social::openFacebookSession([onComplete] { init(onComplete, AppError::getHandler(), true); },
-                                AppError::getHandler());
+    Social::openFacebookSession(
+        [onComplete, settle] { init(onComplete, AppError::getHandler({.settle = settle}), true); },
+        AppError::getHandler({.settle = settle}));
 }
 
 } // namespace brivio

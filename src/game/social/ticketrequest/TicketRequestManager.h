@@ -41,7 +41,8 @@ public:
     static void askForTicket(Callback onComplete = {});
     static void sendTicket(Callback onComplete = {});
     /// Opens a Facebook session, then runs init() in reconnect mode.
-    static void reconnectWithFacebook(Callback onComplete);
+    /// `settle` runs first when the reconnection fails.
+    static void reconnectWithFacebook(Callback onComplete, Callback settle = {});
 };
 
 } // namespace brivio
