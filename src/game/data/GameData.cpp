@@ -4,7 +4,6 @@
 #include "game/backend/Backend.h"
 #include "game/backend/Config.h"
 #include "game/cache/Cache.h"
-#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/data/AchievementsProgress.h"
 #include "game/data/AppUpdateProcessing.h"
 #include "game/data/Challenges.h"
@@ -12,8 +11,6 @@
 #include "game/data/Tickets.h"
 #include "game/model/Prices.h"
 #include "game/request/RequestManager.h"
-#include "game/screens/managers/LoginScreenManager.h"
-#include "game/screens/managers/MaintenanceScreenManager.h"
 #include "game/service/AppService.h"
 #include "game/service/GameService.h"
 #include "game/service/UserService.h"
@@ -48,8 +45,7 @@ void finishLogout()
 {
     GameData::player = nullptr;
     App::dispatchEventWith(AppEvent::LOGOUT);
-    LoadingDialog::hide();
-    ScreenManager::switchTo<LoginScreenManager>();
+    App::dispatchEventWith(AppEvent::LOGOUT_COMPLETE);
 }
 
 } // namespace
@@ -82,7 +78,7 @@ void GameData::logout()
 {
     if (!player)
         return;
-    LoadingDialog::show();
+    App::dispatchEventWith(AppEvent::LOGOUT_STARTED);
     UserService::logout(
         [] { Social::hasFacebookSession() ? Social::closeFacebookSession(finishLogout) : finishLogout(); });
 }
@@ -197,7 +193,7 @@ void GameData::enterMaintenance(const Ref<BackendError>& error)
     inMaintenance = true;
     const QString message = error->errorData.isNull() ? QString() : error->errorData.toString();
     App::dispatchEventWith(AppEvent::ENTER_MAINTENANCE, message);
-    ScreenManager::switchTo<MaintenanceScreenManager>(message);
+    App::dispatchEventWith(AppEvent::MAINTENANCE_ENTERED, message);
 }
 
 bool GameData::isInMaintenance()

@@ -2,15 +2,12 @@
 
 #include "game/App.h"
 #include "game/cache/Cache.h"
-#include "game/controls/dialogs/LoadingDialog.h"
-#include "game/controls/store/TicketsWindow.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/data/ServerDate.h"
 #include "game/data/Tickets.h"
 #include "game/errors/AppError.h"
 #include "game/model/Week.h"
-#include "game/screens/managers/TournamentScreenManager.h"
 #include "game/service/TournamentService.h"
 #include "game/social/OpenGraph.h"
 #include "platform/runtime/Logger.h"
@@ -59,8 +56,7 @@ void onStepEntered(const Ref<TournamentStep>& step, int fee, const Ref<Tournamen
     if (entersNewCup(*step))
         OpenGraph::enter(step->cup);
     Tournaments::setCurrentTournament(game);
-    LoadingDialog::hide();
-    ScreenManager::switchTo<TournamentScreenManager>(game);
+    App::dispatchEventWith(AppEvent::TOURNAMENT_STEP_ENTERED, game);
 }
 
 void onEntryRefused(const Ref<BackendError>& error)
@@ -71,7 +67,7 @@ void onEntryRefused(const Ref<BackendError>& error)
     GameData::requirePlayer().setTicketBalance(serverPlayer->ticketBalance());
     Tickets::updatePlayer();
     App::dispatchEventWith(AppEvent::TICKETS_CHANGED);
-    LoadingDialog::hide();
+    App::dispatchEventWith(AppEvent::TOURNAMENT_STEP_REFUSED);
 }
 
 } // namespace
@@ -142,9 +138,9 @@ void Tournaments::tryToEnterNextStep()
         return;
     const int fee = getNextStepFee();
     if (fee > 0 && !GameData::hasEnoughTickets(fee))
-        return TicketsWindow::show(fee);
+        return App::dispatchEventWith(AppEvent::TICKETS_MISSING, fee);
     App::dispatchEventWith(AppEvent::PREVENT_HOMESCREEN_POPUPS);
-    LoadingDialog::show();
+    App::dispatchEventWith(AppEvent::TOURNAMENT_STEP_ASKED);
     TournamentService::enterStep(step, std::bind_front(onStepEntered, step, fee), onEntryRefused);
 }
 
