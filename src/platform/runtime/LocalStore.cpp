@@ -9,7 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-// A store's file is its map as AMF 3 inside a zlib stream, whose checksum tells a damaged file from a sound one.
+// A store's file is its map as AMF 3 inside a zlib stream, whose checksum tells a damaged file from a sound one. So a
+// store can take its newest content while the device syncs it behind: whole, it is newer than the synced file.
 
 namespace runtime {
 
@@ -30,11 +31,18 @@ amf::Map readStore(const QString& path)
     return amf::decode(*content).asMap();
 }
 
-void setAside(const QString& path)
+/// A power cut may have left it damaged, and the synced file is then the one to read.
+std::optional<amf::Map> readUnsynced(const QString& path)
 {
-    const QString aside = path + ".unreadable";
-    QFile::remove(aside);
-    QFile::rename(path, aside);
+    const QString unsynced = Storage::unsyncedPath(path);
+    if (!QFile::exists(unsynced))
+        return std::nullopt;
+    try {
+        return readStore(unsynced);
+    } catch (const amf::Error& error) {
+        logger.warn("Reading {0} as it was last synced : {1}", path, error.what());
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -42,12 +50,16 @@ void setAside(const QString& path)
 LocalStore::LocalStore(QString path)
     : path_(std::move(path))
 {
+    if (auto unsynced = readUnsynced(path_)) {
+        data_ = std::move(*unsynced);
+        return;
+    }
     try {
         if (QFile::exists(path_))
             data_ = readStore(path_);
     } catch (const amf::Error& error) {
         logger.warn("Setting {0} aside : {1}", path_, error.what());
-        setAside(path_);
+        std::ignore = Storage::setAside(path_, path_ + ".unreadable");
     }
 }
 
@@ -73,22 +85,24 @@ amf::Value LocalStore::get(const QString& key) const
 bool LocalStore::flush()
 {
     try {
-        return Storage::write(path_, amf::deflate(amf::encode(data_)));
+        return Storage::write(path_, amf::deflate(amf::encode(data_)), Sync::Behind);
     } catch (const amf::Error& error) {
         logger.warn("Cannot encode {0} : {1}", path_, error.what());
     }
     return false;
 }
 
-void LocalStore::clear()
+bool LocalStore::clear()
 {
     data_.clear();
-    QFile::remove(path_);
+    // An empty store in its place opens as empty as no file does.
+    return Storage::remove(path_) || flush();
 }
 
 qint64 LocalStore::size() const
 {
-    return QFileInfo(path_).size();
+    const QFileInfo unsynced(Storage::unsyncedPath(path_));
+    return unsynced.exists() ? unsynced.size() : QFileInfo(path_).size();
 }
 
 } // namespace runtime

@@ -42,12 +42,14 @@ TEST_F(Store, ADamagedFileIsSetAsideAndARefusedWriteIsReported)
     LocalStore store = LocalStore::load("Games");
     store.data()["key"] = 1;
     ASSERT_TRUE(store.flush());
+    Storage::awaitSyncs();
     ASSERT_TRUE(QFile::resize(store.path(), store.size() - 1));
 
     EXPECT_TRUE(LocalStore::load("Games").data().empty());
     EXPECT_TRUE(QFile::exists(store.path() + ".unreadable"));
 
-    ASSERT_TRUE(Storage::makeFolder(store.path()));
+    // Where the new content would wait for its sync, a folder that the device cannot replace.
+    ASSERT_TRUE(Storage::makeFolder(Storage::unsyncedPath(store.path()) + "/locked"));
     EXPECT_FALSE(store.flush());
 }
 
@@ -65,20 +67,45 @@ TEST_F(Store, AWriteRefusedAtAnyStepLeavesTheOldStoreAndNoDraft)
     ASSERT_TRUE(put(before));
 
     const int steps = test::FailingFiles::stepsOf([&] { ASSERT_TRUE(put(after)); });
-    ASSERT_GE(steps, 6);
+    ASSERT_GE(steps, 8);
+    int refusedBehind = 0;
     for (int step = 0; step < steps; ++step) {
         ASSERT_TRUE(put(before));
+        Storage::awaitSyncs();
         test::FailingFiles files;
         files.refusedStep = step;
-        EXPECT_FALSE(put(after)) << "step " << step;
-        EXPECT_EQ(LocalStore::load("Turns").data(), before) << "step " << step;
-        EXPECT_EQ(QDir(Storage::folder() + "/stores").entryList(QDir::Files), QStringList{"Turns.store"});
+        const bool isWritten = put(after);
+        Storage::awaitSyncs();
+        // What the device refuses behind, once the content is whole in the operating system, the next launch reads
+        // from where it waits for its sync.
+        refusedBehind += isWritten ? 1 : 0;
+        EXPECT_EQ(LocalStore::load("Turns").data(), isWritten ? after : before) << "step " << step;
+        if (!isWritten) {
+            EXPECT_EQ(QDir(Storage::folder() + "/stores").entryList(QDir::Files), QStringList{"Turns.store"});
+        }
     }
+    EXPECT_EQ(refusedBehind, 4) << "syncing, closing, putting in place and syncing the folder";
 
     test::FailingFiles files;
     files.mostPerWrite = 1000;
     EXPECT_TRUE(put(after)) << "A device that takes a little at a time takes it all";
     EXPECT_EQ(LocalStore::load("Turns").data(), after);
+}
+
+TEST_F(Store, AClearedStoreOpensEmptyEvenWhereTheDeviceKeepsItsFile)
+{
+    LocalStore store = LocalStore::load("brivioCache");
+    for (const bool isRemovalRefused : {false, true}) {
+        store.data()["achievements"] = 1;
+        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(isRemovalRefused || store.flush()) << "with the new content still waiting for its sync";
+        test::FailingFiles files;
+        files.refusedStep = isRemovalRefused ? 0 : -1;
+        EXPECT_TRUE(store.clear());
+        Storage::awaitSyncs();
+        EXPECT_TRUE(LocalStore::load("brivioCache").data().empty()) << isRemovalRefused;
+        EXPECT_EQ(QFile::exists(store.path()), isRemovalRefused);
+    }
 }
 
 TEST_F(Store, AFileThatTheDeviceCannotTakeWholeStaysAsItWas)
