@@ -32,14 +32,16 @@ constexpr std::chrono::milliseconds signInInterval{500};
 constexpr int mostCallsPerPlayer = 2000;
 constexpr auto signInPassword = "pomelo-pips";
 
-/// The server program on a database of its own, on a free port of the loopback.
+/// The server program on a database of its own, on a free port of the loopback, or on BRIVIO_BENCH_LISTEN's address
+/// for a load from outside beside the crowd's.
 class ServerProgram {
 public:
     ServerProgram()
     {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QCoreApplication::applicationDirPath() + "/brivio-server",
-                       {"--db", folder_.filePath("brivio.db"), "--listen", "127.0.0.1:0"});
+                       {"--db", folder_.filePath("brivio.db"), "--listen",
+                        qEnvironmentVariable("BRIVIO_BENCH_LISTEN", "127.0.0.1:0")});
         if (!process_.waitForReadyRead(60'000))
             throw runtime::Error("The server did not start.");
         port_ = process_.readLine().trimmed().split(':').back().toInt();

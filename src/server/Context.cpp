@@ -2,11 +2,12 @@
 
 namespace brivio::server {
 
-Context::Context(Database& database, const Content& content, const Options& options, Dice& dice)
+Context::Context(Database& database, const Content& content, const Options& options, Dice& dice, SignIns& signIns)
     : database(database)
     , content(content)
     , options(options)
     , dice(dice)
+    , signIns(signIns)
     , now_(options.clock())
 {
 }

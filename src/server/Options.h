@@ -33,6 +33,8 @@ struct Options {
     /// The same seed, database and calls give the same ids, questions and house players' moves.
     std::uint64_t seed = 0;
     secrets::HashCost passwordCost = secrets::HashCost::Normal;
+    /// A session unused for so many days ends.
+    int sessionDays = 90;
 };
 
 } // namespace brivio::server

@@ -2,6 +2,8 @@
 
 #include "server/Records.h"
 
+#include <chrono>
+
 namespace brivio::server {
 
 /// Thrown to answer a call with an error record and undo all that it changed.
@@ -15,6 +17,8 @@ struct Refusal : std::runtime_error {
 
     int code;
     amf::Value data;
+    /// Held back so long before it leaves, to slow a client that floods the server with what it will refuse.
+    std::chrono::milliseconds answerAfter{0};
 };
 
 inline void require(bool condition, int code)

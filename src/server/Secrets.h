@@ -16,8 +16,9 @@ enum class HashCost { Normal, Cheap };
 /// Takes the same time wherever the two differ.
 [[nodiscard]] bool areEqual(const QString& one, const QString& other);
 
-/// These two take their turn with the other threads that hash: call them outside any lock.
-[[nodiscard]] QString passwordHash(const QString& password, HashCost cost);
+/// These two take their turn with the other threads that hash, in a queue of their own beside the others' (a new
+/// hash in the one named, a check in that of its hash): call them outside any lock.
+[[nodiscard]] QString passwordHash(const QString& password, HashCost cost, const QString& queue);
 [[nodiscard]] bool passwordMatches(const QString& password, const QString& hash);
 
 } // namespace brivio::server::secrets

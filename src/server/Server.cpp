@@ -24,12 +24,13 @@ const runtime::Logger logger{"Server"};
 /// request borrows a connection of its own; the dice guard themselves; one request at a time catches up with what
 /// fell due.
 struct Server::Parts {
-    [[nodiscard]] Context newContext(Database& database) { return {database, content, options, dice}; }
+    [[nodiscard]] Context newContext(Database& database) { return {database, content, options, dice, signIns}; }
 
     Options options;
     Content content{options.contentFolder};
     Connections connections{options.databasePath};
     Dice dice;
+    SignIns signIns;
     std::mutex catchingUp;
 };
 
@@ -37,13 +38,29 @@ Server::Server(Options options)
     : parts_(new Parts{std::move(options)})
 {
     registerRecordTypes();
-    transact([this](Context& context) {
+    try {
+        transact([this](Context& context) { start(context, state::Storing::Yes); });
+    } catch (const Database::DiskRefusal& refusal) {
+        // What is stored can still be served. The calls that would write fail as they come, until there is room.
+        const auto connection = parts_->connections.lend();
+        Context context = parts_->newContext(*connection);
+        if (!isMigrated(context.database))
+            throw;
+        context.database.readMostly([&] { start(context, state::Storing::No); });
+        logger.warn("{0}; serving what is stored, and refusing what would change it until the disk has room.",
+                    refusal.message());
+    }
+}
+
+void Server::start(Context& context, state::Storing storing)
+{
+    if (storing == state::Storing::Yes)
         migrate(context.database);
-        // A seed that is used again on the same database must not draw the same ids again.
-        context.dice.seed(context.options.seed, state::countLaunch(context));
-        state::publish(context, parts_->content);
+    // A seed that is used again on the same database must not draw the same ids again.
+    context.dice.seed(context.options.seed, state::countLaunch(context, storing));
+    state::publish(context, parts_->content, storing);
+    if (storing == state::Storing::Yes)
         house::enrol(context);
-    });
 }
 
 Server::~Server() = default;

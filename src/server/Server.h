@@ -2,6 +2,7 @@
 
 #include "server/Options.h"
 #include "server/http/Message.h"
+#include "server/store/ServerState.h"
 
 namespace brivio::server {
 
@@ -25,6 +26,8 @@ public:
 
 private:
     struct Parts;
+
+    void start(Context& context, state::Storing storing);
 
     std::unique_ptr<Parts> parts_;
 };

@@ -4,6 +4,8 @@
 #include "game/screens/managers/ScreenManager.h"
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Journey.h"
+#include "journeys/support/Legibility.h"
+#include "pilot/Sight.h"
 
 namespace brivio {
 
@@ -39,6 +41,35 @@ TEST_F(Journey, PendingAchievementsShowOnceEachAndOneWithdrawnIsPassedOver)
     pilot.until(Screens::HOME_SCREEN);
     EXPECT_EQ(names, QStringList({all[0]->name, all[1]->name}));
     EXPECT_EQ(Achievements::getPendingAchievementsCount(), 0);
+}
+
+class AchievementLook : public Journey, public testing::WithParamInterface<const char*> {
+    ScreenSize size_{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, AchievementLook, testing::ValuesIn(SCREEN_SIZES),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(AchievementLook, TheNameAndTheDescriptionStandOutFromTheRays)
+{
+    launchSignedIn();
+    pilot.wait(2);
+    const RefList<Achievement> all = Achievements::achievements();
+    ASSERT_FALSE(all.empty());
+    Cache::playerPendingAchievements.put({make<PlayerAchievement>(all[0])});
+    ScreenManager::displayAchievementsOnCurrentScreen();
+    pilot.until(ButtonsTheme::FORWARD);
+
+    QStringList measured;
+    for (const pilot::Seen& seen : pilot::visibleControls()) {
+        const auto* label = dynamic_cast<ui::Label*>(seen.control.get());
+        if (!label || (seen.text() != all[0]->name && seen.text() != all[0]->description))
+            continue;
+        const Legibility legibility = legibilityOf(seen, *label);
+        EXPECT_GE(legibility.ratio, legibility.needed) << legibility.text.toStdString();
+        measured << legibility.text;
+    }
+    EXPECT_EQ(measured.size(), 2) << measured.join(", ").toStdString();
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "game/data/GameData.h"
 #include "game/theme/ButtonsTheme.h"
+#include "journeys/support/Holdings.h"
 #include "journeys/support/Journey.h"
 #include "platform/runtime/Storage.h"
 #include "server/Server.h"
@@ -54,7 +56,10 @@ protected:
     QStringList aTurn()
     {
         const Caller opponent = local.newPlayer(QString("Rival%1").arg(++opponents_));
-        const auto game = opponent.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {ann->id, "music"});
+        // Six right answers reach the target while the theme has unseen questions of each difficulty for the player.
+        const std::array themes{"music", "history", "science", "animals", "movies", "cooking"};
+        const auto game = opponent.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId",
+                                                    {ann->id, themes.at(opponents_ % themes.size())});
         opponent.play(game, 50);
         // The newest game heads the list, and earlier ones wait for the player's theme: its button is the first.
         QStringList commands{"until Screens.HomeScreen", "wait 2", QString("until ") + ButtonsTheme::HOME_PLAY,
@@ -127,10 +132,36 @@ TEST_F(Journey, AStorageThatCannotBeWrittenStillLetsTheGameStartAndPlay)
     // Even a privileged process cannot make a folder inside a file.
     QFile blocker(sandbox.folder.filePath("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    otherDeviceLaunch(
-        blocker.fileName() + "/device", runtime::DeviceKind::Ios,
-        {"tap TUTO_HEADSUP_PLAY_HINT_1_BTN", QString("until ") + Screens::TUTORIAL_HEADS_UP_SCREEN, "wait 5"});
+    otherDeviceLaunch(blocker.fileName() + "/device", runtime::DeviceKind::Ios,
+                      {"until DEVICE_FULL_MESSAGE", "tap STD_OK", "tap TUTO_HEADSUP_PLAY_HINT_1_BTN",
+                       QString("until ") + Screens::TUTORIAL_HEADS_UP_SCREEN, "wait 5"});
     EXPECT_FALSE(QFileInfo::exists(blocker.fileName() + "/device"));
+}
+
+TEST_F(Journey, ADeviceThatCannotKeepTheNewestPlayerSaysSoAndStartsOnTheServersPlayer)
+{
+    // A new social account stops at the username screen, with its record on the device.
+    rememberEarlierRun();
+    earlierLaunch({"tap WELCOME_CONNECT_FB", "tap Alice Martin", "tap Not now",
+                   QString("until ") + Screens::USERNAME_SCREEN, "wait 1", "background", "kill"});
+    const QString credentials = runtime::Storage::folder() + "/stores/Credentials.store";
+    // The kill may have come before its sync, which the record then waits for.
+    ASSERT_TRUE(QFile::exists(credentials) || QFile::exists(runtime::Storage::unsyncedPath(credentials)));
+    // From now on the device cannot replace that record, as when it is full: the draft's place is taken.
+    ASSERT_TRUE(QDir().mkpath(credentials + ".tmp/taken"));
+
+    // The sign-in stores the record again and is refused: the player hears of it over the username screen.
+    earlierLaunch({QString("until ") + Screens::USERNAME_SCREEN, "until DEVICE_FULL_MESSAGE", "wait 1", "tap STD_OK",
+                   "wait 1", "tap REGISTER_PROMPT_USERNAME", "type Ali", "key enter",
+                   QString("until ") + Screens::HOME_SCREEN, "wait 5", "kill"});
+    ASSERT_TRUE(QFile::exists(credentials + ".stale"));
+
+    launchAsIs();
+    pilot.until(Screens::HOME_SCREEN);
+    pilot.wait(2);
+    EXPECT_EQ(GameData::player->uniqueUsername, "Ali");
+    EXPECT_EQ(heldOnDevice(), heldOnServer(*local.server, GameData::player->id));
+    EXPECT_TRUE(pilot.sees("DEVICE_FULL_MESSAGE"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Breakages, BrokenStorage,

@@ -5,6 +5,7 @@
 #include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
 #include "game/data/ServerDate.h"
+#include "game/localization/getLS.h"
 #include "game/model/ChallengeGame.h"
 #include "game/model/HeadsUpGame.h"
 #include "game/screens/managers/ChallengeScreenManager.h"
@@ -229,6 +230,8 @@ TEST_F(DuelResults, AFirstPlayerWhoTimedOutStillSeesTheSummaryThenHome)
     reach(Screens::HEADS_UP_TURN_SUMMARY_SCREEN);
     pilot.wait(20);
     shot("hu-first-timeout-summary");
+    // An open game says who plays next; a decided one below says nothing of the kind.
+    EXPECT_TRUE(pilot.sees(getLS("TURN_SUMMARY_NEXT_OPPONENT", "Bob")));
     pilot.tap("CHAT_MESSAGE_SENDER_PROMPT");
     pilot.type("Your turn!");
     pilot.tap(ButtonsTheme::FORWARD);
@@ -239,6 +242,7 @@ TEST_F(DuelResults, AFirstPlayerWhoTimedOutStillSeesTheSummaryThenHome)
     const int before = coins();
     answerAndOpen(bob, game, std::nullopt);
     reach(Screens::HEADS_UP_TURN_SUMMARY_SCREEN);
+    EXPECT_FALSE(pilot.sees(getLS("TURN_SUMMARY_NEXT_OPPONENT", "Bob")));
     watchSummary("hu-first-draw-summary", ButtonsTheme::FORWARD);
     reach(Screens::HEADS_UP_RESULTS_SCREEN);
     EXPECT_EQ(coins(), before + DRAW);

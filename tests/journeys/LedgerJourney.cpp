@@ -149,12 +149,13 @@ TEST_F(Ledger, KilledAndCutOffLaunchesLoseNoFinishedTurnAndAgreeWithTheServer)
 }
 
 /// A report that reaches the server and whose answer is lost is sent again, and so is one that a killed launch left
-/// unanswered. The server knows a repeat by what the report names: a turn, a game, a version, a flag set once.
-/// Reports that name nothing of the kind cannot be told from a second report, and are applied twice.
+/// unanswered, or that the network itself delivered twice. Each try carries the id that the report was made with, and
+/// the server applies the report once. A second report of the same, made anew, is another matter.
 struct Repeat {
     const char* method;
     std::function<amf::Array(const server::test::Caller& other)> arguments;
-    bool isAppliedTwice;
+    /// A new report of the same counts too, unless it names what it reports: a version, a flag set once.
+    bool countsAgain;
 };
 
 void PrintTo(const Repeat& repeat, std::ostream* out)
@@ -164,7 +165,7 @@ void PrintTo(const Repeat& repeat, std::ostream* out)
 
 class RepeatedReport : public Journey, public testing::WithParamInterface<Repeat> { };
 
-TEST_P(RepeatedReport, IsAppliedAgainUnlessItNamesWhatItReports)
+TEST_P(RepeatedReport, IsAppliedOnceHoweverOftenItIsTried)
 {
     const Repeat& repeat = GetParam();
     const Caller ann = local.newPlayer("Ann");
@@ -172,11 +173,14 @@ TEST_P(RepeatedReport, IsAppliedAgainUnlessItNamesWhatItReports)
     const amf::Array arguments = repeat.arguments(bob);
     const auto held = [&] { return heldOnServer(*local.server, ann.id); };
     const Holdings before = held();
-    ann.succeed(repeat.method, arguments);
+    const Caller report = ann.trying("first report");
+    const amf::Value answer = report.succeed(repeat.method, arguments);
     const Holdings once = held();
     ASSERT_TRUE(once != before) << "The report changes something";
-    ann.succeed(repeat.method, arguments);
-    EXPECT_EQ(held() != once, repeat.isAppliedTwice) << held().toText().toStdString();
+    EXPECT_EQ(report.call(repeat.method, arguments).toString(), answer.toString()) << "Answered as the first time";
+    EXPECT_EQ(held(), once) << held().toText().toStdString();
+    ann.trying("second report").succeed(repeat.method, arguments);
+    EXPECT_EQ(held() != once, repeat.countsAgain) << held().toText().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.method).substr(std::string(info.param.method).find('/') + 1);
     });
 
-TEST_F(Ledger, AResentMessageReachesTheOpponentOnceWhenItNamesItsTurn)
+TEST_F(Ledger, AResentMessageReachesTheOpponentOnce)
 {
     const Caller player = local.newPlayer("Ann");
     const Caller opponent = local.newPlayer("Bob");
@@ -204,15 +208,28 @@ TEST_F(Ledger, AResentMessageReachesTheOpponentOnceWhenItNamesItsTurn)
     player.play(game, 50);
     const QString turnId = game->turns.at(0)->id;
     for (int sent = 0; sent < 2; ++sent) {
-        player.succeed("ChatService/sendMessage", {opponent.id, "Your move", turnId});
-        player.succeed("ChatService/sendMessage", {opponent.id, "Hello", amf::Value()});
+        player.trying("on the turn").succeed("ChatService/sendMessage", {opponent.id, "Your move", turnId});
+        player.trying("on no turn").succeed("ChatService/sendMessage", {opponent.id, "Hello", amf::Value()});
     }
+    player.trying("said again").succeed("ChatService/sendMessage", {opponent.id, "Hello", amf::Value()});
     QStringList received;
     for (const auto& message :
          opponent.list<ChatMessage>("ChatService/loadOldMessages", {player.id, runtime::Clock::now() + 1min}))
         received << message->content;
-    // A message on no turn names nothing by which a resend could be told from a second message.
     EXPECT_THAT(received, testing::UnorderedElementsAre("Your move", "Hello", "Hello"));
+}
+
+TEST_F(Ledger, AnotherPlayerCannotReplayAReportOfTheirs)
+{
+    const Caller ann = local.newPlayer("Ann");
+    const Caller bob = local.newPlayer("Bob");
+    const auto held = [&](const Caller& caller) { return heldOnServer(*local.server, caller.id); };
+    ann.trying("shake").succeed("GameService/shakeThemes");
+    const Holdings before = held(bob);
+    bob.trying("shake").succeed("GameService/shakeThemes");
+    EXPECT_NE(held(bob), before) << "Ids are the caller's own";
+    EXPECT_EQ(ann.trying(QString(65, 'x')).refusal("GameService/shakeThemes"),
+              BackendError::INVALID_REQUEST_PARAMETERS);
 }
 
 TEST_F(Ledger, AGiveUpResentAfterTheOpponentBeganANewSeriesGivesUpTheNewOne)
@@ -246,7 +263,7 @@ TEST_F(Ledger, AGameForAnyoneAskedForAgainIsTheSameUntilItsQuestionsAreFetched)
     EXPECT_NE(open("music"), first) << "The device has begun that game";
 }
 
-TEST_F(Ledger, AShakeWhoseAnswerIsLostIsPaidTwiceOnceTheResendGetsThrough)
+TEST_F(Ledger, AShakeWhoseAnswerIsLostIsPaidOnceOnTheDeviceAndOnTheServer)
 {
     const Caller player = signUpWithoutHints();
     arriveHome();
@@ -259,14 +276,38 @@ TEST_F(Ledger, AShakeWhoseAnswerIsLostIsPaidTwiceOnceTheResendGetsThrough)
     pilot.waitFor("the shake's report", [&] { return takeMethods().contains("GameService/shakeThemes"); });
     pilot.setOnline(true);
     pilot.wait(10);
+    EXPECT_TRUE(takeMethods().contains("GameService/shakeThemes")) << "The report was sent again";
     const int price = GameData::getShakeThemePrice();
     EXPECT_EQ(GameData::requirePlayer().coins, start - price);
-    EXPECT_EQ(player.player()->coins, start - 2 * price) << "The resend is applied as a second shake";
+    EXPECT_EQ(player.player()->coins, start - price) << "The resend is the same shake";
 
     bool isUpdated = false;
     GameData::loadAppUpdate([&] { isUpdated = true; });
     pilot.waitFor("the update", [&] { return isUpdated; });
-    EXPECT_EQ(GameData::requirePlayer().coins, start - 2 * price) << "The update brings the server's count";
+    EXPECT_EQ(GameData::requirePlayer().coins, start - price);
+}
+
+TEST_F(Ledger, AShakeAndAJostleThatTheNetworkDeliversTwiceArePaidOnce)
+{
+    const Caller player = signUpWithoutHints();
+    arriveHome();
+    const int start = player.player()->coins;
+    pilot.deliverTwice();
+    pilot.tap(ButtonsTheme::HOME_PLAY);
+    pilot.until(Screens::HEADS_UP_THEME_PICKER_SCREEN);
+    pilot.wait(1);
+    pilot.tap(ButtonsTheme::SHAKE_THEMES);
+    pilot.wait(2);
+    pilot.pickFreeTheme();
+    pilot.until(Screens::HEADS_UP_PLAY_SCREEN);
+    pilot.tap(ButtonsTheme::PLAY_JOKER);
+    const QStringList sent = takeMethods();
+    ASSERT_TRUE(sent.contains("GameService/jostleQuestion"));
+    const int jostled = GameData::requirePlayer().coins;
+    pilot.setOnline(true);
+    pilot.until(Screens::HEADS_UP_TURN_SUMMARY_SCREEN);
+    EXPECT_LT(jostled, start - GameData::getShakeThemePrice()) << "The jostle was paid on the device";
+    EXPECT_EQ(player.player()->coins, GameData::requirePlayer().coins);
 }
 
 } // namespace

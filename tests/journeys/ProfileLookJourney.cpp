@@ -6,6 +6,7 @@
 #include "game/screens/home/HomeActions.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "journeys/support/Journey.h"
+#include "journeys/support/Legibility.h"
 #include "pilot/Sight.h"
 #include "platform/display/Rendering.h"
 #include "platform/display/Stage.h"
@@ -19,63 +20,6 @@ namespace brivio {
 
 namespace {
 
-/// The relative luminance of a colour, from 0 for black to 1 for white.
-double luminance(QRgb color)
-{
-    const auto linear = [](int channel) {
-        const double value = channel / 255.0;
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(color)) + 0.7152 * linear(qGreen(color)) + 0.0722 * linear(qBlue(color));
-}
-
-double contrast(QRgb first, QRgb second)
-{
-    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
-    return (lighter + 0.05) / (darker + 0.05);
-}
-
-QRgb mixed(QRgb over, QRgb under, double alpha)
-{
-    const auto channel = [&](int top, int bottom) {
-        return static_cast<int>(std::lround(top * alpha + bottom * (1 - alpha)));
-    };
-    return qRgb(channel(qRed(over), qRed(under)), channel(qGreen(over), qGreen(under)),
-                channel(qBlue(over), qBlue(under)));
-}
-
-/// The colour of the middle luminance among the pixels of the box.
-QRgb medianColor(const QImage& picture, const QRect& box)
-{
-    std::vector<QRgb> pixels;
-    const QRect inside = box.intersected(picture.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            pixels.push_back(picture.pixel(x, y));
-    if (pixels.empty())
-        return 0;
-    const auto middle = pixels.begin() + std::ssize(pixels) / 2;
-    std::ranges::nth_element(pixels, middle, {}, luminance);
-    return *middle;
-}
-
-/// The thresholds of legibility: large text is at least 14 points bold or 18 points, on a screen whose design width
-/// of 640 pixels is 320 points.
-bool isLarge(const vec::TextFormat& format)
-{
-    const double points = format.size / App::scale / 2 * 0.75;
-    return points >= (format.bold ? 14 : 18);
-}
-
-/// A glow strong enough to draw a solid halo is what the letters stand on.
-std::optional<QRgb> haloOf(const vec::TextFormat& format)
-{
-    for (const auto& filter : format.filters)
-        if (filter.kind == vec::Filter::Kind::Glow && filter.strength >= 2 && filter.alpha >= 1)
-            return filter.color;
-    return {};
-}
-
 template<class Kind>
 bool isWithin(const display::Object& object)
 {
@@ -85,46 +29,19 @@ bool isWithin(const display::Object& object)
     return false;
 }
 
-/// The dimmed statistics are veiled on purpose; the medal counts, the judged values and the categories' names take
-/// their letters and halos from colours of their own meaning, which the card cannot change.
+/// The dimmed statistics are veiled on purpose; the medal counts and the judged values take their letters and halos
+/// from the colours that stand for the cups and for good, medium and bad, which are the game's own signs.
 bool keepsItsOwnColors(const ui::Label& label)
 {
     if (isWithin<ProfileFakeStatsGroup>(label) || isWithin<ProfileStatMedalDisplayer>(label))
         return true;
-    const bool isStatistic = isWithin<ProfileTextStatDisplayer>(label) || isWithin<ProfileStatDisplayer>(label);
-    return isStatistic && label.textFormat().color != STAT_COLOR_NEUTRAL;
+    static constexpr std::array judged{ProfileStats::STAT_COLOR_GOOD, ProfileStats::STAT_COLOR_MED,
+                                       ProfileStats::STAT_COLOR_BAD};
+    return std::ranges::find(judged, label.textFormat().color & 0xFFFFFF) != judged.end();
 }
-
-double shownAlpha(const display::Object& object)
-{
-    double alpha = 1;
-    for (const display::Object* up = &object; up; up = up->parent())
-        alpha *= up->alpha();
-    return alpha;
-}
-
-struct Legibility {
-    QString text;
-    double ratio;
-    double needed;
-};
 
 class ProfileLook : public Journey, public testing::WithParamInterface<const char*> {
 protected:
-    ProfileLook()
-        : screen_(qgetenv("BRIVIO_SCREEN"))
-    {
-        qputenv("BRIVIO_SCREEN", GetParam());
-    }
-
-    ~ProfileLook() override
-    {
-        if (screen_.isNull())
-            qunsetenv("BRIVIO_SCREEN");
-        else
-            qputenv("BRIVIO_SCREEN", screen_);
-    }
-
     void openProfile(const Ref<Player>& player)
     {
         inHomeFlow([&](HomeScreenManager& home) { home.onProfile(player); });
@@ -157,14 +74,7 @@ protected:
             const bool inSight = seen.box.top() >= top && seen.box.bottom() <= bottom;
             if (!label || !inSight || seen.text().trimmed().isEmpty() || keepsItsOwnColors(*label))
                 continue;
-            const QRect box = seen.box.toAlignedRect();
-            seen.control->setVisible(false);
-            const QRgb under = medianColor(display::screenshot(), box);
-            seen.control->setVisible(true);
-            const vec::TextFormat& format = label->textFormat();
-            const QRgb ground = haloOf(format).value_or(under);
-            const QRgb letters = mixed(format.color, ground, shownAlpha(*label));
-            measured.push_back({seen.text(), contrast(letters, ground), isLarge(format) ? 3.0 : 4.5});
+            measured.push_back(legibilityOf(seen, *label));
         }
         return measured;
     }
@@ -185,10 +95,10 @@ protected:
     }
 
 private:
-    QByteArray screen_;
+    ScreenSize size_{GetParam()};
 };
 
-INSTANTIATE_TEST_SUITE_P(Screens, ProfileLook, testing::Values("640x960", "1080x1920", "768x1024"),
+INSTANTIATE_TEST_SUITE_P(Screens, ProfileLook, testing::ValuesIn(SCREEN_SIZES),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_P(ProfileLook, TheLabelsOfAProfileStandOutFromWhatTheyAreDrawnOn)

@@ -1,12 +1,21 @@
 #include "game/Design.h"
+#include "game/controls/playscreen/GameDisplay.h"
+#include "game/controls/playscreen/JokerButton.h"
 #include "game/controls/profile/ProfileStats.h"
+#include "game/controls/theme/ThemePicker.h"
 #include "game/controls/tournament/ChampionsDisplayer.h"
 #include "game/controls/tournament/CupRows.h"
+#include "game/controls/tournament/TournamentCountDown.h"
 #include "game/data/Categories.h"
+#include "game/data/ServerDate.h"
 #include "game/localization/getLS.h"
 #include "game/model/TournamentGame.h"
+#include "game/model/Week.h"
+#include "game/theme/ButtonsTheme.h"
 #include "game/theme/ControlThemes.h"
+#include "journeys/support/Flows.h"
 #include "journeys/support/Journey.h"
+#include "journeys/support/Playing.h"
 #include "pilot/Sight.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/Navigator.h"
@@ -119,6 +128,83 @@ TEST_F(ScreenLayout, TheTournamentsTabDrawsEveryCupAndChampionshipWhole)
         return row->championsDisplayer()->getChampions().empty() && !row->accessory();
     })) << "a championship that nobody has reached";
 }
+
+/// The same rules at the screen sizes of the common phones and tablets.
+class ScreenLayoutOnScreen : public ScreenLayout, public testing::WithParamInterface<QSize> {
+protected:
+    ScreenLayoutOnScreen() { useScreen(GetParam()); }
+
+    [[nodiscard]] QRectF tabBar() const { return pilot.find(TabBarsTheme::HOME_MENU_TOURNAMENTS).value().box; }
+};
+
+TEST_P(ScreenLayoutOnScreen, TheJokerStandsClearOfTheBottomEdge)
+{
+    signUpWithoutHints();
+    arriveHome();
+    pilot.tap("HOME_HEADSUP_NEWGAME_BTN");
+    pilot.tap("FIND_OPPONENT_RANDOM");
+    pilot.until(Screens::HEADS_UP_THEME_PICKER_SCREEN);
+    pilot.wait(0.5);
+    pilot.tap(ThemePicker::currentThemes().at(0)->name);
+    pilot.waitFor("a question", [this] { return pilot.canAnswer(); });
+    pilot.wait(0.5);
+    shot(QString("play-joker-%1x%2").arg(GetParam().width()).arg(GetParam().height()));
+    const QRectF joker = onScreen<JokerButton>()->globalBounds();
+    // The question panel ends with the gap that would follow a fourth answer.
+    const double lastAnswer = onScreen<GameDisplay>()->globalBounds().bottom() - dp(GameDisplay::GAP);
+    const double margin = display::stage().height() - joker.bottom();
+    const double gap = joker.top() - lastAnswer;
+    // Clear of the edge by twice the play screen's margin, without floating far below the answers.
+    EXPECT_GE(gap, dp(GameDisplay::PADDING) - 0.5);
+    EXPECT_GE(margin, dp(2 * GameDisplay::PADDING) - 0.5);
+    EXPECT_LE(margin, 2 * gap + dp(2 * GameDisplay::PADDING)) << "gap " << gap;
+}
+
+TEST_P(ScreenLayoutOnScreen, TheNewWeeksCountdownShowsWholeUnderTheTabBar)
+{
+    signUpWithoutHints();
+    arriveHome();
+    pilot.tap(TabBarsTheme::HOME_MENU_TOURNAMENTS);
+    pilot.wait(1);
+    EXPECT_GE(onScreen<TournamentCountDown>()->globalBounds().top(), tabBar().bottom() - 0.5);
+    // A week in which the player played has results to show when it ends.
+    pilot.tap("HOME_TOURNAMENT_START_BTN");
+    playTurn(pilot);
+    playOnTo(pilot, Screens::HOME_SCREEN, std::chrono::minutes(2));
+    pilot.wait(2);
+    if (!pilot.find("HOME_TOURNAMENT_REWARD_TITLE"))
+        pilot.tap(TabBarsTheme::HOME_MENU_TOURNAMENTS);
+    pilot.wait(1);
+
+    // The player looks down the ladder, then the week ends while they are away.
+    const QSizeF size = display::stage().size();
+    pilot.drag({size.width() / 3, size.height() * 0.9}, {size.width() / 3, size.height() * 0.3});
+    pilot.wait(1.5);
+    pilot.background();
+    sandbox.advance(Week::getEnd(ServerDate::get()) + std::chrono::minutes(1) - ServerDate::get());
+    pilot.foreground();
+    // The home screen's next showing brings the week's results.
+    pilot.tap(ButtonsTheme::SETTINGS);
+    pilot.until(Screens::SETTINGS_SCREEN);
+    pilot.key(display::Key::Back);
+    pilot.until("TOURNAMENT_WEEK_RESULTS_TITLE");
+    pilot.tap("STD_OK");
+    pilot.until(Screens::HOME_SCREEN);
+    pilot.wait(2);
+    if (!pilot.find("HOME_TOURNAMENT_REWARD_TITLE"))
+        pilot.tap(TabBarsTheme::HOME_MENU_TOURNAMENTS);
+    pilot.wait(1);
+    shot(QString("new-week-countdown-%1x%2").arg(GetParam().width()).arg(GetParam().height()));
+    const QRectF countDown = onScreen<TournamentCountDown>()->globalBounds();
+    EXPECT_GE(countDown.top(), tabBar().bottom() - 0.5) << "tab bar " << tabBar().bottom();
+    EXPECT_LE(countDown.top(), tabBar().bottom() + dp(30));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutOnScreen,
+                         testing::Values(QSize(640, 960), QSize(1080, 1920), QSize(768, 1024)),
+                         [](const testing::TestParamInfo<QSize>& size) {
+                             return std::to_string(size.param.width()) + "x" + std::to_string(size.param.height());
+                         });
 
 } // namespace
 

@@ -367,8 +367,31 @@ TEST_F(Services, APremiumPlayerIsLedToNoOffers)
     Shops::showCoinsShop(note("shop"));
     look("coins-shop-premium");
     EXPECT_FALSE(pilot.sees("STD_FREE"));
-    pilot.tap(ButtonsTheme::CLOSE_ORANGE);
+    // With nothing on offer, the shop's OK closes it as its close button does.
+    pilot.tap("STD_OK");
+    pilot.wait(1);
+    EXPECT_FALSE(pilot.sees("SHOP_COINS_HINT"));
     EXPECT_THAT(log, ElementsAre("alert", "shop"));
+}
+
+TEST_F(Services, TheTicketsWindowSaysWhenEveryTicketIsThere)
+{
+    settleAtHome();
+    Shops::showTicketsShop();
+    pilot.until("TICKETS_WINDOW_FULL");
+    look("tickets-full");
+    pilot.tap(ButtonsTheme::CLOSE_ORANGE);
+    pilot.wait(1);
+
+    GameData::consumeTickets(1);
+    Shops::showTicketsShop();
+    pilot.until("TICKETS_WINDOW_MORE_IN");
+    EXPECT_FALSE(pilot.sees("TICKETS_WINDOW_FULL"));
+    // The ticket comes back while the window is open: the countdown gives way to the notice.
+    pilot.until("TICKETS_WINDOW_FULL");
+    EXPECT_FALSE(pilot.sees("TICKETS_WINDOW_MORE_IN"));
+    const QRectF window = pilot.find("TICKETS_WINDOW_FULL").value().box;
+    EXPECT_TRUE(QRectF({}, display::stage().size()).contains(window));
 }
 
 TEST_F(Services, TheCountdownFollowsTheCycles)

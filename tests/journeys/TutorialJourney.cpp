@@ -18,13 +18,13 @@
 #include "game/screens/test/TestScreen.h"
 #include "game/screens/tutorial/OfferwallTutorial.h"
 #include "game/screens/tutorial/Tutorial.h"
-#include "game/start/Deployment.h"
 #include "game/theme/ButtonsTheme.h"
+#include "game/theme/ControlThemes.h"
 #include "journeys/support/Journey.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Device.h"
-#include "platform/runtime/Storage.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/PopUps.h"
 #include "platform/ui/TextInput.h"
@@ -102,6 +102,7 @@ protected:
             pilot.tap("STD_OK");
         }
         pilot.until("TUTO_HOME_HINT_6");
+        EXPECT_TRUE(pilot.sees("#1")) << "The avatar that the hint points at shows a rank";
         shot("tutorial-home-6");
         pilot.tap("TUTO_HOME_HINT_6_BTN");
     }
@@ -236,15 +237,7 @@ TEST_F(TutorialRun, NamesShowAsTheyAreWrittenInTheChallengeRow)
 
 class TutorialOnScreen : public TutorialRun, public testing::WithParamInterface<QSize> {
 protected:
-    TutorialOnScreen()
-    {
-        const QStringList languages = runtime::Device::current().languages;
-        Deployment::apply({.dataFolder = runtime::Storage::folder(),
-                           .device = runtime::DeviceKind::Desktop,
-                           .screenSize = GetParam()},
-                          {640, 960});
-        runtime::Device::current().languages = languages;
-    }
+    TutorialOnScreen() { useScreen(GetParam()); }
 };
 
 TEST_P(TutorialOnScreen, TheRankBadgeSwoopsUnderTheTrackWithoutCoveringTheQuestion)
@@ -355,6 +348,21 @@ protected:
         shot("offerwall-hint");
     }
 
+    /// The arrows of the hint, which it adds to its highlight overlay.
+    [[nodiscard]] static std::vector<QRectF> pointersShown()
+    {
+        std::vector<QRectF> found;
+        for (const pilot::Seen& seen : pilot::visibleControls()) {
+            if (!std::dynamic_pointer_cast<HighlightOverlay>(seen.control))
+                continue;
+            // Turned towards their targets, unlike the corners of the window.
+            for (const auto& child : seen.control->children())
+                if (std::dynamic_pointer_cast<display::Image>(child) && child->rotation() != 0)
+                    found.push_back(child->globalBounds());
+        }
+        return found;
+    }
+
     void open(const ui::ObjectPtr& counter)
     {
         pilot.tap(counter->globalBounds().center());
@@ -371,6 +379,14 @@ protected:
 TEST_F(OfferwallHint, LeadsFromTheCoinsToTheOfferWallAndIsNotShownAgain)
 {
     startAtHome();
+    // The arrows at the counters end above the names of the tabs, which the tab art bears in its middle.
+    const std::vector<QRectF> arrows = pointersShown();
+    ASSERT_EQ(arrows.size(), 2U);
+    for (const char* tab : {TabBarsTheme::HOME_MENU_CHALLENGES, TabBarsTheme::HOME_MENU_TOURNAMENTS}) {
+        const QRectF box = pilot.find(tab).value().box;
+        for (const QRectF& arrow : arrows)
+            EXPECT_LE(arrow.bottom(), box.top() + box.height() * 0.3) << tab << " " << box.top() << " " << box.height();
+    }
     open(counters().coinsDisplayer());
     EXPECT_EQ(highlightsShown(), 1);
     EXPECT_FALSE(pilot.sees("OFFERWALL_TUTORIAL_HINT"));

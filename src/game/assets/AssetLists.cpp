@@ -259,6 +259,7 @@ AssetList lookAssets()
         }),
         .scale9 = {
             {{"VersusCardBG"}, 11, 13, 13, 11},
+            {{"AchievementWonDescriptionBG"}, 11, 13, 13, 11},
         },
     };
 }

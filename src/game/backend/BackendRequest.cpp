@@ -41,6 +41,7 @@ Ref<BackendRequestDescriptor> BackendRequest::getDescriptor() const
     descriptor->service = call_.service;
     descriptor->remoteMethodName = call_.remoteMethodName;
     descriptor->timeoutAfter = handler_->timeoutAfter();
+    descriptor->reportId = call_.reportId;
     for (const auto& argument : allArguments())
         descriptor->args.push_back(argument.shown());
     return descriptor;
@@ -62,9 +63,12 @@ void BackendRequest::send()
     attempt_.renewLifetime();
     sentToken_ = callerId().isEmpty() ? QString() : Backend::user->sessionToken;
     startTimeOut();
-    runtime::HttpExchange::send(
-        runtime::HttpRequest::post(url(), "application/x-amf", body()), &attempt_,
-        [self = shared_from_this()](const runtime::HttpResponse& response) { self->receive(response); });
+    auto request = runtime::HttpRequest::post(url(), "application/x-amf", body());
+    if (!call_.reportId.isEmpty())
+        request.headers.emplace_back(REPORT_ID_HEADER, call_.reportId.toLatin1());
+    runtime::HttpExchange::send(request, &attempt_, [self = shared_from_this()](const runtime::HttpResponse& response) {
+        self->receive(response);
+    });
 }
 
 void BackendRequest::resendAfter(Millis delay)

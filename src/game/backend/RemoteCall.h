@@ -32,6 +32,9 @@ struct Argument {
 
 using Arguments = std::vector<Argument>;
 
+/// Carries the id of a call that may reach the backend more than once, which applies it only the first time.
+constexpr auto REPORT_ID_HEADER = "X-Report-Id";
+
 /// Throws for an answer that is not what the caller expects.
 using ResultCheck = void (*)(const amf::Value&);
 
@@ -44,6 +47,8 @@ struct RemoteCall {
     QString callerId;
     /// Null when any answer will do.
     ResultCheck checkResult = nullptr;
+    /// The same on every try; empty for a call that changes nothing, or that was stored before calls had one.
+    QString reportId;
 };
 
 } // namespace brivio

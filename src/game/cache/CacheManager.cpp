@@ -122,6 +122,11 @@ bool CacheManager::flush()
     return !changed_;
 }
 
+bool CacheManager::isStale() const
+{
+    return store().isStale();
+}
+
 amf::Value CacheManager::read(const QString& key) const
 {
     return store().get(key);

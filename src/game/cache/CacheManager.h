@@ -45,6 +45,8 @@ public:
     void clear(bool currentPlayerOnly = false);
     /// Returns whether the device is up to date. After a refusal the next flush tries again.
     bool flush();
+    /// Whether the device holds an older value than one that it refused to store, in this launch or an earlier one.
+    [[nodiscard]] bool isStale() const;
 
 protected:
     [[nodiscard]] amf::Value read(const QString& key) const;

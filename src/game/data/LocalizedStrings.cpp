@@ -43,6 +43,13 @@ QString LocalizedStrings::get(const QString& key)
     return textsByKey.value(key, key);
 }
 
+bool LocalizedStrings::has(const QString& key)
+{
+    if (textsByKey.isEmpty())
+        buildIndex();
+    return textsByKey.contains(key);
+}
+
 QString LocalizedStrings::getFormatted(const QString& key, const QStringList& arguments)
 {
     return runtime::substitute(get(key), arguments);

@@ -6,7 +6,7 @@
 namespace brivio {
 
 RECORD(BackendRequestDescriptor, amf::Record, "BackendRequestDescriptor", FIELD(service), FIELD(remoteMethodName),
-       FIELD(ResultType), FIELD(timeoutAfter), FIELD(args))
+       FIELD(ResultType), FIELD(timeoutAfter), FIELD(args), FIELD(reportId))
 
 namespace {
 
@@ -17,7 +17,10 @@ constexpr std::size_t TOKEN_INDEX = 1;
 std::shared_ptr<BackendRequest>
 BackendRequestDescriptor::getRequest(std::unique_ptr<IBackendRequestHandler> handler) const
 {
-    RemoteCall call{.service = service, .remoteMethodName = remoteMethodName, .callerId = itemAt(args, 0).toString()};
+    RemoteCall call{.service = service,
+                    .remoteMethodName = remoteMethodName,
+                    .callerId = itemAt(args, 0).toString(),
+                    .reportId = reportId};
     for (std::size_t index = TOKEN_INDEX + 1; index < args.size(); ++index)
         call.args.emplace_back(args[index]);
     return std::make_shared<BackendRequest>(std::move(call), std::move(handler));

@@ -16,6 +16,8 @@ class BackendRequestDescriptor : public amf::Record {
     double timeoutAfter = -1;
     /// The player's id, a place for the session token, then the call's own arguments.
     amf::Array args;
+    /// Made with the call and sent with every try of it. Calls stored by earlier versions have none.
+    QString reportId;
 
     /// The same call again. It takes its player's token when it is sent.
     [[nodiscard]] std::shared_ptr<BackendRequest> getRequest(std::unique_ptr<IBackendRequestHandler> handler) const;

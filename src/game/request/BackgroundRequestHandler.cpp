@@ -18,6 +18,8 @@ void BackgroundRequestHandler::onFailure(const Ref<BackendError>& error, Backend
 {
     if (error->code == BackendError::NETWORK_ERROR)
         return request.resendAfter(NETWORK_ERROR_RETRY_DELAY);
+    if (error->code == BackendError::NOT_ENOUGH_COINS || error->code == BackendError::NOT_ENOUGH_TICKETS)
+        return takeServersBalance(request);
     if (error->code != BackendError::SERVER_MAINTENANCE && !error->endsSession())
         return countFailure(request);
 
@@ -30,6 +32,16 @@ void BackgroundRequestHandler::onFailure(const Ref<BackendError>& error, Backend
         enterMaintenanceOn(error);
     }
     request.processed(BackendRequest::Release::Postponed);
+}
+
+// The backend refused a charge that it could not cover: the device spent what the player does not have, and its own
+// count is wrong. Sending it again changes nothing; the player the backend holds replaces the device's.
+void BackgroundRequestHandler::takeServersBalance(BackendRequest& request)
+{
+    logger.warn("The backend cannot cover {0}; taking its balance.", request);
+    request.processed();
+    if (GameData::isSignedIn())
+        GameData::loadAppUpdate({});
 }
 
 void BackgroundRequestHandler::countFailure(BackendRequest& request)

@@ -15,6 +15,7 @@ public:
     void onTimeout(BackendRequest&) override { }
 
 private:
+    void takeServersBalance(BackendRequest& request);
     void countFailure(BackendRequest& request);
 
     int failures_ = 0;

@@ -7,6 +7,8 @@
 #include "game/request/RequestManager.h"
 #include "game/request/SilentRequestHandler.h"
 
+#include <QUuid>
+
 namespace brivio {
 
 void BackendService::tell(const Method& method, Arguments args, Callback onSuccess, FailureCallback onFailure)
@@ -46,8 +48,15 @@ void BackendService::callServiceMethod(const Method& method, Arguments args, Res
         }
         return std::make_unique<RequestHandler>(onSuccess, onFailure, method.timeoutAfter);
     };
+    // A refresh is asked for again anyway; any other call of a player may change something, and its tries must be
+    // told from a second call.
+    const bool isRefresh = method.queue == Queue::BackgroundCancellable || method.handler == Handler::Silent;
+    // Not from the game's seeded dice, whose draws a replay of a seed must meet as they were.
+    const QString reportId =
+        Backend::user && !isRefresh ? QUuid::createUuid().toString(QUuid::WithoutBraces) : QString();
     const auto request = std::make_shared<BackendRequest>(
-        RemoteCall{method.service, method.name, std::move(args), Backend::userId(), checkResult}, makeHandler());
+        RemoteCall{method.service, method.name, std::move(args), Backend::userId(), checkResult, reportId},
+        makeHandler());
 
     switch (method.queue) {
     case Queue::Foreground: return RequestManager::foreground(request, Cancellable::No);

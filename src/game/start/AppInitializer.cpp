@@ -7,6 +7,7 @@
 #include "game/assets/SoundManager.h"
 #include "game/backend/Backend.h"
 #include "game/cache/Cache.h"
+#include "game/cache/FullDeviceNotice.h"
 #include "game/controls/player/AvatarParts.h"
 #include "game/data/AchievementsProgress.h"
 #include "game/data/FriendsRanking.h"
@@ -167,7 +168,10 @@ void AppInitializer::init(Callback onAppInitialized, Callback onAppUpdateError)
     progress.onAppUpdateError = std::move(onAppUpdateError);
     StoreReactions::connect();
     step("Server", [] { Backend::init(AppParams::SERVER()); });
-    step("Cache", Cache::init);
+    step("Cache", [] {
+        FullDeviceNotice::init();
+        Cache::init();
+    });
     logger.info("Cache initialized : {0} bytes.", CacheManager::getTotalSize());
     step("Device type", Device::initDeviceType);
     AppTimer::start("Locale");

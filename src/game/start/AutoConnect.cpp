@@ -4,6 +4,7 @@
 #include "game/backend/Backend.h"
 #include "game/cache/Cache.h"
 #include "game/data/GameData.h"
+#include "game/service/AppService.h"
 #include "game/service/UserService.h"
 #include "game/social/Social.h"
 #include "game/social/ticketrequest/TicketRequestManager.h"
@@ -42,6 +43,8 @@ public:
         onSuccess_ = std::move(onSuccess);
         onFailure_ = std::move(onFailure);
         hasSignedIn_ = false;
+        // Read before the sign-in stores the record again.
+        isRecordStale_ = Cache::credentials.isStale();
         App::addEventListener(AppEvent::LOGOUT, this, &Attempt::endLifetime);
 
         GameData::player = player;
@@ -66,6 +69,23 @@ private:
     {
         hasSignedIn_ = true;
         GameData::login(GameData::player, email, false);
+        if (!isRecordStale_)
+            return onSuccess_();
+        // The device could not store a later record of the player, such as the username picked since: the server's
+        // decides where the game starts. Without it, the game goes on with the one it has.
+        logger.warn("The cached credentials of {0} are older than the player's record; fetching it.", GameData::player);
+        AppService::getMaintenanceUpdate(bind(&Attempt::playerFetched), bind(&Attempt::playerNotFetched));
+    }
+
+    void playerFetched(const Ref<AppUpdateResult>& update)
+    {
+        GameData::processAppUpdate(update);
+        onSuccess_();
+    }
+
+    void playerNotFetched(const Ref<BackendError>& error)
+    {
+        logger.info("Going on with the cached record : {0}", error);
         onSuccess_();
     }
 
@@ -99,6 +119,7 @@ private:
     Callback onSuccess_;
     FailureCallback onFailure_;
     bool hasSignedIn_ = false;
+    bool isRecordStale_ = false;
 };
 
 } // namespace

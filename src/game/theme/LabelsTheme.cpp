@@ -126,8 +126,8 @@ std::vector<LabelStyle> labelStyles()
             {shadow(2, 90, black, 0.5, 2, 1)}},
         {L::LEGALS_CREATORS,                       Fonts::LATO_BLACK,        24, 0xFFFFFF, center, bold,
             {shadow(2, 90, black, 0.5, 2, 1)}},
-        {L::LEGALS_LINK_TITLE,                     Fonts::LATO_BLACK,        38, 0xFFFFFF, center, bold},
-        {L::LEGALS_LINK,                           Fonts::LATO_BOLD,         22, 0xFFFFFF, center, bold | underline},
+        {L::LEGALS_LINK_TITLE,                     Fonts::LATO_BLACK,        30, 0x354E59, center, bold},
+        {L::LEGALS_LINK,                           Fonts::LATO_BOLD,         22, 0x0D6380, center, bold | underline},
         {L::FB_PERIODIC_REQUESTS_CONTENT,          Fonts::LATO_BOLD,         36, 0x3D5A66, center, bold | html},
         {L::FRIENDS_QUICK_NAV,                     Fonts::HELVETICA,         21, 0x536166, center, bold},
         {L::MAINTENANCE_MESSAGE,                   Fonts::LATO_BOLD,         32, 0xFFFFFF, center, bold,
@@ -138,6 +138,11 @@ std::vector<LabelStyle> labelStyles()
         {L::TICKETS_WINDOW_MORE,                   Fonts::LATO_BOLD,         40, 0x354E59, center, bold},
         {L::TICKETS_WINDOW_RELOAD,                 Fonts::LATO_BOLD,         34, 0x354E59, center, bold},
         {L::NOTE,                                  Fonts::LATO_BOLD,         30, 0x354E59, center, bold},
+        {L::CARD_NOTE,                             Fonts::LATO_BOLD,         26, 0x4A6572, center, bold},
+        {L::CARD_NOTE_LEFT,                        Fonts::LATO_BOLD,         24, 0x4A6572, left,   bold},
+        {L::CARD_CAPTION,                          Fonts::LATO_BLACK,        20, 0x2F5563, left,   bold},
+        {L::SCREEN_NOTE,                           Fonts::LATO_BOLD,         28, 0xFFFFFF, center, bold,
+            {shadow(2, 90, black, 0.6, 2, 2)}},
     };
 }
 // clang-format on

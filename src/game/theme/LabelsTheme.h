@@ -90,6 +90,12 @@ public:
     static constexpr auto TICKETS_WINDOW_RELOAD = "Labels.TicketsWindowReload";
     /// The line of a card that stands for an empty list.
     static constexpr auto NOTE = "Labels.Note";
+    /// What a card says when it has nothing to list, and a caption over a part of a card.
+    static constexpr auto CARD_NOTE = "Labels.Card.Note";
+    static constexpr auto CARD_NOTE_LEFT = "Labels.Card.Note.Left";
+    static constexpr auto CARD_CAPTION = "Labels.Card.Caption";
+    /// A line on the screen's own background, such as what comes next.
+    static constexpr auto SCREEN_NOTE = "Labels.Screen.Note";
 
     static void init();
 

@@ -59,6 +59,13 @@ HttpRequest HttpRequest::remove(const QString& url, const HttpVariables& variabl
     return {.method = "DELETE", .url = withVariables(url, variables)};
 }
 
+QByteArray HttpRequest::header(const QByteArray& name) const
+{
+    const auto found = std::ranges::find_if(
+        headers, [&](const auto& header) { return header.first.compare(name, Qt::CaseInsensitive) == 0; });
+    return found == headers.end() ? QByteArray() : found->second;
+}
+
 HttpRequest HttpRequest::postForm(const QString& url, const HttpVariables& variables)
 {
     return post(url, "application/x-www-form-urlencoded", encodeVariables(variables).toLatin1());

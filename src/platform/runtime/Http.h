@@ -22,6 +22,10 @@ struct HttpRequest {
     QString url;
     QByteArray contentType;
     QByteArray body;
+    /// Besides the content type, which has a field of its own.
+    std::vector<std::pair<QByteArray, QByteArray>> headers;
+
+    [[nodiscard]] QByteArray header(const QByteArray& name) const;
 
     [[nodiscard]] static HttpRequest get(const QString& url, const HttpVariables& variables = {});
     [[nodiscard]] static HttpRequest remove(const QString& url, const HttpVariables& variables = {});

@@ -54,12 +54,15 @@ LocalStore::LocalStore(QString path)
         data_ = std::move(*unsynced);
         return;
     }
+    isStale_ = !QFile::exists(path_) && QFile::exists(stalePath());
+    const QString found = isStale_ ? stalePath() : path_;
     try {
-        if (QFile::exists(path_))
-            data_ = readStore(path_);
+        if (QFile::exists(found))
+            data_ = readStore(found);
     } catch (const amf::Error& error) {
-        logger.warn("Setting {0} aside : {1}", path_, error.what());
-        std::ignore = Storage::setAside(path_, path_ + ".unreadable");
+        logger.warn("Setting {0} aside : {1}", found, error.what());
+        std::ignore = Storage::setAside(found, found + ".unreadable");
+        isStale_ = false;
     }
 }
 
@@ -85,24 +88,43 @@ amf::Value LocalStore::get(const QString& key) const
 bool LocalStore::flush()
 {
     try {
-        return Storage::write(path_, amf::deflate(amf::encode(data_)), Sync::Behind);
+        if (Storage::write(path_, amf::deflate(amf::encode(data_)), Sync::Behind)) {
+            if (std::exchange(isStale_, false))
+                std::ignore = Storage::remove(stalePath());
+            return true;
+        }
     } catch (const amf::Error& error) {
         logger.warn("Cannot encode {0} : {1}", path_, error.what());
     }
+    markStale();
     return false;
+}
+
+/// Renaming takes no room on the device, so even a full one lets the next launch know that the file is old. The
+/// newest whole copy is the one marked: the content that waits for its sync, else the synced file.
+void LocalStore::markStale()
+{
+    const QString unsynced = Storage::unsyncedPath(path_);
+    const QString newest = QFileInfo(unsynced).isFile() ? unsynced : path_;
+    if (isStale_ || !QFileInfo(newest).isFile())
+        return;
+    isStale_ = Storage::setAside(newest, stalePath()) && (newest == path_ || Storage::remove(path_));
+    if (!isStale_)
+        logger.warn("Cannot mark {0} as older than its last write", path_);
 }
 
 bool LocalStore::clear()
 {
     data_.clear();
+    isStale_ = false;
     // An empty store in its place opens as empty as no file does.
-    return Storage::remove(path_) || flush();
+    return (Storage::remove(path_) && Storage::remove(stalePath())) || flush();
 }
 
 qint64 LocalStore::size() const
 {
     const QFileInfo unsynced(Storage::unsyncedPath(path_));
-    return unsynced.exists() ? unsynced.size() : QFileInfo(path_).size();
+    return unsynced.exists() ? unsynced.size() : QFileInfo(isStale_ ? stalePath() : path_).size();
 }
 
 } // namespace runtime

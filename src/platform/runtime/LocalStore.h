@@ -5,7 +5,8 @@
 namespace runtime {
 
 /// A named map kept on the device. It is decoded when opened, so register record types first, and written only by
-/// flush(). Opening creates nothing; a file that cannot be read is set aside and the store opens empty.
+/// flush(). Opening creates nothing; a file that cannot be read is set aside and the store opens empty. A file that a
+/// flush could not replace is marked stale, until a later flush replaces it, so that the next launch knows.
 class LocalStore {
 public:
     /// The one store of that name, which lives as long as the process.
@@ -21,6 +22,9 @@ public:
     /// Writes the whole store, atomically: the operating system has it on return, and the device soon after. False
     /// when the device refused.
     [[nodiscard]] bool flush();
+    /// Whether what was read from the device is older than a write that the device refused, in this launch or an
+    /// earlier one: what it holds may have changed since.
+    [[nodiscard]] bool isStale() const { return isStale_; }
     /// Empties the store and removes its file. False when the device kept the file as it was.
     [[nodiscard]] bool clear();
     /// The bytes on the device.
@@ -30,8 +34,12 @@ public:
 private:
     explicit LocalStore(QString path);
 
+    [[nodiscard]] QString stalePath() const { return path_ + ".stale"; }
+    void markStale();
+
     QString path_;
     amf::Map data_;
+    bool isStale_ = false;
 };
 
 } // namespace runtime

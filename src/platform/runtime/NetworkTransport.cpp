@@ -17,6 +17,8 @@ QNetworkRequest toNetworkRequest(const HttpRequest& request)
     converted.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     if (!request.contentType.isEmpty())
         converted.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
+    for (const auto& [name, value] : request.headers)
+        converted.setRawHeader(name, value);
     return converted;
 }
 

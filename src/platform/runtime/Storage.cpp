@@ -24,6 +24,20 @@ constexpr auto privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::Exe
 
 QString storageFolder;
 
+std::mutex refusalListenerMutex;
+std::function<void(const QString&)> refusalListener;
+
+void tellOfRefusal(const QString& path)
+{
+    std::function<void(const QString&)> listener;
+    {
+        const std::scoped_lock lock(refusalListenerMutex);
+        listener = refusalListener;
+    }
+    if (listener)
+        listener(path);
+}
+
 class DeviceFileSystem : public FileSystem {
 public:
     bool makeFolder(const QString& path) override
@@ -104,8 +118,8 @@ std::shared_ptr<FileSystem>& currentFileSystem()
 struct Names {
     std::mutex mutex;
     std::map<QString, quint64> changes;
-    /// What the writer was refused, for the next call of Storage to log.
-    QStringList refusals;
+    /// What the writer was refused, with the file, for the next call of Storage to log.
+    std::vector<std::pair<QString, QString>> refusals;
 };
 
 Names& names()
@@ -116,13 +130,15 @@ Names& names()
 
 void logRefusals()
 {
-    QStringList refusals;
+    std::vector<std::pair<QString, QString>> refusals;
     {
         const std::scoped_lock lock(names().mutex);
         refusals.swap(names().refusals);
     }
-    for (const QString& refusal : refusals)
+    for (const auto& [path, refusal] : refusals) {
         logger.warn("{0}", refusal);
+        tellOfRefusal(path);
+    }
 }
 
 QString folderOf(const QString& path)
@@ -172,8 +188,9 @@ private:
 
     bool refusedLocked(const char* step) const
     {
-        names().refusals << QString("Cannot sync %1, which the next launch reads unsynced : %2 failed : %3")
-                                .arg(path_, step, files_->lastError());
+        names().refusals.emplace_back(path_,
+                                      QString("Cannot sync %1, which the next launch reads unsynced : %2 failed : %3")
+                                          .arg(path_, step, files_->lastError()));
         return false;
     }
 
@@ -317,9 +334,17 @@ bool Storage::write(const QString& path, const QByteArray& content, Sync sync)
 {
     logRefusals();
     const auto failure = Replacement(fileSystem(), path).failure(content, sync);
-    if (failure)
-        logger.warn("Cannot write {0}, which stays as it was : {1}", path, *failure);
-    return !failure;
+    if (!failure)
+        return true;
+    logger.warn("Cannot write {0}, which stays as it was : {1}", path, *failure);
+    tellOfRefusal(path);
+    return false;
+}
+
+void Storage::setRefusalListener(std::function<void(const QString& path)> listener)
+{
+    const std::scoped_lock lock(refusalListenerMutex);
+    refusalListener = std::move(listener);
 }
 
 QString Storage::unsyncedPath(const QString& path)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -67,6 +68,9 @@ public:
     [[nodiscard]] static bool setAside(const QString& path, const QString& aside);
     /// Until every write and removal so far is on the device: for a clean exit, and for tests.
     static void awaitSyncs();
+    /// Hears of every file that a write could not replace, on the thread that wrote it or, for a step refused
+    /// behind, at the next call of Storage. Null hears nothing.
+    static void setRefusalListener(std::function<void(const QString& path)> listener);
     [[nodiscard]] static bool makeFolder(const QString& path);
 };
 

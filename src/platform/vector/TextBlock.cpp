@@ -78,22 +78,95 @@ void TextBlock::breakLines(std::optional<double> wrapWidth)
         option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout_->setTextOption(option);
 
+    const double width = std::clamp(wrapWidth.value_or(UNBOUNDED) / zoom_, 1.0, UNBOUNDED);
+    QSizeF size = layOut(width);
+    if (wrapWidth && format_.align == TextAlign::Center && endsOnLoneWord())
+        size = balance(width, size);
+    size_ = {std::ceil(size.width() * zoom_), std::ceil(size.height() * zoom_)};
+}
+
+QSizeF TextBlock::layOut(double width)
+{
+    const QString& text = layout_->text();
     QSizeF size(0, 0);
     layout_->beginLayout();
     for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
-        line.setLineWidth(std::clamp(wrapWidth.value_or(UNBOUNDED) / zoom_, 1.0, UNBOUNDED));
+        line.setLineWidth(width);
+        // A line may end after the hyphen of a compound word ("heads-up") only when it holds no space to end at.
+        const int end = line.textStart() + line.textLength();
+        if (end < text.size() && end > 0 && text[end - 1] == '-' && text[end].isLetterOrNumber()) {
+            const int space = text.lastIndexOf(' ', end - 1);
+            if (space > line.textStart())
+                line.setNumColumns(space + 1 - line.textStart());
+        }
         const double leading = std::max(0.0, line.leading());
         line.setPosition({0, size.height() + leading * LEADING_ABOVE});
         size.setWidth(std::max(size.width(), line.naturalTextWidth()));
         size.rheight() += line.ascent() + line.descent() + leading;
     }
     layout_->endLayout();
-    size_ = {std::ceil(size.width() * zoom_), std::ceil(size.height() * zoom_)};
+    return size;
+}
+
+bool TextBlock::endsOnLoneWord() const
+{
+    const QString& text = layout_->text();
+    const auto endsParagraph = [&](int index) {
+        const QTextLine line = layout_->lineAt(index);
+        const int end = line.textStart() + line.textLength();
+        return end == text.size() || text[end - 1] == QChar::LineSeparator;
+    };
+    // A paragraph's last line, below one of its own: a line after a forced break is the writer's choice.
+    for (int index = 1; index < lineCount(); ++index) {
+        const QTextLine line = layout_->lineAt(index);
+        if (endsParagraph(index) && !endsParagraph(index - 1)
+            && !text.mid(line.textStart(), line.textLength()).trimmed().contains(' '))
+            return true;
+    }
+    return false;
+}
+
+/// The narrowest width that keeps the number of lines spreads the words evenly over them, so that the last line does
+/// not hold a word alone. Centred texts only, where lines of even length read best.
+QSizeF TextBlock::balance(double width, QSizeF wrapped)
+{
+    const int lines = lineCount();
+    double fits = width;
+    double tooNarrow = wrapped.width() / 2;
+    while (fits - tooNarrow > 1) {
+        const double middle = (fits + tooNarrow) / 2;
+        layOut(middle);
+        (lineCount() == lines && breaksBetweenWords() ? fits : tooNarrow) = middle;
+    }
+    const QSizeF balanced = layOut(fits);
+    return endsOnLoneWord() ? layOut(width) : balanced;
+}
+
+bool TextBlock::breaksBetweenWords() const
+{
+    const QString& text = layout_->text();
+    for (int index = 0; index + 1 < lineCount(); ++index) {
+        const QTextLine line = layout_->lineAt(index);
+        const int end = line.textStart() + line.textLength();
+        if (!text[end - 1].isSpace() && text[end - 1] != '-')
+            return false;
+    }
+    return true;
 }
 
 int TextBlock::lineCount() const
 {
     return layout_ ? layout_->lineCount() : 0;
+}
+
+QStringList TextBlock::lines() const
+{
+    QStringList lines;
+    for (int index = 0; index < lineCount(); ++index) {
+        const QTextLine line = layout_->lineAt(index);
+        lines << layout_->text().mid(line.textStart(), line.textLength());
+    }
+    return lines;
 }
 
 double TextBlock::cursorX(int position) const

@@ -24,6 +24,8 @@ public:
     /// In whole pixels. An empty text, or one of size 0, measures nothing.
     [[nodiscard]] QSizeF size() const { return size_; }
     [[nodiscard]] int lineCount() const;
+    /// The text of each line as broken, spaces included.
+    [[nodiscard]] QStringList lines() const;
 
     /// On the first line, for editors.
     [[nodiscard]] double cursorX(int position) const;
@@ -35,6 +37,10 @@ public:
 
 private:
     void breakLines(std::optional<double> wrapWidth);
+    QSizeF layOut(double width);
+    QSizeF balance(double width, QSizeF wrapped);
+    [[nodiscard]] bool endsOnLoneWord() const;
+    [[nodiscard]] bool breaksBetweenWords() const;
 
     TextFormat format_;
     std::shared_ptr<QTextLayout> layout_;

@@ -105,8 +105,11 @@ std::vector<QString> QuestionBank::draw(Dice& dice, const std::vector<QString>& 
     std::vector<QString> ids;
     while (ids.size() < questionsPerGame && !pool.empty()) {
         // A fresher question of another difficulty beats a staler one of the wanted difficulty.
-        const auto equallyFresh =
-            std::ranges::find_if(pool, [&](const auto& each) { return each.first.times != pool.front().first.times; });
+        const auto knownAs = [](const Familiarity& familiarity) {
+            return std::pair(familiarity.times, familiarity.waiting);
+        };
+        const auto equallyFresh = std::ranges::find_if(
+            pool, [&](const auto& each) { return knownAs(each.first) != knownAs(pool.front().first); });
         const int wanted = difficulties[ids.size() % difficulties.size()];
         auto next = std::find_if(pool.begin(), equallyFresh,
                                  [&](const auto& each) { return each.second->difficulty == wanted; });

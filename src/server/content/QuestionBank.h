@@ -30,9 +30,11 @@ struct BankQuestion {
     [[nodiscard]] const Wording& wording(Language language) const { return wordings[static_cast<int>(language)]; }
 };
 
-/// How well one player knows a question: how often it was asked, and when last. The default is never.
+/// How well one player knows a question: how often it was shown, how many turns still to be played hold it, and
+/// when it was last shown or given. The default is never.
 struct Familiarity {
     int times = 0;
+    int waiting = 0;
     amf::Date lastAskedAt;
 
     auto operator<=>(const Familiarity&) const = default;
@@ -47,8 +49,8 @@ public:
     void loadTheme(const QString& themeId, const QDir& folder);
 
     [[nodiscard]] const std::map<QString, BankQuestion>& all() const { return questions_; }
-    /// The ids of a game's questions: those the player knows least, never-asked first, whose difficulties follow the
-    /// repeated sequence while some of each are left among the equally often asked.
+    /// The ids of a game's questions: those the player knows least, never-shown first, whose difficulties follow the
+    /// repeated sequence while some of each are left among the equally well known.
     [[nodiscard]] std::vector<QString> draw(Dice& dice, const std::vector<QString>& themeIds,
                                             const std::vector<int>& difficulties,
                                             const Familiarities& familiarities) const;

@@ -2,6 +2,13 @@
 
 namespace brivio::server {
 
+namespace {
+
+/// More than the server's workers, which are the threads that use them.
+constexpr std::size_t mostConnections = 128;
+
+} // namespace
+
 Connections::Lease::Lease(Connections& owner, std::unique_ptr<Database> database)
     : owner_(&owner)
     , database_(std::move(database))
@@ -24,11 +31,18 @@ Connections::Connections(const QString& path)
 Connections::Lease Connections::lend()
 {
     std::unique_lock lock(mutex_);
-    if (isShared_)
+    if (isShared_ || opened_ >= mostConnections)
         returned_.wait(lock, [this] { return !idle_.empty(); });
     if (idle_.empty()) {
+        ++opened_;
         lock.unlock();
-        return {*this, std::make_unique<Database>(path_, writers_)};
+        try {
+            return {*this, std::make_unique<Database>(path_, writers_)};
+        } catch (...) {
+            const std::scoped_lock again(mutex_);
+            --opened_;
+            throw;
+        }
     }
     auto database = std::move(idle_.back());
     idle_.pop_back();

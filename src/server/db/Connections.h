@@ -8,7 +8,8 @@
 namespace brivio::server {
 
 /// The connections to one database, each lent to one thread at a time. There are as many as threads have needed at
-/// once. A database in memory has one only, so that its users take turns with it.
+/// once, up to a bound, beyond which a thread waits for one to come back. A database in memory has one only, so that
+/// its users take turns with it.
 class Connections {
 public:
     class Lease {
@@ -36,6 +37,7 @@ private:
     void giveBack(std::unique_ptr<Database> database);
 
     const QString path_;
+    std::size_t opened_ = 1;
     const std::shared_ptr<std::mutex> writers_ = std::make_shared<std::mutex>();
     std::mutex mutex_;
     std::condition_variable returned_;

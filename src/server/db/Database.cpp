@@ -84,7 +84,13 @@ Database::Database(const QString& path, std::shared_ptr<std::mutex> writers)
     connection_.reset(connection);
     check(result);
     sqlite3_busy_timeout(connection, busyTimeoutMs);
-    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    // The log and its index stay when the last connection closes, emptied: a server that starts again on a full disk
+    // then finds them, and can read, where it could not make them anew.
+    int persists = 1;
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_PERSIST_WAL, &persists);
+    // A checkpoint gives the log's room back at the next start or close, down to so much.
+    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; "
+              "PRAGMA journal_size_limit = 4194304");
 }
 
 Database::~Database() = default;
@@ -176,8 +182,12 @@ int Database::changedRows() const
 
 void Database::check(int result) const
 {
-    if (result != SQLITE_OK && result != SQLITE_DONE)
-        throw runtime::Error(runtime::format("{0}: {1}", path_, sqlite3_errmsg(connection_.get())));
+    if (result == SQLITE_OK || result == SQLITE_DONE)
+        return;
+    const QString message = runtime::format("{0}: {1}", path_, sqlite3_errmsg(connection_.get()));
+    if ((result & 0xff) == SQLITE_FULL || (result & 0xff) == SQLITE_IOERR)
+        throw DiskRefusal(message);
+    throw runtime::Error(message);
 }
 
 } // namespace brivio::server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Guard.h"
 #include "server/db/Cell.h"
 
 #include <functional>
@@ -20,6 +21,12 @@ namespace brivio::server {
 /// the cores are busy.
 class Database {
 public:
+    /// What a full disk, or one that refuses to write, fails with.
+    class DiskRefusal : public runtime::Error {
+    public:
+        using Error::Error;
+    };
+
     using Row = std::vector<Cell>;
 
     /// An empty path gives a database in memory, which has one connection only.
@@ -63,6 +70,8 @@ public:
     void readMostly(const std::function<void()>& work);
 
     [[nodiscard]] const QString& path() const { return path_; }
+    /// Within a transaction that has changed something, or that runs as a writer from the start.
+    [[nodiscard]] bool isWriting() const { return mode_ == Mode::Writing; }
 
 private:
     enum class Mode { Idle, Reading, Writing };

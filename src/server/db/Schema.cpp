@@ -117,9 +117,36 @@ CREATE TABLE offer_credits (
     reward_type TEXT NOT NULL, amount INT NOT NULL, credited_at INT NOT NULL,
     PRIMARY KEY (player_id, offer_id)) STRICT, WITHOUT ROWID;
 )",
+    R"(
+-- The turns still to be played, whose questions a new game keeps for later. asked_questions now counts the questions
+-- that turns displayed rather than those that games were given.
+CREATE INDEX turns_to_play ON turns (player_id) WHERE finished_at IS NULL;
+)",
+    R"(
+-- The calls that changed something, by the id that their device gave them, so that one sent again is answered as it
+-- was the first time and applied once.
+CREATE TABLE applied_reports (
+    player_id TEXT REFERENCES players, report_id TEXT, applied_at INT NOT NULL, answer TEXT NOT NULL,
+    PRIMARY KEY (player_id, report_id)) STRICT, WITHOUT ROWID;
+CREATE INDEX applied_reports_by_date ON applied_reports (applied_at);
+
+-- A player keeps the devices that registered last.
+ALTER TABLE devices ADD COLUMN registered_at INT NOT NULL DEFAULT 0;
+)",
+    R"(
+-- When each session was last used, to the day, so that the unused ones end.
+ALTER TABLE sessions ADD COLUMN used_at INT NOT NULL DEFAULT 0;
+UPDATE sessions SET used_at = CAST(strftime('%s', 'now') AS INT) * 1000;
+CREATE INDEX sessions_by_use ON sessions (used_at);
+)",
 };
 
 } // namespace
+
+bool isMigrated(Database& database)
+{
+    return database.value<std::size_t>("PRAGMA user_version").value_or(0) == steps.size();
+}
 
 void migrate(Database& database)
 {

@@ -1,5 +1,6 @@
 #include "server/http/InProcessTransport.h"
 
+#include "game/backend/RemoteCall.h"
 #include "server/Server.h"
 
 #include <QUrl>
@@ -14,8 +15,14 @@ InProcessTransport::InProcessTransport(std::shared_ptr<Server> server)
 void InProcessTransport::send(const runtime::HttpRequest& request, runtime::HttpCallback done)
 {
     const QUrl url(request.url);
-    const Response response = server_->handle({request.method, url.path(), url.query(QUrl::FullyEncoded), request.body,
-                                               url.scheme() + "://" + url.authority()});
+    const Response response = server_->handle({
+        .method = request.method,
+        .path = url.path(),
+        .query = url.query(QUrl::FullyEncoded),
+        .body = request.body,
+        .origin = url.scheme() + "://" + url.authority(),
+        .reportId = QString::fromLatin1(request.header(REPORT_ID_HEADER)),
+    });
     done({.status = response.status, .body = response.body});
 }
 

@@ -12,6 +12,10 @@ struct Request {
     QByteArray body;
     /// The scheme and the host by which the caller reached the server.
     QString origin;
+    /// The address of the client's end of the connection; empty within the process.
+    QString peer;
+    /// The id that a device gives a call which it may send more than once; empty when it gives none.
+    QString reportId;
 
     /// A variable of the query or of a posted form; empty when there is none.
     [[nodiscard]] QString variable(const QString& name) const;
@@ -21,6 +25,8 @@ struct Response {
     int status = 200;
     QByteArray contentType = "text/plain; charset=utf-8";
     QByteArray body;
+    /// How long the listener holds the answer back; nothing waits for it meanwhile.
+    std::chrono::milliseconds answerAfter{0};
 
     [[nodiscard]] static Response notFound() { return {.status = 404, .body = "Not found.\n"}; }
 };

@@ -87,7 +87,7 @@ void close(Context& context, GameRow& game)
 GameRow create(Context& context, const QString& playerId, const QString& themeId, int stake)
 {
     payStake(context, playerId, stake);
-    GameRow game = games::createOnTheme(context, Mode::Challenge, playerId, themeId);
+    GameRow game = games::createOnTheme(context, Mode::Challenge, {playerId}, themeId);
     game.stake = stake;
     lock(context, game, 0);
     games::publish(context, game);

@@ -61,7 +61,7 @@ void rate(Context& context, GameRow& game, int lastSeat)
 
 void play(Context& context, GameRow& game, int seat, const Run& run)
 {
-    game.turns[seat].record(run);
+    games::recordTurn(context, game, seat, run);
     decide(context, game, seat);
     charge(context, game, seat);
     if (!game.finishedAt)

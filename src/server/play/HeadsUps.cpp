@@ -13,16 +13,15 @@ constexpr int gamesConsidered = 50;
 // For a player who already has a series with every house player.
 constexpr std::chrono::hours houseBusyDelay{1};
 
-void startSeries(Context& context, GameRow& game, const QString& secondId)
+/// Once the game has both its players.
+void startSeries(Context& context, const GameRow& game)
 {
-    if (const auto givenUp = games::newestHeadsUp(context, game.turns[0].playerId, secondId))
+    if (const auto givenUp = games::newestHeadsUp(context, game.turns[0].playerId, game.turns[1].playerId))
         games::unlist(context, givenUp->id);
-    games::addPlayer(context, game, secondId);
 }
 
 void continueSeries(Context& context, GameRow& game, GameRow& previous)
 {
-    games::addPlayer(context, game, previous.turns[0].playerId);
     for (const TurnRow& turn : previous.turns)
         game.turns[1 - turn.seat].seriesWins = turn.seriesWins + (previous.winner == turn.seat ? 1 : 0);
     game.previousId = previous.id;
@@ -33,7 +32,8 @@ void continueSeries(Context& context, GameRow& game, GameRow& previous)
 
 void join(Context& context, GameRow& game, const QString& playerId)
 {
-    startSeries(context, game, playerId);
+    games::addPlayer(context, game, playerId);
+    startSeries(context, game);
     games::publish(context, game);
     messages::deliverWaiting(context, game);
     // The device does the same without telling.
@@ -68,17 +68,21 @@ bool haveSeries(Context& context, const QString& playerId, const QString& otherI
 
 GameRow open(Context& context, const QString& playerId, const QString& opponentId, const QString& themeId)
 {
-    GameRow game = games::createOnTheme(context, Mode::HeadsUp, playerId, themeId);
     auto previous = games::newestHeadsUp(context, playerId, opponentId);
-    if (!previous || previous->givenUpBy) {
-        startSeries(context, game, opponentId);
-        accounts::addFriend(context, playerId, opponentId);
-    } else if (isRepeat(*previous, playerId, themeId)) {
-        return *previous;
-    } else {
+    const bool continues = previous && !previous->givenUpBy;
+    if (continues) {
+        if (isRepeat(*previous, playerId, themeId))
+            return *previous;
         require(previous->seatOf(playerId) == 1, BackendError::ALREADY_PLAYING_WITH_YOU);
         require(previous->finishedAt.has_value(), BackendError::PREVIOUS_GAME_NOT_FINISHED);
+    }
+    // Drawn for both, whoever of them opens it.
+    GameRow game = games::createOnTheme(context, Mode::HeadsUp, {playerId, opponentId}, themeId);
+    if (continues) {
         continueSeries(context, game, *previous);
+    } else {
+        startSeries(context, game);
+        accounts::addFriend(context, playerId, opponentId);
     }
     games::publish(context, game);
     return game;
@@ -91,7 +95,7 @@ GameRow openForAnyone(Context& context, const QString& playerId, const QString& 
         if (!waiting.hasTwoPlayers() && isRepeat(waiting, playerId, themeId) && waiting.turns[0].ratingsShown.empty())
             return waiting;
     }
-    GameRow game = games::createOnTheme(context, Mode::HeadsUp, playerId, themeId);
+    GameRow game = games::createOnTheme(context, Mode::HeadsUp, {playerId}, themeId);
     games::publish(context, game);
     return game;
 }

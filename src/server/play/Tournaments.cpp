@@ -35,7 +35,7 @@ void addOpponents(Context& context, GameRow& game, int count)
 /// Ends the game, and returns it with the ratings that the player's device was shown.
 Ref<TournamentGame> rank(Context& context, GameRow& game, const Run& run)
 {
-    game.turns[0].record(run);
+    games::recordTurn(context, game, 0, run);
     game.turns[0].hasSeenResults = true;
     auto record = Presenter(context).tournament(game);
     record->storePlayersEloRatings(game.turns[0].ratingsShown);
@@ -107,7 +107,7 @@ GameRow enter(Context& context, const QString& playerId, const Step& step, Date 
     game.step = step;
     game.enteredAt = enteredAt;
     game.questionIds =
-        asked::drawFor(context, playerId, context.edition().activeThemeIds(), round->questionDiffSequence);
+        asked::drawFor(context, {playerId}, context.edition().activeThemeIds(), round->questionDiffSequence);
     addOpponents(context, game, round->numPlayers - 1);
     games::save(context, game);
     week.gameId = game.id;

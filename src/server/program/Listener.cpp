@@ -4,7 +4,11 @@
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Text.h"
 #include "server/Server.h"
-#include "server/program/ConnectionThreads.h"
+#include "server/program/HttpLoop.h"
+
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <iostream>
@@ -13,60 +17,40 @@ namespace brivio::server {
 
 namespace {
 
-constexpr std::chrono::seconds idleTimeout{1};
-
-/// Above any request that is answered, so that a single client cannot keep a connection for ever.
-constexpr std::size_t requestsPerConnection = 100'000;
-
-/// Runs on the connection's own thread, beside the other connections' requests.
-void answer(Server& server, const httplib::Request& request, httplib::Response& response)
+/// Runs on a worker, beside the other workers' requests.
+Response answer(Server& server, const Request& request)
 {
-    const std::string scheme = request.get_header_value("X-Forwarded-Proto") == "https" ? "https://" : "http://";
-    const Response answer = server.handle({
-        .method = QByteArray::fromStdString(request.method),
-        .path = QString::fromStdString(request.path),
-        .query = QString::fromStdString(request.target).section('?', 1),
-        .body = QByteArray::fromStdString(request.body),
-        .origin = QString::fromStdString(scheme + request.get_header_value("Host")),
-    });
+    Response answer = server.handle(request);
     // The request's records were made on this thread, which alone can free them.
     amf::sweep();
-    response.status = answer.status;
-    response.set_content(answer.body.toStdString(), answer.contentType.constData());
+    return answer;
 }
 
-/// Returns the listening socket, once bound.
-std::shared_ptr<socket_t> configure(httplib::Server& http, Server& server, const Limits& limits)
+/// Returns the listening socket and its port.
+std::pair<int, int> bindPort(const QString& host, int port, int backlog)
 {
-    const auto handler = [&server](const auto& request, auto& response) { answer(server, request, response); };
-    http.Get(".*", handler).Post(".*", handler).Delete(".*", handler);
-    http.new_task_queue = [connections = limits.connections] { return new ConnectionThreads(connections); };
-    http.set_payload_max_length(limits.largestBody);
-    http.set_read_timeout(limits.readTimeout);
-    // An idle connection's thread waits this long for the next request, and a stop waits for it.
-    http.set_keep_alive_timeout(idleTimeout.count());
-    http.set_keep_alive_max_count(requestsPerConnection);
-    http.set_tcp_nodelay(true);
-    auto listening = std::make_shared<socket_t>(INVALID_SOCKET);
-    // The library's own options would let a second server share the port unnoticed.
-    http.set_socket_options([listening](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-        *listening = socket;
-    });
-    return listening;
-}
-
-int bindPort(httplib::Server& http, const QString& host, int port)
-{
+    const addrinfo hints{.ai_flags = AI_PASSIVE, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(port);
+    if (getaddrinfo(host.toStdString().c_str(), service.c_str(), &hints, &found) != 0 || !found)
+        throw runtime::Error(runtime::format("Cannot listen on {0}:{1}: the address is not available.", host, port));
+    const int socket = ::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC, found->ai_protocol);
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
     errno = 0;
-    const int bound = port == 0 ? http.bind_to_any_port(host.toStdString())
-                                : (http.bind_to_port(host.toStdString(), port) ? port : -1);
-    if (bound < 0) {
+    const bool isBound = socket >= 0 && ::bind(socket, found->ai_addr, found->ai_addrlen) == 0;
+    freeaddrinfo(found);
+    if (!isBound || ::listen(socket, backlog) != 0) {
         const char* reason = errno == EADDRINUSE ? "the port is in use" : "the address is not available";
+        ::close(socket);
         throw runtime::Error(runtime::format("Cannot listen on {0}:{1}: {2}.", host, port, reason));
     }
-    return bound;
+    sockaddr_storage bound{};
+    socklen_t size = sizeof(bound);
+    getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &size);
+    const auto boundPort = bound.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(bound).sin6_port
+                                                       : reinterpret_cast<const sockaddr_in&>(bound).sin_port;
+    return {socket, ntohs(boundPort)};
 }
 
 /// Threads started afterwards block them too, so they reach only whoever waits for them.
@@ -85,29 +69,18 @@ sigset_t blockStopSignals()
 void listen(Server& server, const QString& host, int port, const Limits& limits)
 {
     const sigset_t stops = blockStopSignals();
-    httplib::Server http;
-    const auto listening = configure(http, server, limits);
-    const int bound = bindPort(http, host, port);
-    // The library's backlog is a handful of connections: a crowd that connects at once would see most of its
-    // attempts dropped, and retried only a second later.
-    ::listen(*listening, limits.connections);
-
-    std::atomic<bool> hasEnded = false;
-    const std::jthread accepter([&] {
-        http.listen_after_bind();
-        hasEnded = true;
-        kill(getpid(), SIGTERM);
-    });
-    // A stop is lost on a server that is not running yet.
-    while (!http.is_running() && !hasEnded)
-        std::this_thread::yield();
+    // A crowd that connects at once would otherwise see most of its attempts dropped, and retried only a second later.
+    const auto [listening, bound] = bindPort(host, port, SOMAXCONN);
+    HttpLoop loop(listening, limits, [&server](const Request& request) { return answer(server, request); });
     std::cout << "Listening on " << host.toStdString() << ':' << bound << std::endl;
 
-    int received = 0;
-    sigwait(&stops, &received);
-    if (hasEnded)
-        throw runtime::Error("The server can no longer accept connections.");
-    http.stop();
+    const std::jthread stopper([&] {
+        int received = 0;
+        sigwait(&stops, &received);
+        loop.stop();
+    });
+    loop.run();
+    ::close(listening);
 }
 
 } // namespace brivio::server

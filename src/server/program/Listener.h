@@ -10,12 +10,17 @@ class Server;
 
 /// What keeps slow, silent or greedy clients from holding the server.
 struct Limits {
-    /// Open connections, each with a thread that waits for its requests. Further ones wait to be accepted.
-    int connections = 512;
-    /// How long a client may leave the server waiting for the next bytes of a request. Idle connections close sooner.
-    std::chrono::seconds readTimeout{5};
+    /// Open connections at most, from everyone; further ones are closed at once.
+    int connections = 10'000;
+    /// Open connections at most from one address.
+    int connectionsPerAddress = 1'000;
+    /// How long a request may take to arrive whole, head and body, from its first byte or from the connection's
+    /// opening; and how long its answer may take to leave.
+    std::chrono::seconds requestDeadline{5};
     /// The largest request body, in bytes.
     std::size_t largestBody = 1 << 20;
+    /// The threads that run calls.
+    int workers = 64;
 };
 
 /// Serves HTTP until SIGTERM or SIGINT, after printing the address; port 0 takes any free one.

@@ -13,7 +13,10 @@
 #include <iostream>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <thread>
 
 namespace {
 
@@ -35,9 +38,11 @@ void parse(QCommandLineParser& parser)
         {"db", "The database (default: brivio-server/brivio.db in your data folder).", "FILE",
          dataFolder.filePath("brivio-server/brivio.db")},
         {"content", "The questions, texts and rules (default: the installed ones).", "FOLDER", installedContent()},
-        {"connections", "Open connections at most; more wait to be accepted (default: 512).", "COUNT", "512"},
-        {"read-timeout", "Closes a connection whose request keeps the server waiting that long (default: 5).",
-         "SECONDS", "5"},
+        {"connections", "Open connections at most; more are closed at once (default: 10000).", "COUNT", "10000"},
+        {"connections-per-address", "Open connections at most from one address (default: 1000).", "COUNT", "1000"},
+        {"request-deadline", "Closes a connection whose request takes longer to arrive whole (default: 5).", "SECONDS",
+         "5"},
+        {"session-days", "Ends a player's session once unused for so many days (default: 90).", "DAYS", "90"},
         {"largest-body", "Refuses requests with a larger body (default: 1048576).", "BYTES", "1048576"},
         {{"h", "help"}, "Shows this help."},
     });
@@ -46,6 +51,8 @@ void parse(QCommandLineParser& parser)
     if (parser.isSet("help"))
         parser.showHelp();
 }
+
+int positive(const QCommandLineParser& parser, const QString& option);
 
 Options optionsFrom(const QCommandLineParser& parser)
 {
@@ -60,6 +67,7 @@ Options optionsFrom(const QCommandLineParser& parser)
         .adminSecret = qEnvironmentVariable("BRIVIO_ADMIN_SECRET"),
         .offerWallSecret = offerWallSecret.isEmpty() ? secrets::newToken() : offerWallSecret,
         .seed = QRandomGenerator::system()->generate64(),
+        .sessionDays = positive(parser, "session-days"),
     };
 }
 
@@ -76,8 +84,10 @@ Limits limitsFrom(const QCommandLineParser& parser)
 {
     return {
         .connections = positive(parser, "connections"),
-        .readTimeout = std::chrono::seconds(positive(parser, "read-timeout")),
+        .connectionsPerAddress = positive(parser, "connections-per-address"),
+        .requestDeadline = std::chrono::seconds(positive(parser, "request-deadline")),
         .largestBody = static_cast<std::size_t>(positive(parser, "largest-body")),
+        .workers = static_cast<int>(std::max(16U, 4 * std::thread::hardware_concurrency())),
     };
 }
 
@@ -119,9 +129,20 @@ void keepFreedMemory()
     mallopt(M_TRIM_THRESHOLD, kept);
 }
 
+/// Each connection is a descriptor, and the usual soft limit of 1024 would cap them far below the option's figure.
+void allowAllDescriptors()
+{
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0) {
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
+}
+
 int main(int argc, char** argv)
 {
     keepFreedMemory();
+    allowAllDescriptors();
     const QCoreApplication application(argc, argv);
     umask(S_IRWXG | S_IRWXO);
     runtime::Logger::addTarget(std::make_shared<runtime::ConsoleLogTarget>(), runtime::LogLevel::Warn);

@@ -8,7 +8,8 @@ QString Call::passwordHash(const QString& password)
 {
     auto [entry, isNew] = hashes_.try_emplace(password);
     if (isNew)
-        entry->second = secrets::passwordHash(password, options.passwordCost);
+        entry->second =
+            secrets::passwordHash(password, options.passwordCost, playerId.isEmpty() ? "address " + peer : playerId);
     return entry->second;
 }
 
@@ -25,6 +26,14 @@ QString Call::oneTimeSecret(int bytes)
     if (!secret_)
         secret_ = secrets::newToken(bytes);
     return *secret_;
+}
+
+SignIns::Attempt& Call::signInAttempt(const QString& account)
+{
+    auto& attempt = attempts_[account];
+    if (!attempt)
+        attempt = signIns.begin(account, peer, now());
+    return *attempt;
 }
 
 } // namespace brivio::server

@@ -21,14 +21,20 @@ struct Call : Context {
     [[nodiscard]] bool passwordMatches(const QString& password, const QString& hash);
     /// A new secret, the same in both runs of this call.
     [[nodiscard]] QString oneTimeSecret(int bytes);
+    /// A sign-in's try at an account, the same in both runs; refuses the call while the account or the caller's
+    /// address must wait.
+    [[nodiscard]] SignIns::Attempt& signInAttempt(const QString& account);
 
     QString playerId;
     QString sessionToken;
+    /// Where the call comes from; empty within the process.
+    QString peer;
 
 private:
     std::map<QString, QString> hashes_;
     std::map<std::pair<QString, QString>, bool> checks_;
     std::optional<QString> secret_;
+    std::map<QString, std::unique_ptr<SignIns::Attempt>> attempts_;
 };
 
 } // namespace brivio::server

@@ -3,6 +3,7 @@
 #include "platform/amf/Codec.h"
 #include "platform/amf/Zlib.h"
 #include "platform/runtime/Logger.h"
+#include "server/rpc/Repeats.h"
 #include "server/services/Services.h"
 #include "server/store/Accounts.h"
 #include "server/store/ServerState.h"
@@ -51,6 +52,20 @@ std::span<const amf::Value> identify(Call& call, const Method& method, std::span
     return arguments.subspan(identityLength);
 }
 
+/// Readers run side by side. One that turns out to write runs again, with the same draws.
+void transaction(Database& database, Effect effect, const std::function<void()>& work)
+{
+    if (effect == Effect::Writes)
+        return database.transact(work);
+    Dice::Tape draws;
+    bool isRepeat = false;
+    database.readMostly([&] {
+        if (std::exchange(isRepeat, true))
+            draws.replay();
+        work();
+    });
+}
+
 amf::Value perform(Context& context, const Request& request)
 {
     const QStringList path = request.path.split('/', Qt::SkipEmptyParts);
@@ -58,32 +73,33 @@ amf::Value perform(Context& context, const Request& request)
     const amf::Array arguments = decodeArguments(request.body);
     Call call(context);
     call.language = path.value(3) == "FR" ? Language::French : Language::English;
+    call.peer = request.peer;
 
+    // A caller who is not signed in is turned away before a writer would wait for the writers' lock.
+    if (method.effect == Effect::Writes)
+        identify(call, method, arguments);
     amf::Value result;
-    Dice::Tape draws;
-    bool isRepeat = false;
-    // Most calls only read, and those run side by side. One that turns out to write runs again, with the same draws.
-    call.database.readMostly([&] {
-        if (std::exchange(isRepeat, true))
-            draws.replay();
+    transaction(call.database, method.effect, [&] {
         if (const auto message = state::maintenance(call); message && method.access != Access::Report)
             throw Refusal(BackendError::SERVER_MAINTENANCE, *message);
-        result = method.invoke(call, identify(call, method, arguments));
+        const auto own = identify(call, method, arguments);
+        result = repeats::answerOnce(call, request.reportId, [&] { return method.invoke(call, own); });
     });
     return result;
 }
 
-amf::Value performOrRefuse(Context& context, const Request& request)
+/// The result or the error record, and how long to hold it back.
+std::pair<amf::Value, std::chrono::milliseconds> performOrRefuse(Context& context, const Request& request)
 {
     try {
-        return perform(context, request);
+        return {perform(context, request), {}};
     } catch (const Refusal& refusal) {
-        return make<BackendError>(refusal.code, refusal.data);
+        return {make<BackendError>(refusal.code, refusal.data), refusal.answerAfter};
     } catch (const amf::Error&) {
-        return make<BackendError>(BackendError::INVALID_REQUEST_PARAMETERS);
+        return {make<BackendError>(BackendError::INVALID_REQUEST_PARAMETERS), {}};
     } catch (const std::exception& error) {
         logger.error("{0} failed: {1}", request.path, error);
-        return make<BackendError>(BackendError::SERVER_ERROR);
+        return {make<BackendError>(BackendError::SERVER_ERROR), {}};
     }
 }
 
@@ -91,10 +107,11 @@ amf::Value performOrRefuse(Context& context, const Request& request)
 
 Response answerCall(Context& context, const Request& request)
 {
-    const amf::Value result = performOrRefuse(context, request);
+    const auto [result, answerAfter] = performOrRefuse(context, request);
     const QByteArray body = result.isNull() ? QByteArray() : amf::encode(result);
     return {.contentType = "application/x-amf",
-            .body = body.size() > largestPlainAnswer ? amf::deflate(body, amf::Compression::Fast) : body};
+            .body = body.size() > largestPlainAnswer ? amf::deflate(body, amf::Compression::Fast) : body,
+            .answerAfter = answerAfter};
 }
 
 Response answerClusterLookup(Context&, const Request& request)

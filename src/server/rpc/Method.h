@@ -15,9 +15,20 @@ enum class Access {
     Report,
 };
 
+/// What a call does to the stored state, which chooses its transaction.
+enum class Effect {
+    /// Reads, and writes at most now and then: it starts as a reader beside the others, and should it change
+    /// something after all, it is undone and run again as a writer. So also a call that hashes a password, which it
+    /// does in the first run, outside the writers' lock.
+    Reads,
+    /// Changes something every time: a writer from its start.
+    Writes,
+};
+
 struct Method {
     const char* name;
     Access access;
+    Effect effect;
     std::size_t arity;
     amf::Value (*invoke)(Call&, std::span<const amf::Value>);
 };
@@ -61,11 +72,12 @@ constexpr std::size_t arity(Result (*)(Call&, Parameters...))
 } // namespace detail
 
 /// Makes a method of a function whose parameters, after the call, are the remote arguments.
-/// Only a std::optional parameter may be null or missing.
+/// Only a std::optional parameter may be null or missing. A report writes, unless it says otherwise.
 template<auto function>
-[[nodiscard]] Method method(const char* name, Access access = Access::SignedIn)
+[[nodiscard]] Method method(const char* name, Access access = Access::SignedIn, std::optional<Effect> effect = {})
 {
-    return {name, access, detail::arity(function), [](Call& call, std::span<const amf::Value> arguments) {
+    return {name, access, effect.value_or(access == Access::Report ? Effect::Writes : Effect::Reads),
+            detail::arity(function), [](Call& call, std::span<const amf::Value> arguments) {
                 return detail::invoke(function, call, arguments, std::make_index_sequence<detail::arity(function)>());
             }};
 }

@@ -152,9 +152,13 @@ void giveCoinsAfterIncentivizedAd(Call& call)
     change(call, [&](Ledger& ledger) { ledger.addCoins(call.getInt("COINS_FOR_INCENTIVE_AD")); });
 }
 
+/// Gifts raise the balance up to a ceiling, as the device accepts them; a device that claims more gets no more.
 void gainTicketsFromFriends(Call& call, const Ids& senderIds)
 {
-    change(call, [&](Ledger& ledger) { ledger.addTickets(static_cast<int>(senderIds.size())); });
+    change(call, [&](Ledger& ledger) {
+        const int room = std::max(0, call.getInt("TICKETS_RECEIVED_BALANCE_MAX") - ledger.availableTickets());
+        ledger.addTickets(static_cast<int>(std::min<std::size_t>(senderIds.size(), room)));
+    });
 }
 
 } // namespace
@@ -167,7 +171,7 @@ Service appService()
         method<getPlayerProfile>("getPlayerProfile"),
         method<getGlobalRankings>("getGlobalRankings"),
         method<getPlayersWithIds>("getPlayersWithIds"),
-        method<acknowledgeNotice>("friendsJostled", Access::Report),
+        method<acknowledgeNotice>("friendsJostled", Access::Report, Effect::Reads),
         method<giveBonusCoinsForRating>("giveBonusCoinsForRating", Access::Report),
         method<giveBonusCoinsForLikingFb>("giveBonusCoinsForLikingFb", Access::Report),
         method<finishedTutorial>("finishedTutorial", Access::Report),
@@ -177,7 +181,7 @@ Service appService()
         method<giveTicketsAfterIncentivizedAd>("giveTicketsAfterIncentivizedAd", Access::Report),
         method<giveCoinsAfterIncentivizedAd>("giveCoinsAfterIncentivizedAd", Access::Report),
         method<gainTicketsFromFriends>("gainTicketsFromFriends", Access::Report),
-        method<acknowledgeNotice>("sendTicketReceivedPush", Access::Report),
+        method<acknowledgeNotice>("sendTicketReceivedPush", Access::Report, Effect::Reads),
     };
 }
 

@@ -55,9 +55,12 @@ Ref<ChallengeGame> pickUpChallenge(Call& call, const QString& challengeId)
 Service challengeService()
 {
     return {
-        method<getChallengeList>("getChallengeList"),       method<getChallengeList>("getUpdatedChallengeList"),
-        method<updateChallengeList>("updateChallengeList"), method<getPlayerChallenges>("getPlayerChallenges"),
-        method<createChallenge>("createChallenge"),         method<pickUpChallenge>("pickUpChallenge"),
+        method<getChallengeList>("getChallengeList"),
+        method<getChallengeList>("getUpdatedChallengeList"),
+        method<updateChallengeList>("updateChallengeList"),
+        method<getPlayerChallenges>("getPlayerChallenges"),
+        method<createChallenge>("createChallenge", Access::SignedIn, Effect::Writes),
+        method<pickUpChallenge>("pickUpChallenge", Access::SignedIn, Effect::Writes),
     };
 }
 

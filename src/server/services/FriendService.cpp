@@ -37,9 +37,9 @@ RefList<FriendData> fetchFbFriends(Call& call, const std::vector<QString>& socia
 Service friendService()
 {
     return {
-        method<addFriend>("addFriend"),
-        method<addFriendWithUsername>("addFriendWithUsername"),
-        method<removeFriend>("removeFriend"),
+        method<addFriend>("addFriend", Access::SignedIn, Effect::Writes),
+        method<addFriendWithUsername>("addFriendWithUsername", Access::SignedIn, Effect::Writes),
+        method<removeFriend>("removeFriend", Access::SignedIn, Effect::Writes),
         method<fetchFbFriends>("fetchFbFriends"),
     };
 }

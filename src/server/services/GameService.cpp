@@ -35,8 +35,12 @@ RefList<Question> questionsOf(Call& call, GameRow& game, int quality)
 {
     const QuestionBank& bank = call.content.questions;
     // A game can outlive its theme.
-    if (bank.find(game.questionIds).empty())
-        game.questionIds = asked::drawFor(call, call.playerId, call.edition().activeThemeIds(), {1, 2, 3});
+    if (bank.find(game.questionIds).empty()) {
+        std::vector<QString> playerIds;
+        for (const TurnRow& turn : game.turns)
+            playerIds.push_back(turn.playerId);
+        game.questionIds = asked::drawFor(call, playerIds, call.edition().activeThemeIds(), {1, 2, 3});
+    }
     RefList<Question> questions;
     for (const BankQuestion* each : bank.find(game.questionIds))
         questions.push_back(toQuestion(call, *each, quality));
@@ -54,9 +58,6 @@ Ref<GameplayData> getGameplayData(Call& call, const QString& gameId, int quality
         data->questions = questionsOf(call, game, quality);
     for (const TurnRow& turn : game.turns)
         data->playersEloRatings.push_back(accounts::load(call, turn.playerId).rating);
-    // The first fetch is the one that gives the player the questions; later ones only repeat it.
-    if (game.turns[seat].ratingsShown.empty())
-        asked::record(call, call.playerId, game.questionIds);
     game.turns[seat].ratingsShown = data->playersEloRatings;
     games::save(call, game);
     return data;
@@ -79,11 +80,12 @@ void sawResults(Call& call, const QString& gameId, const std::optional<QString>&
     games::save(call, game);
 }
 
-/// The device has already spent them, so there is no floor.
+/// A device spends only what it holds, so a charge the balance cannot cover is refused, and the device then takes the
+/// server's balance.
 void debit(Call& call, int coins)
 {
     Ledger ledger(call, call.playerId);
-    ledger.addCoins(-coins);
+    ledger.payCoins(coins);
     ledger.save();
 }
 

@@ -21,7 +21,7 @@ void buyTheme(Call& call, const QString& themeId)
 
 Service shopService()
 {
-    return {method<buyTheme>("buyTheme")};
+    return {method<buyTheme>("buyTheme", Access::SignedIn, Effect::Writes)};
 }
 
 } // namespace brivio::server

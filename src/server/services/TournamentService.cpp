@@ -66,8 +66,8 @@ Ref<TournamentWeek> getCurrentWeek(Call& call)
 Service tournamentService()
 {
     return {
-        method<enterStep>("enterStep"),
-        method<startedTournament>("startedTournament"),
+        method<enterStep>("enterStep", Access::SignedIn, Effect::Writes),
+        method<startedTournament>("startedTournament", Access::SignedIn, Effect::Writes),
         method<saveTurn<playTurn>>("saveTurn", Access::Report),
         method<getPlayerWeek>("getPlayerWeek"),
         method<finishedWeek>("finishedWeek"),

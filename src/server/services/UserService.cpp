@@ -53,10 +53,12 @@ QString availableUsername(Call& call, const QString& wanted)
     return username;
 }
 
+/// An address that is another player's name would let them stand in the way of its owner's sign-in.
 QString availableEmail(Call& call, const QString& wanted)
 {
     QString email = wanted.trimmed();
-    require(email.size() <= longestEmail && isValidEmail(email) && !accounts::findByEmail(call, email),
+    require(email.size() <= longestEmail && isValidEmail(email) && !accounts::findByEmail(call, email)
+                && !accounts::findByUsername(call, email),
             BackendError::INVALID_EMAIL);
     return email;
 }
@@ -116,19 +118,37 @@ Ref<Player> subscribe(Call& call, const QString& username, const OptionalText& p
     return signIn(call, account)->player;
 }
 
+/// An address leads to its owner before any player whose name reads the same.
+std::optional<Account> findToSignIn(Call& call, const QString& name)
+{
+    auto owner = accounts::findByEmail(call, name);
+    return owner ? owner : accounts::findByUsername(call, name);
+}
+
 Ref<LoginResult> login(Call& call, const QString& name, const QString& password)
 {
-    auto found = accounts::findByUsername(call, name);
-    Account account = orRefuse(found ? found : accounts::findByEmail(call, name), BackendError::WRONG_CREDENTIALS);
+    const auto found = findToSignIn(call, name);
+    SignIns::Attempt& attempt = call.signInAttempt(found ? found->id : "name " + name.trimmed().toLower());
+    const auto wrong = [&] {
+        attempt.failed(call.now());
+        return Refusal(BackendError::WRONG_CREDENTIALS);
+    };
+    if (!found)
+        throw wrong();
+    Account account = *found;
     const auto matches = [&](const OptionalText& hash) { return hash && call.passwordMatches(password, *hash); };
     if (matches(account.oneTimePasswordHash)) {
-        // With no password left, the game asks for a new one before the player signs out.
+        // With no password left, the game asks for a new one before the player signs out. Whoever knew the old one
+        // is signed out.
         account.passwordHash = account.oneTimePasswordHash = std::nullopt;
         accounts::save(call, account);
+        accounts::endOtherSessions(call, account.id, {});
     } else {
         require(account.passwordHash || !account.socialId, BackendError::FB_USER_LOGIN_WITHOUT_FACEBOOK);
-        require(matches(account.passwordHash), BackendError::WRONG_CREDENTIALS);
+        if (!matches(account.passwordHash))
+            throw wrong();
     }
+    attempt.succeeded();
     return signIn(call, account);
 }
 
@@ -177,6 +197,8 @@ void setPassword(Call& call, const QString& password)
     account.passwordHash = hashOfValid(call, password);
     account.oneTimePasswordHash.reset();
     accounts::save(call, account);
+    // The device that changed it stays signed in; the others must sign in again.
+    accounts::endOtherSessions(call, account.id, call.sessionToken);
 }
 
 QString credentialsMail(const Call& call, const Account& account, const QString& password)
@@ -217,11 +239,22 @@ void setCustomAvatar(Call& call, int hair, int face, int mouth, int eyes, int ac
     accounts::save(call, account);
 }
 
+/// Push identifiers are a few hundred characters at most. A player keeps the devices that registered last,
+/// and a device that registers again keeps its place.
+constexpr qsizetype longestPushId = 512;
+constexpr int devicesKept = 10;
+
 void registerDevice(Call& call, const QString& pushId, int type)
 {
     require(type == PlayerDevice::TYPE_IOS || type == PlayerDevice::TYPE_ANDROID,
             BackendError::INVALID_REQUEST_PARAMETERS);
-    call.database.run("INSERT OR IGNORE INTO devices VALUES (?, ?, ?)", call.playerId, pushId, type);
+    require(!pushId.isEmpty() && pushId.size() <= longestPushId, BackendError::INVALID_REQUEST_PARAMETERS);
+    call.database.run("INSERT INTO devices (player_id, push_id, type, registered_at) VALUES (?, ?, ?, ?) "
+                      "ON CONFLICT (player_id, push_id) DO NOTHING",
+                      call.playerId, pushId, type, call.now());
+    call.database.run("DELETE FROM devices WHERE player_id = ?1 AND push_id NOT IN (SELECT push_id FROM devices "
+                      "WHERE player_id = ?1 ORDER BY registered_at DESC, push_id LIMIT ?2)",
+                      call.playerId, devicesKept);
 }
 
 /// A device that never had a push identifier has nothing to remove, and learns which devices are left.
@@ -264,11 +297,11 @@ Service userService()
         method<login>("login", Access::Anyone),
         method<loginWithFB>("loginWithFB", Access::Anyone),
         method<adminReconnect>("adminReconnect", Access::Anyone),
-        method<pickUpUsername>("pickUpUsername"),
+        method<pickUpUsername>("pickUpUsername", Access::SignedIn, Effect::Writes),
         method<getEmail>("getEmail"),
         method<setPassword>("setPassword"),
         method<emailCredentials>("emailCredentials", Access::Anyone),
-        method<setCustomAvatar>("setCustomAvatar"),
+        method<setCustomAvatar>("setCustomAvatar", Access::SignedIn, Effect::Writes),
         method<registerDevice>("registerDevice", Access::Report),
         method<unregisterDevice>("unregisterDevice"),
         method<registerFacebookInfo>("registerFacebookInfo"),

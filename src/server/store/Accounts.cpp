@@ -184,18 +184,54 @@ bool addBoughtTheme(Context& context, const QString& id, const QString& themeId)
     return context.database.run("INSERT OR IGNORE INTO bought_themes VALUES (?, ?)", id, themeId) > 0;
 }
 
+namespace {
+
+/// A session's use is written down at most so often, so that a call that only reads stays a reader.
+constexpr std::chrono::hours useResolution{24};
+/// Ended sessions of other players removed with each new one, so that a session's end costs no call much.
+constexpr int endedAtOnce = 100;
+
+runtime::Date unusedSince(Context& context)
+{
+    return context.now() - std::chrono::days(context.options.sessionDays);
+}
+
+} // namespace
+
 QString openSession(Context& context, const QString& id)
 {
     QString token = secrets::newToken();
-    context.database.run("INSERT INTO sessions VALUES (?, ?)", secrets::tokenHash(token), id);
+    Database& database = context.database;
+    database.run("INSERT INTO sessions (token_hash, player_id, used_at) VALUES (?, ?, ?)", secrets::tokenHash(token),
+                 id, context.now());
+    // The player's devices keep the latest sessions; one more ends the least recently used.
+    database.run("DELETE FROM sessions WHERE player_id = ? AND token_hash NOT IN (SELECT token_hash FROM sessions "
+                 "WHERE player_id = ? ORDER BY used_at DESC, token_hash = ? DESC LIMIT ?)",
+                 id, id, secrets::tokenHash(token), sessionsPerPlayer);
+    database.run("DELETE FROM sessions WHERE token_hash IN "
+                 "(SELECT token_hash FROM sessions WHERE used_at < ? LIMIT ?)",
+                 unusedSince(context), endedAtOnce);
     return token;
 }
 
 bool hasSession(Context& context, const QString& id, const QString& token)
 {
-    return context.database.value<QString>("SELECT player_id FROM sessions WHERE token_hash = ?",
-                                           secrets::tokenHash(token))
-        == id;
+    const QString hash = secrets::tokenHash(token);
+    const auto rows = context.database.query("SELECT player_id, used_at FROM sessions WHERE token_hash = ?", {hash});
+    if (rows.empty() || fromCell<QString>(rows[0][0]) != id)
+        return false;
+    const auto usedAt = fromCell<runtime::Date>(rows[0][1]);
+    if (usedAt < unusedSince(context))
+        return false;
+    if (context.now() - usedAt >= useResolution)
+        context.database.run("UPDATE sessions SET used_at = ? WHERE token_hash = ?", context.now(), hash);
+    return true;
+}
+
+void endOtherSessions(Context& context, const QString& id, const QString& keptToken)
+{
+    context.database.run("DELETE FROM sessions WHERE player_id = ? AND token_hash != ?", id,
+                         secrets::tokenHash(keptToken));
 }
 
 } // namespace accounts

@@ -69,9 +69,15 @@ void removeFriend(Context& context, const QString& id, const QString& friendId);
 /// False when it was bought before.
 bool addBoughtTheme(Context& context, const QString& id, const QString& themeId);
 
+/// The sessions that one player keeps at most: a new one beyond them ends the least recently used.
+constexpr int sessionsPerPlayer = 10;
+
 /// Returns the token, of which only the hash is kept. A player may be signed in on several devices.
 [[nodiscard]] QString openSession(Context& context, const QString& id);
+/// False for a session that has ended, or that has not been used for the days that the options give.
 [[nodiscard]] bool hasSession(Context& context, const QString& id, const QString& token);
+/// Ends every session of the player but the one of this token, which may be empty.
+void endOtherSessions(Context& context, const QString& id, const QString& keptToken);
 
 } // namespace accounts
 

@@ -4,6 +4,8 @@
 #include "server/db/Table.h"
 #include "server/store/Asked.h"
 
+#include <ranges>
+
 namespace brivio::server {
 
 namespace {
@@ -121,11 +123,13 @@ GameRow create(Context& context, Mode mode, const QString& playerId)
     return game;
 }
 
-GameRow createOnTheme(Context& context, Mode mode, const QString& playerId, const QString& themeId)
+GameRow createOnTheme(Context& context, Mode mode, const std::vector<QString>& playerIds, const QString& themeId)
 {
-    GameRow game = create(context, mode, playerId);
+    GameRow game = create(context, mode, playerIds.at(0));
+    for (const QString& playerId : playerIds | std::views::drop(1))
+        addPlayer(context, game, playerId);
     game.themeId = themeId;
-    game.questionIds = asked::drawFor(context, playerId, {themeId}, twoPlayerDifficulties);
+    game.questionIds = asked::drawFor(context, playerIds, {themeId}, twoPlayerDifficulties);
     return game;
 }
 
@@ -134,6 +138,13 @@ void addPlayer(Context& context, GameRow& game, const QString& playerId)
     game.turns.push_back({{}, context.dice.newId(), game.id, static_cast<int>(game.turns.size()), playerId});
     game.isOpen = false;
     game.dueAt.reset();
+}
+
+void recordTurn(Context& context, GameRow& game, int seat, const Run& run)
+{
+    TurnRow& turn = game.turns.at(seat);
+    turn.record(run);
+    asked::recordShown(context, turn.playerId, game.questionIds, run.questionTimes.size());
 }
 
 void save(Context& context, const GameRow& game)

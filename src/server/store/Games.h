@@ -84,9 +84,12 @@ namespace games {
 
 /// A game with its first player, not yet saved.
 [[nodiscard]] GameRow create(Context& context, Mode mode, const QString& playerId);
-/// The same on one theme, with its questions drawn.
-[[nodiscard]] GameRow createOnTheme(Context& context, Mode mode, const QString& playerId, const QString& themeId);
+/// The same on one theme with the players known so far, the first to play first, and questions drawn for them all.
+[[nodiscard]] GameRow createOnTheme(Context& context, Mode mode, const std::vector<QString>& playerIds,
+                                    const QString& themeId);
 void addPlayer(Context& context, GameRow& game, const QString& playerId);
+/// Keeps a player's turn, and counts the questions it showed them.
+void recordTurn(Context& context, GameRow& game, int seat, const Run& run);
 
 /// Saves what concerns only the server, or the player who did it.
 void save(Context& context, const GameRow& game);

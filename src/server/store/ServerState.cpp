@@ -15,40 +15,45 @@ void write(Context& context, const char* name, const auto& value)
     context.database.run("INSERT OR REPLACE INTO settings VALUES (?, ?)", name, value);
 }
 
-Date revisionDate(Context& context, const QString& digest)
+Date revisionDate(Context& context, const QString& digest, Storing storing)
 {
     const auto previous = read<Date>(context, "content date");
     if (previous && read<QString>(context, "content digest") == digest)
         return *previous;
     const Date date = std::max(context.now(), previous.value_or(Date()) + std::chrono::seconds(1));
-    write(context, "content date", date);
-    write(context, "content digest", digest);
+    if (storing == Storing::Yes) {
+        write(context, "content date", date);
+        write(context, "content digest", digest);
+    }
     return date;
 }
 
-std::vector<QString> idsEverServed(Context& context, const char* kind, const auto& records)
+std::vector<QString> idsEverServed(Context& context, const char* kind, const auto& records, Storing storing)
 {
-    for (const auto& record : records)
-        context.database.run("INSERT OR IGNORE INTO served_ids VALUES (?, ?)", kind, record->id);
+    for (const auto& record : records) {
+        if (storing == Storing::Yes)
+            context.database.run("INSERT OR IGNORE INTO served_ids VALUES (?, ?)", kind, record->id);
+    }
     return context.database.column<QString>("SELECT id FROM served_ids WHERE kind = ?", kind);
 }
 
 } // namespace
 
-int countLaunch(Context& context)
+int countLaunch(Context& context, Storing storing)
 {
     const int launches = read<int>(context, "launches").value_or(0) + 1;
-    write(context, "launches", launches);
+    if (storing == Storing::Yes)
+        write(context, "launches", launches);
     return launches;
 }
 
-void publish(Context& context, Content& content)
+void publish(Context& context, Content& content, Storing storing)
 {
-    const Date date = revisionDate(context, content.digest());
+    const Date date = revisionDate(context, content.digest(), storing);
     for (Edition& edition : content.editions) {
-        for (const QString& id : idsEverServed(context, "category", edition.categories))
+        for (const QString& id : idsEverServed(context, "category", edition.categories, storing))
             edition.retireCategory(id);
-        for (const QString& id : idsEverServed(context, "theme", edition.themes))
+        for (const QString& id : idsEverServed(context, "theme", edition.themes, storing))
             edition.retireTheme(id);
         edition.setRevisionDate(date);
     }

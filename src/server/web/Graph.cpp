@@ -232,7 +232,12 @@ Response answer(const Query& query)
         if (request.method != endpoint.method || !path.match(query.node + '/' + query.edge).hasMatch())
             continue;
         Value value;
-        query.context.database.transact([&] { value = endpoint.answer(query); });
+        // Reads go beside the others, and take the writers' lock only should they change something after all.
+        const auto work = [&] { value = endpoint.answer(query); };
+        if (std::string_view(endpoint.method) == "GET")
+            query.context.database.readMostly(work);
+        else
+            query.context.database.transact(work);
         return jsonAnswer(value);
     }
     throw unknownObject;

@@ -66,7 +66,9 @@ const Row outcomeTable[] = {
     {102, {"released signed-out", "released", "102 released signed-out", "postponed signed-out"}},
     {10000, {"released 10000", "released", "10000 ERROR_GENERIC_MESSAGE", "resent"}},
     {703, {"released 703", "released", "703 released", "resent"}},
-    {5, {"released 5", "released", "5 the server's words", "resent"}},
+    // A charge the backend cannot cover is released at once, and the second call is the update that brings the
+    // backend's balance.
+    {5, {"released 5", "released", "5 the server's words", "released resent"}},
     {NO_ANSWER, {"REQUEST_TOO_LONG", "released", "", ""}},
 };
 

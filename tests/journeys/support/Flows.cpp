@@ -2,6 +2,7 @@
 
 #include "game/App.h"
 #include "game/data/Challenges.h"
+#include "game/data/GameData.h"
 #include "game/model/ChallengeGame.h"
 #include "game/model/TwoPlayersGame.h"
 #include "game/screens/Screens.h"
@@ -213,6 +214,16 @@ void addLedgerCommands(pilot::Commands& commands, GamePilot& pilot, const std::s
     });
     commands.addQuery("press", [&pilot](const QString& target) {
         return QJsonObject{{"pressed", press(pilot, target)}};
+    });
+    commands.addQuery("ledger", [server](const QString&) {
+        if (!GameData::isSignedIn() || !server)
+            return QJsonObject{{"signedIn", false}};
+        const auto toJsonObject = [](const Holdings& held) {
+            return QJsonObject{{"coins", held.coins}, {"tickets", held.tickets}, {"rating", held.rating}};
+        };
+        return QJsonObject{{"signedIn", true},
+                           {"device", toJsonObject(heldOnDevice())},
+                           {"server", toJsonObject(heldOnServer(*server, GameData::player->id))}};
     });
     const auto watch = std::make_shared<UpdateWatch>(pilot, [server] { return server; });
     commands.addQuery("agreement", [watch](const QString&) {

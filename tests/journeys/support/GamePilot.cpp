@@ -84,6 +84,10 @@ public:
             held.emplace_back(request, std::move(done));
         else if (!refusedPath.isEmpty() && request.url.contains(refusedPath))
             done({.status = 200, .body = amf::encode(make<BackendError>(refusalCode))});
+        else if (isOnline && deliversTwice)
+            transport->send(request, [this, request, done = std::move(done)](const runtime::HttpResponse&) {
+                transport->send(request, done);
+            });
         else if (isOnline && losesAnswers)
             transport->send(request, [done = std::move(done)](const runtime::HttpResponse&) {
                 done({.error = "The answer was lost"});
@@ -115,6 +119,7 @@ public:
     std::vector<runtime::HttpRequest> sent;
     bool isOnline = true;
     bool losesAnswers = false;
+    bool deliversTwice = false;
     QString lostPath;
     QString heldPath;
     QString refusedPath;
@@ -168,11 +173,17 @@ void GamePilot::setOnline(bool isOnline)
 {
     line_->isOnline = isOnline;
     line_->losesAnswers = false;
+    line_->deliversTwice = false;
 }
 
 void GamePilot::loseAnswers()
 {
     line_->losesAnswers = true;
+}
+
+void GamePilot::deliverTwice()
+{
+    line_->deliversTwice = true;
 }
 
 void GamePilot::refuseCallsTo(const QString& path, int errorCode)

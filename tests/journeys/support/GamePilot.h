@@ -25,6 +25,9 @@ public:
     void setOnline(bool isOnline);
     /// Delivers every request and loses its answer, until the line is set online or offline.
     void loseAnswers();
+    /// Each request reaches the server twice and is answered once, as when a kept-alive connection closes before the
+    /// answer and the platform sends the request again. Until `online` or `offline`.
+    void deliverTwice();
     /// Keeps back every request whose address holds this text, until they are released.
     void holdCallsTo(const QString& path);
     /// Sends what was kept back, in order, and holds nothing more.

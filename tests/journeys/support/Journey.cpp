@@ -77,6 +77,15 @@ void Journey::useDevice(runtime::DeviceKind kind)
     runtime::Device::current().languages = {language()};
 }
 
+void Journey::useScreen(QSize size)
+{
+    const QStringList languages = runtime::Device::current().languages;
+    Deployment::apply(
+        {.dataFolder = runtime::Storage::folder(), .device = runtime::DeviceKind::Desktop, .screenSize = size},
+        {640, 960});
+    runtime::Device::current().languages = languages;
+}
+
 void Journey::rememberEarlierRun()
 {
     store("lastUsedVersion", AppParams::VERSION());

@@ -69,6 +69,9 @@ TEST_F(Store, AWriteRefusedAtAnyStepLeavesTheOldStoreAndNoDraft)
     const int steps = test::FailingFiles::stepsOf([&] { ASSERT_TRUE(put(after)); });
     ASSERT_GE(steps, 8);
     int refusedBehind = 0;
+    QStringList refused;
+    Storage::setRefusalListener([&refused](const QString& path) { refused << path; });
+    const std::shared_ptr<void> unlisten(nullptr, [](void*) { Storage::setRefusalListener({}); });
     for (int step = 0; step < steps; ++step) {
         ASSERT_TRUE(put(before));
         Storage::awaitSyncs();
@@ -79,17 +82,22 @@ TEST_F(Store, AWriteRefusedAtAnyStepLeavesTheOldStoreAndNoDraft)
         // What the device refuses behind, once the content is whole in the operating system, the next launch reads
         // from where it waits for its sync.
         refusedBehind += isWritten ? 1 : 0;
-        EXPECT_EQ(LocalStore::load("Turns").data(), isWritten ? after : before) << "step " << step;
+        const LocalStore next = LocalStore::load("Turns");
+        EXPECT_EQ(next.data(), isWritten ? after : before) << "step " << step;
+        EXPECT_NE(next.isStale(), isWritten) << "The next launch knows that the store is older than its last write";
         if (!isWritten) {
-            EXPECT_EQ(QDir(Storage::folder() + "/stores").entryList(QDir::Files), QStringList{"Turns.store"});
+            EXPECT_EQ(QDir(Storage::folder() + "/stores").entryList(QDir::Files), QStringList{"Turns.store.stale"});
         }
     }
     EXPECT_EQ(refusedBehind, 4) << "syncing, closing, putting in place and syncing the folder";
+    EXPECT_EQ(refused, QStringList(steps, store.path()));
 
     test::FailingFiles files;
     files.mostPerWrite = 1000;
     EXPECT_TRUE(put(after)) << "A device that takes a little at a time takes it all";
     EXPECT_EQ(LocalStore::load("Turns").data(), after);
+    EXPECT_FALSE(LocalStore::load("Turns").isStale());
+    EXPECT_EQ(QDir(Storage::folder() + "/stores").entryList(QDir::Files), QStringList{"Turns.store"});
 }
 
 TEST_F(Store, AClearedStoreOpensEmptyEvenWhereTheDeviceKeepsItsFile)

@@ -63,6 +63,54 @@ TEST(TextTest, MeasuresLinesFractionalSizesAndNothing)
     EXPECT_EQ(TextBlock(sentence, {.size = 0}).size(), QSizeF(0, 0));
 }
 
+TEST(TextTest, LinesBreakBetweenWordsNotAfterTheHyphenOfAShortCompound)
+{
+    const QString sentence = "Viktor is now your friend. Challenge them to a heads-up!";
+    const double full = TextBlock(sentence, PLAIN).size().width();
+    // Every width from a third of the line to the whole line: one of them once ended a line on "heads-".
+    for (double width = full / 3; width < full; width += 2) {
+        for (const TextAlign align : {TextAlign::Left, TextAlign::Center}) {
+            TextFormat format = PLAIN;
+            format.align = align;
+            const QStringList lines = TextBlock(sentence, format, width).lines();
+            EXPECT_EQ(lines.join(""), sentence);
+            for (const QString& line : lines)
+                EXPECT_FALSE(line.endsWith("heads-")) << width << " " << lines.join("|").toStdString();
+        }
+    }
+    // Without a space on the line, the compound still breaks rather than overflows.
+    EXPECT_EQ(TextBlock("well-known-words", PLAIN, TextBlock("well-known-", PLAIN).size().width() + 1).lines(),
+              QStringList({"well-known-", "words"}));
+}
+
+TEST(TextTest, ACentredTextLeavesNoWordAloneOnItsLastLine)
+{
+    TextFormat centred = PLAIN;
+    centred.align = TextAlign::Center;
+    for (const QString sentence : {"Type your username to sign in.", "The two passwords you typed don't match.",
+                                   "Questions written by our quiz masters and pictures drawn by our artists."}) {
+        SCOPED_TRACE(sentence.toStdString());
+        const double full = TextBlock(sentence, PLAIN).size().width();
+        // The widest wrap that leaves the last word alone, as plain left-aligned breaking does.
+        const double lastWord = TextBlock(sentence.section(' ', -1), PLAIN).size().width();
+        const double width = full - lastWord;
+        const QStringList plain = TextBlock(sentence, PLAIN, width).lines();
+        ASSERT_FALSE(plain.last().trimmed().contains(' ')) << plain.join("|").toStdString();
+
+        const TextBlock balanced(sentence, centred, width);
+        EXPECT_EQ(balanced.lineCount(), plain.size());
+        EXPECT_TRUE(balanced.lines().last().trimmed().contains(' ')) << balanced.lines().join("|").toStdString();
+        EXPECT_LE(balanced.size().width(), width + 1);
+    }
+    // A line that the writer broke stays as written, and one line stays one line; each paragraph is balanced.
+    EXPECT_EQ(TextBlock("All rights\nreserved.", centred, 1000).lines().last(), "reserved.");
+    const QString paragraphs = "Type your username to sign in.\nAll rights reserved.";
+    const double width = TextBlock("Type your username to sign", PLAIN).size().width() + 1;
+    ASSERT_EQ(TextBlock(paragraphs, PLAIN, width).lines().at(1).trimmed(), "in.");
+    EXPECT_TRUE(TextBlock(paragraphs, centred, width).lines().at(1).trimmed().contains(' '));
+    EXPECT_EQ(TextBlock("Type your username to sign in.", centred, 1000).lineCount(), 1);
+}
+
 TEST(TextTest, EffectsAreNeitherMeasuredNorCut)
 {
     TextFormat outlined = PLAIN;

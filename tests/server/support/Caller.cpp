@@ -24,7 +24,10 @@ amf::Value Caller::call(const QString& method, amf::Array arguments) const
 {
     if (!id.isEmpty())
         arguments.insert(arguments.begin(), {id, token});
-    return decodeAnswer(send_({"POST", "/app/" + method + '/' + cluster, {}, amf::encode(arguments)}));
+    return decodeAnswer(send_({.method = "POST",
+                               .path = "/app/" + method + '/' + cluster,
+                               .body = amf::encode(arguments),
+                               .reportId = reportId}));
 }
 
 int Caller::refusal(const QString& method, amf::Array arguments) const

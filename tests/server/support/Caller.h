@@ -14,6 +14,13 @@ public:
     explicit Caller(Send send);
 
     Caller& signUp(const QString& username, const QString& email = "");
+    /// The same player, whose calls are the tries of the one call that carries that id.
+    [[nodiscard]] Caller trying(const QString& id) const
+    {
+        Caller copy = *this;
+        copy.reportId = id;
+        return copy;
+    }
 
     /// `method` is "Service/method". The id and the token go first once there are any.
     amf::Value call(const QString& method, amf::Array arguments = {}) const;
@@ -47,6 +54,8 @@ public:
     QString id;
     QString token;
     QString cluster = "UK";
+    /// Sent with every call when set, as a device sends each try of one call that it may send again.
+    QString reportId;
 
 private:
     Send send_;

@@ -1,6 +1,8 @@
+#include "server/store/Accounts.h"
 #include "game/model/Player.h"
 #include "platform/amf/Codec.h"
 #include "platform/runtime/Storage.h"
+#include "server/Context.h"
 #include "server/wire/ServerTest.h"
 
 #include <QRegularExpression>
@@ -51,6 +53,93 @@ TEST_F(Accounts, SignInTakesANameOrAnAddressAndIgnoresAStaleToken)
     EXPECT_EQ(ann.player()->sessionToken, ann.token);
 }
 
+TEST_F(Accounts, WrongPasswordsMakeTheirAccountWaitLongerEachTimeAndNobodyElse)
+{
+    const Caller ann = newPlayer("Ann", "ann@example.org");
+    const Caller bob = newPlayer("Bob");
+    const auto waitOf = [&](const QString& name, const QString& password) {
+        const auto refused = stranger().call("UserService/login", {name, password}).record<BackendError>();
+        return refused && refused->code == BackendError::REQUEST_NOT_ALLOWED ? refused->errorData.asInt() : 0;
+    };
+    for (int index = 0; index < 5; ++index)
+        EXPECT_EQ(loginRefusal(index % 2 ? "ann" : "ann@example.org", "wrong"), BackendError::WRONG_CREDENTIALS);
+    // Past the free tries even the right password waits, and each wrong one doubles the wait.
+    EXPECT_EQ(waitOf("Ann", Caller::password), 1);
+    EXPECT_EQ(loginRefusal(bob.player()->uniqueUsername, Caller::password), 0);
+    runtime::ManualClock::advance(1s);
+    EXPECT_EQ(loginRefusal("ann", "wrong"), BackendError::WRONG_CREDENTIALS);
+    EXPECT_EQ(waitOf("Ann", "wrong"), 2);
+    runtime::ManualClock::advance(1s);
+    EXPECT_EQ(waitOf("Ann", Caller::password), 1);
+    runtime::ManualClock::advance(1s);
+    EXPECT_EQ(loginRefusal("Ann", Caller::password), 0);
+    // The right password starts the count again.
+    EXPECT_EQ(loginRefusal("ann", "wrong"), BackendError::WRONG_CREDENTIALS);
+    EXPECT_EQ(loginRefusal("Ann", Caller::password), 0);
+}
+
+TEST_F(Accounts, AnAddressBelongsToItsOwnerWhateverNamesOthersTake)
+{
+    // A name taken first as an address keeps the address from anyone else, and an address from the name.
+    stranger().signUp("vic.tim@mail.io");
+    EXPECT_EQ(stranger().refusal("UserService/subscribe", {"Vic", "good", "Vic.Tim@mail.io", true, 40018, nullptr}),
+              BackendError::INVALID_EMAIL);
+    const Caller sam = newPlayer("Sam", "sam@mail.io");
+    EXPECT_EQ(stranger().refusal("UserService/checkUsernameAvailability", {"SAM@mail.io"}),
+              BackendError::USERNAME_EXISTS);
+
+    // Should a name read as an address already, the address still signs its owner in, and the mailed password too.
+    const Caller squatter = newPlayer("Squatter");
+    server->transact([&](Context& context) {
+        context.database.run("UPDATE players SET username = ?, folded_username = ? WHERE id = ?", "sam@mail.io",
+                             "sam@mail.io", squatter.id);
+    });
+    EXPECT_EQ(stranger().get<LoginResult>("UserService/login", {"sam@mail.io", Caller::password})->player->id, sam.id);
+    stranger().succeed("UserService/emailCredentials", {"sam@mail.io"});
+    EXPECT_TRUE(runtime::Storage::read(options.outboxFolder + '/' + sam.id + ".eml").has_value());
+}
+
+TEST_F(Accounts, SessionsAreBoundedAndEndWithANewPasswordOrLongDisuse)
+{
+    Caller ann = newPlayer("Ann");
+    const QString first = ann.token;
+    std::vector<QString> tokens;
+    for (int index = 0; index < 1000; ++index) {
+        runtime::ManualClock::advance(1ms);
+        tokens.push_back(
+            stranger().get<LoginResult>("UserService/login", {"Ann", Caller::password})->player->sessionToken);
+    }
+    const auto sessions = [&] {
+        int count = 0;
+        server->transact([&](Context& context) {
+            count = *context.database.value<int>("SELECT count(*) FROM sessions WHERE player_id = ?", ann.id);
+        });
+        return count;
+    };
+    EXPECT_EQ(sessions(), accounts::sessionsPerPlayer);
+    const auto refusalWith = [&](const QString& token) {
+        ann.token = token;
+        return ann.refusal("UserService/getEmail");
+    };
+    EXPECT_EQ(refusalWith(first), BackendError::INVALID_SESSION);
+    EXPECT_EQ(refusalWith(tokens[990]), 0);
+
+    // The device that sets a password stays signed in, and the others are signed out.
+    ann.token = tokens.back();
+    ann.succeed("UserService/setPassword", {"fresh"});
+    EXPECT_EQ(refusalWith(tokens[998]), BackendError::INVALID_SESSION);
+    EXPECT_EQ(refusalWith(tokens.back()), 0);
+    EXPECT_EQ(sessions(), 1);
+
+    // A session in use lasts; one left unused ends.
+    const QString idle = stranger().get<LoginResult>("UserService/login", {"Ann", "fresh"})->player->sessionToken;
+    for (int month = 0; month < 4; ++month) {
+        runtime::ManualClock::advance(std::chrono::days(30));
+        EXPECT_EQ(refusalWith(tokens.back()), 0);
+    }
+    EXPECT_EQ(refusalWith(idle), BackendError::INVALID_SESSION);
+}
+
 TEST_F(Accounts, SecretsAreNeitherStoredNorSentToOthers)
 {
     const Caller ann = newPlayer("Ann", "ann@example.org");
@@ -79,10 +168,13 @@ TEST_F(Accounts, AMailedPasswordWorksOnceAndLeavesTheOldOneUntilThen)
     const QString mailed = QRegularExpression("[0-9a-f]{12}").match(mail).captured();
 
     EXPECT_EQ(loginRefusal("Ann", Caller::password), 0);
-    EXPECT_EQ(loginRefusal("Ann", mailed), 0);
+    Caller reset = ann;
+    reset.token = stranger().get<LoginResult>("UserService/login", {"Ann", mailed})->player->sessionToken;
+    // Whoever knew the old password is signed out by the reset.
+    EXPECT_EQ(ann.refusal("UserService/getEmail"), BackendError::INVALID_SESSION);
     EXPECT_EQ(loginRefusal("Ann", mailed), BackendError::WRONG_CREDENTIALS);
-    EXPECT_FALSE(ann.player()->hasPassword);
-    ann.succeed("UserService/setPassword", {"fresh"});
+    EXPECT_FALSE(reset.player()->hasPassword);
+    reset.succeed("UserService/setPassword", {"fresh"});
     EXPECT_EQ(loginRefusal("Ann", "fresh"), 0);
 }
 

@@ -152,5 +152,43 @@ TEST_F(BadInput, RepeatedCallsTakeEffectOnce)
     EXPECT_EQ(ann.player()->coins, 100 + 20 - 20 + 15 + 50 + 50 - 150);
 }
 
+TEST_F(BadInput, GiftsAndDeviceListsKeepTheirBounds)
+{
+    const Caller ann = newPlayer("Ann");
+    const auto senders = [](int count) {
+        amf::Array ids;
+        for (int i = 0; i < count; ++i)
+            ids.emplace_back(QString::number(i, 36));
+        return ids;
+    };
+    EXPECT_EQ(ann.refusal("AppService/gainTicketsFromFriends", {senders(100'000)}),
+              BackendError::INVALID_REQUEST_PARAMETERS)
+        << "Larger than any call";
+    ann.succeed("AppService/gainTicketsFromFriends", {senders(20'000)});
+    const int ceiling = 20;
+    EXPECT_EQ(ann.player()->tickets, ceiling);
+    ann.succeed("AppService/gainTicketsFromFriends", {amf::Array{"one more"}});
+    EXPECT_EQ(ann.player()->tickets, ceiling) << "A full balance takes no gift";
+
+    EXPECT_EQ(ann.refusal("UserService/registerDevice", {QString(200 << 10, 'p'), PlayerDevice::TYPE_ANDROID}),
+              BackendError::INVALID_REQUEST_PARAMETERS);
+    for (int i = 0; i < 12; ++i)
+        ann.succeed("UserService/registerDevice", {QString("phone-%1").arg(i), PlayerDevice::TYPE_ANDROID});
+    const amf::Array kept = ann.call("UserService/unregisterDevice", {nullptr}).asList();
+    EXPECT_EQ(kept.size(), 10U);
+}
+
+TEST_F(BadInput, AChargeTheBalanceCannotCoverIsRefused)
+{
+    const Caller ann = newPlayer("Ann");
+    const int coins = ann.player()->coins;
+    int refused = 0;
+    for (int i = 0; i <= coins && refused == 0; ++i)
+        refused = ann.refusal("GameService/shakeThemes");
+    EXPECT_EQ(refused, BackendError::NOT_ENOUGH_COINS);
+    EXPECT_GE(ann.player()->coins, 0);
+    EXPECT_EQ(ann.refusal("GameService/jostleQuestion", {3}), BackendError::NOT_ENOUGH_COINS);
+}
+
 } // namespace
 } // namespace brivio::server::test

@@ -62,27 +62,5 @@ TEST_F(Disk, AFullDiskFailsTheCallsThatWriteAndLosesNothingThatWasAcknowledged)
     EXPECT_EQ(ann.player()->tickets, ticketsBefore + acknowledged + 1);
 }
 
-TEST_F(Disk, ADiskThatRefusesEveryWriteStopsTheStartWithOneLineAndChangesNothing)
-{
-    const Caller ann = newPlayer("Ann");
-    ann.succeed("AppService/giveTicketsAfterIncentivizedAd");
-    const int tickets = ann.player()->tickets;
-    server.reset();
-    emptyLog();
-    {
-        const FullDisk disk(0);
-        try {
-            start();
-            ADD_FAILURE() << "The server started.";
-        } catch (const runtime::Error& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(options.databasePath.toStdString()));
-            EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("\n")));
-        }
-    }
-    EXPECT_EQ(integrity(), "ok");
-    start();
-    EXPECT_EQ(ann.player()->tickets, tickets);
-}
-
 } // namespace
 } // namespace brivio::server::test

@@ -48,7 +48,7 @@ TEST_F(Play, HousePlayersGetBetterUpTheLadderAndAHumanPaceCanBeatThem)
         const auto medianSeconds = [&](const Account& player) {
             std::vector<double> times;
             for (int count = 0; count < 101; ++count) {
-                const auto game = games::createOnTheme(context, Mode::HeadsUp, player.id, "music");
+                const auto game = games::createOnTheme(context, Mode::HeadsUp, {player.id}, "music");
                 const server::Run run = house::playTurn(context, game, player);
                 EXPECT_TRUE(run.isPlausible());
                 times.push_back(runtime::toSeconds(*run.finishedAt - run.questionTimes.front()));
@@ -84,7 +84,7 @@ TEST_F(Play, AHousePlayerOutrunByTheFirstTurnIsCutShortWhereItsReplayEnds)
         const Account house = accounts::housePlayers(context).front();
         int cut = 0;
         for (int count = 0; count < 20; ++count) {
-            auto game = games::createOnTheme(context, Mode::HeadsUp, ann.id, "music");
+            auto game = games::createOnTheme(context, Mode::HeadsUp, {ann.id}, "music");
             games::addPlayer(context, game, house.id);
             game.turns[0].record(fast);
             const server::Run run = house::playTurn(context, game, house);

@@ -27,12 +27,20 @@ protected:
                       QStringList{"--db", options.databasePath} + arguments);
     }
 
+    /// Keeps what the program says before it listens in `said`.
     void serve(const QStringList& limits = {})
     {
         launch(running, QStringList{"--listen", "127.0.0.1:0"} + limits);
-        ASSERT_TRUE(running.waitForReadyRead());
-        port = running.readLine().trimmed().split(':').back().toInt();
-        ASSERT_GT(port, 0);
+        said.clear();
+        while (running.canReadLine() || running.waitForReadyRead()) {
+            const QString line = QString::fromUtf8(running.readLine());
+            if (line.startsWith("Listening on ")) {
+                port = line.trimmed().split(':').back().toInt();
+                break;
+            }
+            said += line;
+        }
+        ASSERT_GT(port, 0) << said.toStdString();
     }
 
     std::string runToEnd(const QStringList& arguments, int exitCode)
@@ -57,6 +65,7 @@ protected:
 
     QProcess running;
     int port = 0;
+    QString said;
 };
 
 } // namespace brivio::server::test

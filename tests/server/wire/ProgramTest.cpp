@@ -1,7 +1,13 @@
 #include "server/wire/Program.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <csignal>
 
+#include <sys/mount.h>
+
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -59,55 +65,171 @@ TEST_F(Program, OperatorCommandsReachARunningServerWhichStopsCleanly)
     EXPECT_EQ(running.exitCode(), 0);
 }
 
-/// A client that starts a request and then sends nothing more.
-class SilentClient {
+/// A client of its own socket, which sends what a test tells it, when it tells it.
+class RawClient {
 public:
-    explicit SilentClient(int port)
+    explicit RawClient(int port, const char* from = "127.0.0.1")
         : socket_(::socket(AF_INET, SOCK_STREAM, 0))
     {
+        sockaddr_in own{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+        inet_pton(AF_INET, from, &own.sin_addr);
+        ::bind(socket_, reinterpret_cast<const sockaddr*>(&own), sizeof(own));
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
-        const std::string_view start = "POST /app/UserService/getEmail HTTP/1.1\r\n";
-        ::send(socket_, start.data(), start.size(), 0);
     }
 
-    SilentClient(const SilentClient&) = delete;
-    SilentClient& operator=(const SilentClient&) = delete;
-    ~SilentClient() { ::close(socket_); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+    ~RawClient() { ::close(socket_); }
 
-    /// Waits for the server to close the connection, after an answer or without one.
-    [[nodiscard]] bool isDropped() const
+    /// False once the server has closed the connection.
+    bool send(std::string_view bytes) const { return ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
+
+    /// Reads until the server closes the connection, and returns what came.
+    [[nodiscard]] std::string untilClosed() const
     {
+        std::string received;
         std::array<char, 512> answer{};
-        ssize_t received = 0;
-        while ((received = ::recv(socket_, answer.data(), answer.size(), 0)) > 0) { }
-        return received == 0;
+        ssize_t count = 0;
+        while ((count = ::recv(socket_, answer.data(), answer.size(), 0)) > 0)
+            received.append(answer.data(), static_cast<std::size_t>(count));
+        return received;
     }
 
 private:
     int socket_;
 };
 
-TEST_F(Program, SilentClientsHoldOnlyTheirOwnConnectionsAndOnlyForTheReadTimeout)
+TEST_F(Program, SlowAndSilentClientsAreClosedAtTheirDeadlineAndHoldNoOneElse)
 {
-    serve({"--connections", "3", "--read-timeout", "1", "--largest-body", "1000"});
+    serve({"--connections", "40", "--request-deadline", "1", "--largest-body", "1000"});
     const Caller ann = remotePlayer("Ann");
     const auto start = std::chrono::steady_clock::now();
     {
-        const SilentClient first(port);
-        const SilentClient second(port);
-        // One connection is left, and a call does not wait for the silent ones.
-        EXPECT_EQ(ann.refusal("UserService/getEmail"), 0);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 900ms);
-        EXPECT_TRUE(first.isDropped());
-        EXPECT_TRUE(second.isDropped());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+        std::vector<std::unique_ptr<RawClient>> silent;
+        for (int index = 0; index < 30; ++index)
+            silent.push_back(std::make_unique<RawClient>(port));
+        // A header line can always be begun anew: the deadline is the request's, not each read's.
+        const RawClient trickling(port);
+        trickling.send("POST /app/AppService/getAppUpdate/EN HTTP/1.1\r\nHost: x\r\nX-slow: ");
+        bool isOpen = true;
+        for (int tick = 0; tick < 30 && isOpen; ++tick) {
+            EXPECT_EQ(ann.refusal("UserService/getEmail"), 0);
+            std::this_thread::sleep_for(100ms);
+            isOpen = trickling.send("a");
+        }
+        EXPECT_FALSE(isOpen);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+        for (const auto& client : silent)
+            EXPECT_EQ(client->untilClosed(), "");
     }
-    const auto tooLarge = httplib::Client("127.0.0.1", port)
-                              .Post("/app/UserService/getEmail", std::string(2000, 'x'), "application/x-amf");
-    ASSERT_TRUE(tooLarge);
-    EXPECT_EQ(tooLarge->status, 413);
+
+    // A request sent whole at any pace is answered, and the connection kept for the next.
+    const RawClient steady(port);
+    for (const char* piece : {"GET /confidentialite HTTP/1.1\r\n", "Host: x\r\n", "\r\n"}) {
+        steady.send(piece);
+        std::this_thread::sleep_for(50ms);
+    }
+    steady.send("POST /app/UserService/getEmail HTTP/1.1\r\nContent-Length: 2000\r\n\r\n");
+    const std::string answers = steady.untilClosed();
+    EXPECT_THAT(answers, HasSubstr("HTTP/1.1 200 OK"));
+    EXPECT_THAT(answers, HasSubstr("HTTP/1.1 413"));
+
+    const RawClient pieces(port);
+    pieces.send("POST /app/UserService/getEmail HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+    EXPECT_THAT(pieces.untilClosed(), HasSubstr("HTTP/1.1 411"));
+}
+
+TEST_F(Program, OneAddressHoldsNoMoreConnectionsThanItsShare)
+{
+    serve({"--connections-per-address", "3", "--request-deadline", "2"});
+    std::vector<std::unique_ptr<RawClient>> crowd;
+    for (int index = 0; index < 4; ++index)
+        crowd.push_back(std::make_unique<RawClient>(port, "127.0.0.2"));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(crowd.back()->untilClosed(), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    // Another address still has its own.
+    EXPECT_EQ(remotePlayer("Ann").refusal("UserService/getEmail"), 0);
+}
+
+TEST_F(Program, AFloodOfGuessesIsAnsweredSlowlyOnceRefused)
+{
+    serve();
+    const Caller ann = remotePlayer("Ann");
+    const auto timed = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const int code = ann.refusal("UserService/login", {"Ann", "wrong"});
+        return std::pair(code, std::chrono::steady_clock::now() - start);
+    };
+    for (int index = 0; index < 5; ++index)
+        EXPECT_EQ(timed().first, BackendError::WRONG_CREDENTIALS);
+    // The refusal costs the server nothing while it waits, and holds the guesser back.
+    const auto [code, took] = timed();
+    EXPECT_EQ(code, BackendError::REQUEST_NOT_ALLOWED);
+    EXPECT_GE(took, 900ms);
+}
+
+/// A small disk of its own for the database, which the test can fill. Mounting needs the right to, which a developer
+/// may not have; the machines that check the project do.
+class SmallDisk {
+public:
+    SmallDisk()
+        : folder_(QDir::tempPath() + "/small-disk-XXXXXX")
+    {
+        isMounted_ = ::mount("tmpfs", folder_.path().toUtf8().constData(), "tmpfs", 0, "size=1m") == 0;
+    }
+
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk()
+    {
+        if (isMounted_)
+            ::umount2(folder_.path().toUtf8().constData(), MNT_DETACH);
+    }
+
+    [[nodiscard]] bool isMounted() const { return isMounted_; }
+    [[nodiscard]] QString path(const QString& name) const { return folder_.filePath(name); }
+
+    /// Takes all the room that is left.
+    void fill() const
+    {
+        QFile filler(path("filler"));
+        filler.open(QIODevice::WriteOnly);
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) { }
+    }
+
+private:
+    QTemporaryDir folder_;
+    bool isMounted_ = false;
+};
+
+TEST_F(Program, OnAFullDiskItStartsAgainSaysSoInOneLineAndServesWhatIsStored)
+{
+    const SmallDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << "This user may not mount a disk.";
+    options.databasePath = disk.path("brivio.db");
+    serve();
+    const Caller ann = remotePlayer("Ann");
+    disk.fill();
+    int refusal = 0;
+    for (int count = 0; count < 2000 && refusal == 0; ++count)
+        refusal = ann.refusal("AppService/giveTicketsAfterIncentivizedAd");
+    ASSERT_EQ(refusal, BackendError::SERVER_ERROR);
+    const int tickets = ann.player()->tickets;
+
+    running.kill();
+    running.waitForFinished();
+    serve();
+    EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+    EXPECT_THAT(said.toStdString(), HasSubstr("database or disk is full"));
+    EXPECT_EQ(ann.player()->tickets, tickets);
+    EXPECT_EQ(ann.refusal("AppService/giveTicketsAfterIncentivizedAd"), BackendError::SERVER_ERROR);
+    running.kill();
+    running.waitForFinished();
 }
 
 TEST_F(Program, WhatStopsTheStartIsSaidInOneLine)
@@ -121,7 +243,7 @@ TEST_F(Program, WhatStopsTheStartIsSaidInOneLine)
     EXPECT_THAT(runToEnd({"--help"}, 0), HasSubstr("--listen"));
     expectLine({"--listen", "127.0.0.1:" + QString::number(port)}, "the port is in use");
     expectLine({"--listen", "8080"}, "HOST:PORT");
-    expectLine({"--read-timeout", "0"}, "--read-timeout needs a whole number above 0");
+    expectLine({"--request-deadline", "0"}, "--request-deadline needs a whole number above 0");
     expectLine({"--content", "/nowhere"}, "/nowhere/config.txt");
     expectLine({"premium", "Nobody", "on"}, "no player called Nobody");
     expectLine({"dance"}, "Unknown command");

@@ -18,6 +18,9 @@ constexpr double TOP_STARS_Y = 40;
 constexpr double TITLE_TOP = 50;
 /// Below the icon's centre.
 constexpr double DESCRIPTION_TOP = 285;
+/// How far the plate reaches beyond the description on each side.
+constexpr double PLATE_MARGIN_X = 24;
+constexpr double PLATE_MARGIN_Y = 10;
 
 Ptr<display::Image> iconPicture(const Achievement& achievement)
 {
@@ -32,13 +35,13 @@ Ptr<display::Image> flare()
     return picture;
 }
 
-/// Its natural width, which it is not given while it is at scale 0.
-double measured(ui::Label& label)
+/// Its natural size, which it is not given while it is at scale 0.
+QSizeF measured(ui::Label& label)
 {
     label.setScale(1);
     label.validate();
     label.setScale(0);
-    return label.width();
+    return {label.width(), label.height()};
 }
 
 } // namespace
@@ -51,18 +54,21 @@ AchievementCompletedMC::AchievementCompletedMC(double width, double height, cons
     , icon_(addCentered(iconPicture(achievement), centre_, 0))
     , topStars_(addCentered(make<AchievementWonTopStars>(), centre_, 0))
     , title_(addChild(ControlFactory::getLabel(achievement.name, LabelsTheme::ACHIEVEMENT_WON_TITLE)))
+    , descriptionPlate_(addChild(LookAssets::getScale9("AchievementWonDescriptionBG")))
     , description_(addChild(ControlFactory::getLabel(achievement.description, LabelsTheme::ACHIEVEMENT_WON_DESC)))
 {
-    for (const auto& label : {title_, description_}) {
-        label->setPosition(centre_);
-        label->setScale(0);
+    for (const ui::ObjectPtr& layer : std::initializer_list<ui::ObjectPtr>{title_, descriptionPlate_, description_}) {
+        layer->setPosition(centre_);
+        layer->setScale(0);
     }
 }
 
 void AchievementCompletedMC::play(std::function<void()> onComplete)
 {
-    const double titleWidth = measured(*title_);
-    const double descriptionWidth = measured(*description_);
+    const double titleWidth = measured(*title_).width();
+    const QSizeF description = measured(*description_);
+    const QSizeF margin(dp(PLATE_MARGIN_X), dp(PLATE_MARGIN_Y));
+    descriptionPlate_->setSize(description.width() + 2 * margin.width(), description.height() + 2 * margin.height());
     SoundManager::play(AchievementWonSnd);
 
     flare_->tween(DURATION, {.scale = 16, .ease = Ease::Out});
@@ -70,11 +76,15 @@ void AchievementCompletedMC::play(std::function<void()> onComplete)
     icon_->tween(DURATION, {.scale = 1, .ease = Ease::OutBack});
     topStars_->tween(DURATION, {.y = dp(TOP_STARS_Y), .scale = 1, .ease = Ease::Out});
     title_->tween(DURATION, {.x = centre_.x() - titleWidth / 2, .y = dp(TITLE_TOP), .scale = 1, .ease = Ease::OutBack});
+    // The plate grows from the same point with the same ease, so that it stays around the description all along.
+    const QPointF descriptionTop(centre_.x() - description.width() / 2, centre_.y() + dp(DESCRIPTION_TOP));
+    descriptionPlate_->tween(DURATION,
+                             {.x = descriptionTop.x() - margin.width(),
+                              .y = descriptionTop.y() - margin.height(),
+                              .scale = 1,
+                              .ease = Ease::OutBack});
     description_->tween(DURATION,
-                        {.x = centre_.x() - descriptionWidth / 2,
-                         .y = centre_.y() + dp(DESCRIPTION_TOP),
-                         .scale = 1,
-                         .ease = Ease::OutBack});
+                        {.x = descriptionTop.x(), .y = descriptionTop.y(), .scale = 1, .ease = Ease::OutBack});
     if (onComplete)
         after(DURATION, std::move(onComplete));
 }

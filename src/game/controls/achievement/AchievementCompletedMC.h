@@ -29,6 +29,8 @@ private:
     Ptr<display::Image> icon_;
     Ptr<AchievementWonTopStars> topStars_;
     Ptr<ui::Label> title_;
+    /// A dark plate under the description, so that it reads on the bright rays.
+    Ptr<display::Image> descriptionPlate_;
     Ptr<ui::Label> description_;
 };
 

@@ -2,10 +2,33 @@
 
 #include "game/Design.h"
 #include "game/assets/Assets.h"
+#include "game/controls/factory/ControlFactory.h"
+#include "game/localization/getLS.h"
 #include "game/model/BackendError.h"
+#include "game/theme/LabelsTheme.h"
 #include "platform/display/Quad.h"
 
 namespace brivio {
+
+namespace {
+
+/// Design pixels from the strip's top left corner to its caption.
+constexpr double CAPTION_INSET = 10;
+
+QString captionOf(AvatarParts::Type partType)
+{
+    switch (partType) {
+    case AvatarParts::TYPE_FACE: return getLS("AVATAR_PART_FACE");
+    case AvatarParts::TYPE_HAIR: return getLS("AVATAR_PART_HAIR");
+    case AvatarParts::TYPE_EYES: return getLS("AVATAR_PART_EYES");
+    case AvatarParts::TYPE_MOUTH: return getLS("AVATAR_PART_MOUTH");
+    case AvatarParts::TYPE_ACCESSORY: return getLS("AVATAR_PART_ACCESSORY");
+    case AvatarParts::TYPE_BG_HAIR: break;
+    }
+    return {};
+}
+
+} // namespace
 
 AvatarPartSelectorScrollContainer::AvatarPartSelectorScrollContainer()
     : ScrollContainer(ui::HorizontalLayout{.verticalAlign = Align::Middle})
@@ -64,6 +87,9 @@ void AvatarPartSelector::initialize()
     setBackground(AppAssets::getScale9(background));
     strip_ = add<AvatarPartSelectorScrollContainer>();
     addCells();
+    // Over the strip's left end, which is blank while the first entry is chosen.
+    caption_ = addChild(ControlFactory::getLabel(captionOf(partType_), LabelsTheme::CARD_CAPTION));
+    caption_->setTouchable(false);
     strip_->addEventListener(ui::Scroller::SCROLL_START, this, &AvatarPartSelector::disarmCells);
     strip_->addEventListener(ui::Scroller::BEGIN_INTERACTION, this, [this] { dragged_ = true; });
     strip_->addEventListener(ui::Scroller::SCROLL, this, &AvatarPartSelector::followScroll);
@@ -98,6 +124,7 @@ void AvatarPartSelector::draw()
     // The neighbours show on both sides of the middle page, and take the finger there too.
     const double side = std::max(0.0, (inner.width() - dp(PAGE_SIZE)) / 2);
     strip_->setViewOutset(Insets(0, side));
+    caption_->setPosition(inner.left() + dp(CAPTION_INSET), dp(CAPTION_INSET));
 }
 
 void AvatarPartSelector::followScroll()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Label.h"
+
 #include "game/Design.h"
 #include "game/controls/player/AvatarParts.h"
 #include "platform/ui/ScrollContainer.h"
@@ -77,6 +79,8 @@ private:
     bool dragged_ = false;
     Ptr<AvatarPartSelectorScrollContainer> strip_;
     std::vector<Ptr<AvatarPartSelectorPart>> cells_;
+    /// Names the part that the strip chooses.
+    Ptr<ui::Label> caption_;
 };
 
 } // namespace brivio

@@ -21,6 +21,7 @@
 #include "game/screens/Screens.h"
 #include "game/service/ChatService.h"
 #include "game/social/Share.h"
+#include "game/theme/LabelsTheme.h"
 #include "platform/display/Stage.h"
 #include "platform/vector/TextMarkup.h"
 
@@ -75,6 +76,7 @@ void TwoPlayersTurnSummary::initialize()
     versusFlare_->setAlpha(FLARE_ALPHA);
     if (matchScore_)
         addChild(matchScore_);
+    addNextNote();
     addChild(versus_);
     addChild(footer_);
     addChild(raceBar_);
@@ -125,6 +127,16 @@ void TwoPlayersTurnSummary::addFooter()
     }
 }
 
+/// A game still open says who plays next, in the room that the bar leaves above the footer.
+void TwoPlayersTurnSummary::addNextNote()
+{
+    if (isDecided())
+        return;
+    const QString text =
+        opponent_ ? getLS("TURN_SUMMARY_NEXT_OPPONENT", opponent_->name()) : getLS("TURN_SUMMARY_NEXT_NOBODY");
+    nextNote_ = addChild(ControlFactory::getLabel(text, LabelsTheme::SCREEN_NOTE, WordWrap::On));
+}
+
 void TwoPlayersTurnSummary::addMatchScore()
 {
     const auto headsUp = std::dynamic_pointer_cast<HeadsUpGame>(game());
@@ -171,6 +183,12 @@ void TwoPlayersTurnSummary::draw()
     const double bottom = footer_->y() - dp(GAP);
     raceBar_->setPosition(dp(PADDING + CARD_MARGIN), top + (bottom - top - raceBar_->height()) / 2);
     placeCards();
+    if (nextNote_) {
+        nextNote_->setWidth(inner - 2 * dp(CARD_MARGIN));
+        nextNote_->validate();
+        const double below = barCard_->y() + barCard_->height();
+        nextNote_->setPosition(dp(PADDING + CARD_MARGIN), below + (footer_->y() - below - nextNote_->height()) / 2);
+    }
     if (matchScore_)
         matchScore_->setY((height() - matchScore_->height()) / 2);
 }

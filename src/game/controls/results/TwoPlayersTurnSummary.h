@@ -48,6 +48,7 @@ private:
     [[nodiscard]] bool isDecided() const;
     void addFooter();
     void addMatchScore();
+    void addNextNote();
 
     void showPlayerTime(const Ref<Player>& player);
     void playMatchScore();
@@ -67,6 +68,7 @@ private:
     Ptr<RCGBar> raceBar_;
     Ptr<HeadsUpScoreIncrementer> matchScore_;
     ui::ControlPtr footer_;
+    Ptr<ui::Label> nextNote_;
     Ptr<ui::Button> shareButton_;
     ui::ControlPtr chat_;
     bool waitAnimationToDisplayAction_ = false;

@@ -26,6 +26,7 @@ public:
 private:
     void initialize() override;
     void addCountdown();
+    void addFullNotice();
     void onTicketsChanged();
     void close();
 

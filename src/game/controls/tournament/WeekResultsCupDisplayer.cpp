@@ -1,6 +1,7 @@
 #include "game/controls/tournament/WeekResultsCupDisplayer.h"
 
 #include "game/assets/Assets.h"
+#include "game/controls/factory/ControlFactory.h"
 #include "game/controls/tournament/ChampionsDisplayer.h"
 #include "game/controls/tournament/CupArt.h"
 #include "game/localization/getLS.h"
@@ -12,8 +13,9 @@ namespace {
 
 constexpr double PADDING = 15;
 constexpr double HEIGHT = 174;
-/// Without champions there is only the title to show.
+/// Without champions there is only the title to show, and a line under it that says so.
 constexpr double EMPTY_HEIGHT = 70;
+constexpr double NOTE_GAP = 6;
 
 } // namespace
 
@@ -40,6 +42,9 @@ WeekResultsResults::WeekResultsResults(int cup, RefList<Player> champions)
     setHeight(dp(champions.empty() ? EMPTY_HEIGHT : HEIGHT));
     setBackground(AppAssets::getScale9(CupArt(cup).symbol("Cup%1LastItemBG")));
     title_ = add<ui::Label>(getLS("WEEK_RESULTS_TITLE"), LabelsTheme::getTournamentTitleTextRendererFactory(0x3C5A67));
+    if (champions.empty())
+        nobody_ = addChild(
+            ControlFactory::getLabel(getLS("WEEK_RESULTS_NO_CHAMPION"), LabelsTheme::CARD_NOTE_LEFT, WordWrap::On));
     champions_ = add<ChampionsDisplayer>(std::move(champions), ChampionsOptions{.linkToProfile = false});
 }
 
@@ -51,6 +56,13 @@ void WeekResultsResults::draw()
     title_->setPosition(inside.topLeft());
     champions_->setWidth(inside.width());
     champions_->setPosition(inside.left(), inside.bottom() - champions_->height());
+    if (!nobody_)
+        return;
+    title_->validate();
+    nobody_->setWidth(inside.width());
+    nobody_->validate();
+    nobody_->setPosition(inside.left(), title_->y() + title_->height() + dp(NOTE_GAP));
+    setHeight(std::max(dp(EMPTY_HEIGHT), nobody_->y() + nobody_->height() + dp(PADDING)));
 }
 
 WeekResultsCupDisplayer::WeekResultsCupDisplayer(int cup, const QString& title, RefList<Player> champions)
@@ -61,9 +73,11 @@ WeekResultsCupDisplayer::WeekResultsCupDisplayer(int cup, const QString& title, 
 
 void WeekResultsCupDisplayer::draw()
 {
-    setMeasuredSize(0, header_->height() + results_->height());
     header_->setWidth(width());
     results_->setWidth(width());
+    // The results' height follows the width when a line says that the cup has no champion.
+    results_->validate();
+    setMeasuredSize(0, header_->height() + results_->height());
     results_->setY(header_->height() - 1_dp);
 }
 

@@ -28,6 +28,8 @@ private:
 
     Ptr<ui::Label> title_;
     ui::ControlPtr champions_;
+    /// In place of the champions when there are none.
+    Ptr<ui::Label> nobody_;
 };
 
 /// One cup's block in the results of a week.

@@ -26,6 +26,11 @@ void FormScreen::addHeading(const QString& text)
     card().addChild(ControlFactory::getLabel(text, LabelsTheme::FORM_TITLE, WordWrap::On));
 }
 
+void FormScreen::addNote(const QString& text)
+{
+    card().addChild(ControlFactory::getLabel(text, LabelsTheme::CARD_NOTE, WordWrap::On));
+}
+
 void FormScreen::addExplanation(const QString& text)
 {
     addChild(ControlFactory::getLabel(text, LabelsTheme::HOOK, WordWrap::On));

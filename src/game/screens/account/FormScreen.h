@@ -22,6 +22,8 @@ protected:
     void addExplanation(const QString& text);
     /// At the top of the card.
     void addHeading(const QString& text);
+    /// In the card, in its text colour: what the form is for.
+    void addNote(const QString& text);
     Ptr<ui::TextInput> addField(const TextInputOptions& options);
     Ptr<ui::TextInput> addUsernameField(int maxChars);
     Ptr<ui::TextInput> addPasswordField();

@@ -81,11 +81,14 @@ void ChatScreen::displayMessages()
     for (const auto& child : display::Container::Children(children()))
         child->dispose();
     loadMoreBtn_ = nullptr;
+    loadMoreRow_ = nullptr;
 
     const RefList<ChatMessage> messages = Chat::getMessagesWith(opponent, false);
     if (!noMoreMessages_ && std::ssize(messages) >= Chat::MESSAGES_TO_SEND_EACH_LOAD) {
-        loadMoreBtn_ = addChild(ControlFactory::getButton(getLS("CHAT_LOAD_MORE_MESSAGES"), ButtonsTheme::BLUE,
-                                                          bind(&ChatScreen::loadOldMessages)));
+        loadMoreBtn_ = ControlFactory::getButton(getLS("CHAT_LOAD_MORE_MESSAGES"), ButtonsTheme::BLUE,
+                                                 bind(&ChatScreen::loadOldMessages));
+        // Inset from the screen's edges like the sender below, so that it reads as a button and not as a band.
+        loadMoreRow_ = addChild(ControlFactory::getVGroup({loadMoreBtn_}, {.padding = dp({0, 10})}, Clip::Off));
     }
     for (const auto& message : messages)
         add<ChatMessageDescriptor>(message, opponent);
@@ -128,9 +131,10 @@ void ChatScreen::loadOldMessages()
     const auto show = bind([this](const RefList<ChatMessage>& messages, bool anyNew) {
         if (messages.empty()) {
             noMoreMessages_ = true;
-            if (loadMoreBtn_)
-                loadMoreBtn_->dispose();
+            if (loadMoreRow_)
+                loadMoreRow_->dispose();
             loadMoreBtn_ = nullptr;
+            loadMoreRow_ = nullptr;
             logger.info("No more messages.");
         }
         if (anyNew) {

@@ -28,6 +28,8 @@ private:
 
     bool noMoreMessages_ = false;
     Ptr<ui::Button> loadMoreBtn_;
+    /// The button's row, which gives it its side margins.
+    ui::ObjectPtr loadMoreRow_;
     Ptr<ChatMessageSender> sender_;
     bool scrollToBottom_ = false;
     bool keepPosition_ = false;

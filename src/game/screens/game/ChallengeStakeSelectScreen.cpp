@@ -16,6 +16,7 @@
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/service/ChallengeService.h"
 #include "game/theme/AppTheme.h"
+#include "game/theme/LabelsTheme.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {
@@ -23,6 +24,9 @@ namespace brivio {
 namespace {
 
 const runtime::Logger logger{"ChallengeStakeSelectScreen"};
+
+/// Design pixels on each side of the line under the slider.
+constexpr double NOTE_MARGIN = 40;
 
 } // namespace
 
@@ -53,9 +57,19 @@ void ChallengeStakeSelectScreen::initialize()
                                        Clip::Off);
     addAnchored(band, {.top = 0, .right = sides, .bottom = 0, .left = sides, .bottomAnchor = stakeSelector_});
     const double marginH = dp(CREATE_CHALLENGE_MARGIN_H);
-    addAnchored(
-        ControlFactory::getButton(getLS("STD_OK"), ButtonsTheme::GREEN, bind(&ChallengeStakeSelectScreen::onOk)),
-        {.right = marginH, .bottom = dp(CREATE_CHALLENGE_MARGIN_V), .left = marginH});
+    const auto ok =
+        ControlFactory::getButton(getLS("STD_OK"), ButtonsTheme::GREEN, bind(&ChallengeStakeSelectScreen::onOk));
+    addAnchored(ok, {.right = marginH, .bottom = dp(CREATE_CHALLENGE_MARGIN_V), .left = marginH});
+    // What the slider decides, in the room between it and the button.
+    const auto note =
+        ControlFactory::getLabel(getLS("CHALLENGE_STAKE_NOTE", theme->name), LabelsTheme::SCREEN_NOTE, WordWrap::On);
+    addAnchored(ControlFactory::getAnchorGroup({{note, {.right = 0, .left = 0, .verticalCenter = 0}}}, Clip::Off),
+                {.top = 0,
+                 .right = dp(NOTE_MARGIN),
+                 .bottom = 0,
+                 .left = dp(NOTE_MARGIN),
+                 .topAnchor = stakeSelector_,
+                 .bottomAnchor = ok});
 }
 
 void ChallengeStakeSelectScreen::onOk()

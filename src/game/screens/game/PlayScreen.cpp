@@ -206,7 +206,8 @@ void PlayScreen::registerUserAnswer(int choice, bool isJoker)
 
 void PlayScreen::useJoker()
 {
-    if (!isAnswering_)
+    // The button's arming is decided when the question shows; the balance is tested again at the one place that pays.
+    if (!isAnswering_ || !GameData::hasEnoughCoins(GameData::getJostleQuestionPrice(currentQuestion_->difficulty)))
         return;
     panelOf(currentQuestionIndex_).fakeCorrectAnswer();
     App::dispatchEventWith(AppEvent::QUESTION_JOSTLED, currentQuestion_->difficulty);

@@ -48,8 +48,12 @@ void HomeTournamentsScreen::weekEnded()
 
 void HomeTournamentsScreen::updateTournament()
 {
-    updateOnNextHomeScreen = false;
+    const bool isNewWeek = std::exchange(updateOnNextHomeScreen, false);
     rebuild();
+    // A new week's list opens at its top, on the time the week has left: where the old week's was scrolled means
+    // nothing in it.
+    if (isNewWeek)
+        setVerticalScrollPosition(0);
     Avatar::updateAllAvatars();
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/settings/LegalsScreen.h"
 
+#include "game/assets/Assets.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/legals/LegalsLink.h"
 #include "game/controls/logo/LogoBig.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr double GAP = 24;
 constexpr double SIDE_MARGIN = 30;
 constexpr double SMALL_BLANK = 10;
+constexpr double LINKS_GAP = 14;
+constexpr double LINKS_PADDING = 18;
 
 } // namespace
 
@@ -32,10 +35,17 @@ void LegalsScreen::initialize()
                                       WordWrap::On));
     addChild(ControlFactory::getSpacer({.height = SMALL_BLANK}));
 
+    // The links share one card, which reads as the place to get in touch and keeps the page within a phone's height.
     const QString mailbox = WebServices::supportMailbox();
-    addChild(make<LegalsLink>(getLS("LEGALS_SCREEN_SUPPORT"), "mailto:" + mailbox, mailbox));
-    addChild(make<LegalsLink>(getLS("LEGALS_SCREEN_NON_DISCLOSURE_AGREEMENT"), WebServices::site() + PRIVACY_PATH));
-    addChild(make<LegalsLink>(getLS("LEGALS_SCREEN_TERMS_OF_USE"), WebServices::site() + TERMS_OF_USE_PATH));
+    const auto links = ControlFactory::getVGroup(
+        {
+            make<LegalsLink>(getLS("LEGALS_SCREEN_SUPPORT"), "mailto:" + mailbox, mailbox),
+            make<LegalsLink>(getLS("LEGALS_SCREEN_NON_DISCLOSURE_AGREEMENT"), WebServices::site() + PRIVACY_PATH),
+            make<LegalsLink>(getLS("LEGALS_SCREEN_TERMS_OF_USE"), WebServices::site() + TERMS_OF_USE_PATH),
+        },
+        {.gap = dp(LINKS_GAP), .padding = dp(LINKS_PADDING)}, Clip::Off);
+    links->setBackground(AppAssets::getScale9("ListSingleItemUp"));
+    addChild(links);
 }
 
 } // namespace brivio

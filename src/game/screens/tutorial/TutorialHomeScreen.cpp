@@ -47,6 +47,9 @@ void TutorialHomeScreen::initialize()
     buildLayout();
     playerDesc_->validate();
     playerDesc_->updateTickets();
+    // The tutorial's player is in no friends ranking yet; alone in one, a new player is first, as the last hint says.
+    if (playerDesc_->avatar()->assetValue() < 0)
+        playerDesc_->avatar()->setValue(0);
     for (const ui::ObjectPtr& untouchable : ui::Objects{rankingButton_, playerDesc_, menu_, pager_})
         untouchable->setTouchable(false);
     showHint1();

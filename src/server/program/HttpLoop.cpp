@@ -1,0 +1,392 @@
+#include "server/program/HttpLoop.h"
+
+#include "platform/runtime/Guard.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+namespace brivio::server {
+
+namespace {
+
+constexpr std::uint64_t listeningId = 0;
+constexpr std::uint64_t wakeId = 1;
+/// How long a kept connection may wait for its next request. It holds nothing but its socket meanwhile.
+constexpr std::chrono::seconds idleTimeout{15};
+/// How often the deadlines are looked at: a connection may outlive its deadline by so much.
+constexpr std::chrono::milliseconds deadlineTick{100};
+constexpr int eventsAtOnce = 256;
+constexpr std::size_t readSize = 16 << 10;
+
+const char* reason(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 411: return "Length Required";
+    case 413: return "Payload Too Large";
+    case 500: return "Internal Server Error";
+    default: return "Unknown";
+    }
+}
+
+std::string serialize(const Response& response, bool keepsAlive, bool withBody)
+{
+    std::string bytes = "HTTP/1.1 " + std::to_string(response.status) + ' ' + reason(response.status) + "\r\n";
+    bytes += "Content-Type: " + response.contentType.toStdString() + "\r\n";
+    bytes += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+    bytes += keepsAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
+    if (withBody)
+        bytes.append(response.body.constData(), static_cast<std::size_t>(response.body.size()));
+    return bytes;
+}
+
+std::string addressOf(const sockaddr_storage& peer)
+{
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    const void* bytes = peer.ss_family == AF_INET6
+        ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr)
+        : static_cast<const void*>(&reinterpret_cast<const sockaddr_in&>(peer).sin_addr);
+    return inet_ntop(peer.ss_family, bytes, text.data(), text.size()) ? text.data() : "";
+}
+
+Request requestOf(const RequestHead& head, std::string_view body, const std::string& address)
+{
+    const QString target = QString::fromStdString(head.target);
+    const std::string scheme = head.forwardedProto == "https" ? "https://" : "http://";
+    return {
+        .method = QByteArray::fromStdString(head.method == "HEAD" ? "GET" : head.method),
+        .path = target.section('?', 0, 0),
+        .query = target.section('?', 1),
+        .body = QByteArray(body.data(), static_cast<qsizetype>(body.size())),
+        .origin = QString::fromStdString(scheme + head.host),
+        .peer = QString::fromStdString(address),
+        .reportId = QString::fromStdString(head.reportId),
+    };
+}
+
+} // namespace
+
+HttpLoop::HttpLoop(int listening, const Limits& limits, Handler handler)
+    : limits_(limits)
+    , handler_(std::move(handler))
+    , listening_(listening)
+    , epoll_(epoll_create1(EPOLL_CLOEXEC))
+    , wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+    , spare_(open("/dev/null", O_RDONLY | O_CLOEXEC))
+    , workers_(std::make_unique<Workers>(limits.workers))
+{
+    if (epoll_ < 0 || wake_ < 0)
+        throw runtime::Error("The server cannot wait for connections.");
+    fcntl(listening_, F_SETFL, fcntl(listening_, F_GETFL) | O_NONBLOCK);
+    epoll_event listen{.events = EPOLLIN, .data = {.u64 = listeningId}};
+    epoll_event wake{.events = EPOLLIN, .data = {.u64 = wakeId}};
+    epoll_ctl(epoll_, EPOLL_CTL_ADD, listening_, &listen);
+    epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &wake);
+}
+
+HttpLoop::~HttpLoop()
+{
+    // A call that is still being answered wakes the loop when it ends, through a descriptor that must still be open.
+    workers_.reset();
+    for (auto& [id, connection] : connections_)
+        ::close(connection.socket);
+    ::close(epoll_);
+    ::close(wake_);
+    ::close(spare_);
+}
+
+void HttpLoop::run()
+{
+    std::array<epoll_event, eventsAtOnce> events{};
+    auto nextTick = Clock::now() + deadlineTick;
+    while (!isStopping_) {
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextTick - Clock::now()).count();
+        const int count = epoll_wait(epoll_, events.data(), eventsAtOnce, static_cast<int>(std::max<long>(wait, 0)));
+        for (int index = 0; index < count; ++index) {
+            const std::uint64_t id = events[index].data.u64;
+            if (id == listeningId) {
+                accept();
+            } else if (id == wakeId) {
+                std::uint64_t ignored = 0;
+                [[maybe_unused]] const auto read = ::read(wake_, &ignored, sizeof(ignored));
+                takeAnswers();
+            } else if (const auto found = connections_.find(id); found != connections_.end()) {
+                Connection& connection = found->second;
+                const bool hasFailed = (events[index].events & (EPOLLHUP | EPOLLERR)) != 0;
+                if (connection.phase == Connection::Phase::Writing)
+                    send(id, connection);
+                else if (connection.phase != Connection::Phase::Working
+                         && connection.phase != Connection::Phase::Holding)
+                    receive(id, connection);
+                else if (hasFailed)
+                    close(id);
+            }
+        }
+        if (Clock::now() >= nextTick) {
+            closeExpired();
+            nextTick = Clock::now() + deadlineTick;
+        }
+    }
+}
+
+void HttpLoop::stop()
+{
+    isStopping_ = true;
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = ::write(wake_, &one, sizeof(one));
+}
+
+void HttpLoop::accept()
+{
+    while (true) {
+        sockaddr_storage peer{};
+        socklen_t size = sizeof(peer);
+        const int socket = accept4(listening_, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket >= 0) {
+            admit(socket, addressOf(peer));
+            continue;
+        }
+        if ((errno == EMFILE || errno == ENFILE) && spare_ >= 0) {
+            // Out of descriptors: the one kept aside takes the connection so that it can be refused, rather than
+            // leaving it to wake the loop again and again.
+            ::close(spare_);
+            ::close(::accept(listening_, nullptr, nullptr));
+            spare_ = open("/dev/null", O_RDONLY | O_CLOEXEC);
+            continue;
+        }
+        if (errno != EINTR && errno != ECONNABORTED)
+            return;
+    }
+}
+
+void HttpLoop::admit(int socket, std::string address)
+{
+    int& fromAddress = perAddress_[address];
+    if (std::cmp_greater_equal(connections_.size(), limits_.connections)
+        || fromAddress >= limits_.connectionsPerAddress) {
+        if (fromAddress == 0)
+            perAddress_.erase(address);
+        ::close(socket);
+        return;
+    }
+    ++fromAddress;
+    const int yes = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
+    const std::uint64_t id = ++lastId_;
+    Connection& connection = connections_[id];
+    connection.socket = socket;
+    connection.address = std::move(address);
+    // A new connection's first request is due within the deadline, as if it had begun at once.
+    connection.deadline = Clock::now() + limits_.requestDeadline;
+    epoll_event event{.events = EPOLLIN | EPOLLRDHUP, .data = {.u64 = id}};
+    epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &event);
+}
+
+void HttpLoop::receive(std::uint64_t id, Connection& connection)
+{
+    const std::size_t largest = (16 << 10) + limits_.largestBody;
+    std::array<char, readSize> buffer{};
+    while (true) {
+        const ssize_t count = ::recv(connection.socket, buffer.data(), buffer.size(), 0);
+        if (count > 0) {
+            if (connection.phase == Connection::Phase::Idle) {
+                connection.phase = Connection::Phase::Reading;
+                connection.deadline = Clock::now() + limits_.requestDeadline;
+            }
+            connection.received.append(buffer.data(), static_cast<std::size_t>(count));
+            if (connection.received.size() > largest)
+                break;
+            continue;
+        }
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        // The client has gone, or will send nothing more: what it sent whole is still answered.
+        connection.closesAfterAnswer = true;
+        if (connection.received.empty()) {
+            close(id);
+            return;
+        }
+        break;
+    }
+    takeRequest(id, connection);
+}
+
+void HttpLoop::takeRequest(std::uint64_t id, Connection& connection)
+{
+    if (connection.phase != Connection::Phase::Reading || connection.received.empty())
+        return;
+    const RequestHead head = readHead(connection.received);
+    switch (head.status) {
+    case RequestHead::Status::Incomplete:
+        if (connection.closesAfterAnswer)
+            close(id);
+        return;
+    case RequestHead::Status::Malformed: return refuse(id, connection, 400);
+    case RequestHead::Status::LengthRequired: return refuse(id, connection, 411);
+    case RequestHead::Status::Complete: break;
+    }
+    if (head.contentLength > limits_.largestBody)
+        return refuse(id, connection, 413);
+    if (head.method != "GET" && head.method != "HEAD" && head.method != "POST" && head.method != "DELETE")
+        return refuse(id, connection, 405);
+    if (connection.received.size() < head.length + head.contentLength) {
+        if (connection.closesAfterAnswer)
+            return close(id);
+        if (head.expectsContinue && !std::exchange(connection.hasSentContinue, true)) {
+            constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+            [[maybe_unused]] const auto sent = ::send(connection.socket, goOn.data(), goOn.size(), MSG_NOSIGNAL);
+        }
+        return;
+    }
+    call(id, connection, head);
+}
+
+void HttpLoop::call(std::uint64_t id, Connection& connection, const RequestHead& head)
+{
+    Request request = requestOf(head, std::string_view(connection.received).substr(head.length, head.contentLength),
+                                connection.address);
+    connection.received.erase(0, head.length + head.contentLength);
+    connection.phase = Connection::Phase::Working;
+    connection.hasSentContinue = false;
+    connection.closesAfterAnswer = connection.closesAfterAnswer || !head.keepsAlive;
+    watch(id, connection, 0);
+    workers_->add([this, id, request = std::move(request), keepsAlive = !connection.closesAfterAnswer,
+                   withBody = head.method != "HEAD"] {
+        const Response response = answerOrFail(request);
+        std::string bytes = serialize(response, keepsAlive, withBody);
+        {
+            const std::scoped_lock lock(answersMutex_);
+            answers_.push_back({id, std::move(bytes), response.answerAfter});
+        }
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto written = ::write(wake_, &one, sizeof(one));
+    });
+}
+
+Response HttpLoop::answerOrFail(const Request& request) const
+{
+    try {
+        return handler_(request);
+    } catch (const std::exception&) {
+        return {.status = 500, .body = "The server could not answer.\n"};
+    }
+}
+
+void HttpLoop::refuse(std::uint64_t id, Connection& connection, int status)
+{
+    connection.closesAfterAnswer = true;
+    connection.received.clear();
+    answer(id, connection, serialize({.status = status, .body = QByteArray(reason(status)) + ".\n"}, false, true));
+}
+
+void HttpLoop::takeAnswers()
+{
+    std::vector<Answer> answers;
+    {
+        const std::scoped_lock lock(answersMutex_);
+        answers.swap(answers_);
+    }
+    for (auto& [id, bytes, answerAfter] : answers) {
+        // The client may have gone meanwhile.
+        const auto found = connections_.find(id);
+        if (found == connections_.end())
+            continue;
+        if (answerAfter > std::chrono::milliseconds(0))
+            hold(found->second, std::move(bytes), answerAfter);
+        else
+            answer(id, found->second, std::move(bytes));
+    }
+}
+
+void HttpLoop::hold(Connection& connection, std::string bytes, std::chrono::milliseconds answerAfter)
+{
+    connection.phase = Connection::Phase::Holding;
+    connection.sending = std::move(bytes);
+    connection.deadline = Clock::now() + answerAfter;
+}
+
+void HttpLoop::answer(std::uint64_t id, Connection& connection, std::string bytes)
+{
+    connection.phase = Connection::Phase::Writing;
+    connection.sending = std::move(bytes);
+    connection.sent = 0;
+    connection.deadline = Clock::now() + limits_.requestDeadline;
+    send(id, connection);
+}
+
+void HttpLoop::send(std::uint64_t id, Connection& connection)
+{
+    while (connection.sent < connection.sending.size()) {
+        const ssize_t count = ::send(connection.socket, connection.sending.data() + connection.sent,
+                                     connection.sending.size() - connection.sent, MSG_NOSIGNAL);
+        if (count > 0) {
+            connection.sent += static_cast<std::size_t>(count);
+        } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return watch(id, connection, EPOLLOUT);
+        } else if (count < 0 && errno != EINTR) {
+            return close(id);
+        }
+    }
+    if (connection.closesAfterAnswer)
+        return close(id);
+    connection.sending.clear();
+    connection.phase = Connection::Phase::Idle;
+    connection.deadline = Clock::now() + idleTimeout;
+    watch(id, connection, EPOLLIN | EPOLLRDHUP);
+    // A client may send its next request before the answer to the last one.
+    if (!connection.received.empty()) {
+        connection.phase = Connection::Phase::Reading;
+        connection.deadline = Clock::now() + limits_.requestDeadline;
+        takeRequest(id, connection);
+    }
+}
+
+void HttpLoop::closeExpired()
+{
+    const auto now = Clock::now();
+    std::vector<std::uint64_t> expired;
+    std::vector<std::uint64_t> due;
+    for (const auto& [id, connection] : connections_) {
+        if (connection.phase == Connection::Phase::Holding && connection.deadline <= now)
+            due.push_back(id);
+        else if (connection.phase != Connection::Phase::Working && connection.deadline <= now)
+            expired.push_back(id);
+    }
+    for (const std::uint64_t id : due) {
+        Connection& connection = connections_.at(id);
+        answer(id, connection, std::move(connection.sending));
+    }
+    for (const std::uint64_t id : expired)
+        close(id);
+}
+
+void HttpLoop::close(std::uint64_t id)
+{
+    const auto found = connections_.find(id);
+    ::close(found->second.socket);
+    if (const auto address = perAddress_.find(found->second.address); --address->second == 0)
+        perAddress_.erase(address);
+    connections_.erase(found);
+}
+
+void HttpLoop::watch(std::uint64_t id, const Connection& connection, std::uint32_t events)
+{
+    epoll_event event{.events = events, .data = {.u64 = id}};
+    epoll_ctl(epoll_, EPOLL_CTL_MOD, connection.socket, &event);
+}
+
+} // namespace brivio::server

@@ -1,0 +1,432 @@
+// Tries the server on this machine as hostile clients would, for a bounded time, and prints what it measured.
+//
+//   brivio-siege slow PORT [SECONDS [TRICKLING [SILENT]]]  connections that trickle a byte every 2 s and silent ones
+//   re-opened at once,
+//                                        while a normal call is timed four times a second
+//   brivio-siege guess PORT [SECONDS [LOOPS]]  loops that guess one account's password, while another player signs in
+//                                        twice a second
+//
+// It sends only to 127.0.0.1; the hostile clients come from other addresses of the loopback, as from other machines.
+
+#include "game/model/RecordTypes.h"
+#include "platform/amf/Codec.h"
+#include "platform/amf/Record.h"
+#include "server/Records.h"
+#include "server/support/Caller.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/epoll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace brivio;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+int tricklingCount = 2000;
+int silentCount = 3000;
+int guessingLoops = 128;
+/// Spread over so many addresses, each under the server's bound for one address.
+constexpr int hostileAddresses = 50;
+
+/// 127.0.1.1 to 127.0.1.50, then again.
+sockaddr_in hostileAddress(int index)
+{
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+    address.sin_addr.s_addr = htonl((127U << 24) | (1U << 8) | static_cast<unsigned>(1 + index % hostileAddresses));
+    return address;
+}
+
+sockaddr_in serverAddress(int port)
+{
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+/// One kept connection that sends calls and reads their answers, from a source address of its own.
+class Client {
+public:
+    Client(int port, std::optional<sockaddr_in> from)
+        : port_(port)
+        , from_(from)
+    {
+    }
+
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+    ~Client() { disconnect(); }
+
+    /// The answer's body, or nothing when the exchange failed.
+    std::optional<std::string> post(const std::string& path, const QByteArray& body)
+    {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (socket_ < 0 && !connect())
+                return std::nullopt;
+            const std::string request = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+                + std::to_string(body.size()) + "\r\nContent-Type: application/x-amf\r\n\r\n" + body.toStdString();
+            if (::send(socket_, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+                if (auto answer = receive())
+                    return answer;
+            }
+            // A kept connection that the server has closed meanwhile is opened again once.
+            disconnect();
+        }
+        return std::nullopt;
+    }
+
+private:
+    bool connect()
+    {
+        socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int yes = 1;
+        setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
+        const timeval timeout{.tv_sec = 60, .tv_usec = 0};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+        if (from_)
+            ::bind(socket_, reinterpret_cast<const sockaddr*>(&*from_), sizeof(*from_));
+        const sockaddr_in to = serverAddress(port_);
+        if (::connect(socket_, reinterpret_cast<const sockaddr*>(&to), sizeof(to)) == 0)
+            return true;
+        disconnect();
+        return false;
+    }
+
+    void disconnect()
+    {
+        if (socket_ >= 0)
+            ::close(socket_);
+        socket_ = -1;
+        buffer_.clear();
+    }
+
+    std::optional<std::string> receive()
+    {
+        while (true) {
+            const auto end = buffer_.find("\r\n\r\n");
+            if (end != std::string::npos) {
+                const auto at = buffer_.find("Content-Length: ");
+                const std::size_t length = at < end ? std::stoul(buffer_.substr(at + 16)) : 0;
+                if (buffer_.size() >= end + 4 + length) {
+                    std::string body = buffer_.substr(end + 4, length);
+                    const bool isOk = buffer_.starts_with("HTTP/1.1 200");
+                    const bool closes = buffer_.substr(0, end).find("Connection: close") != std::string::npos;
+                    buffer_.erase(0, end + 4 + length);
+                    if (closes)
+                        disconnect();
+                    return isOk ? std::optional(body) : std::nullopt;
+                }
+            }
+            std::array<char, 16 << 10> bytes{};
+            const ssize_t count = ::recv(socket_, bytes.data(), bytes.size(), 0);
+            if (count <= 0)
+                return std::nullopt;
+            buffer_.append(bytes.data(), static_cast<std::size_t>(count));
+        }
+    }
+
+    int port_;
+    std::optional<sockaddr_in> from_;
+    int socket_ = -1;
+    std::string buffer_;
+};
+
+/// The answer to a remote call: its value, or the code of its error record, or -1 when none came.
+struct Outcome {
+    amf::Value value;
+    int code = 0;
+};
+
+Outcome call(Client& client, const char* method, const amf::Array& arguments)
+{
+    const auto body = client.post(std::string("/app/") + method + "/UK", amf::encode(arguments));
+    if (!body)
+        return {.code = -1};
+    amf::Value value = server::test::decodeAnswer({200, {}, QByteArray::fromStdString(*body)});
+    if (const auto refused = value.record<BackendError>())
+        return {value, refused->code};
+    return {value};
+}
+
+struct Times {
+    std::vector<double> milliseconds;
+    int failed = 0;
+
+    void add(Clock::time_point start, bool isAnswered)
+    {
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        failed += isAnswered ? 0 : 1;
+    }
+
+    [[nodiscard]] double at(double share)
+    {
+        if (milliseconds.empty())
+            return 0;
+        std::ranges::sort(milliseconds);
+        const auto index = static_cast<std::size_t>(std::ceil(share * static_cast<double>(milliseconds.size())));
+        return milliseconds[std::min(std::max<std::size_t>(index, 1), milliseconds.size()) - 1];
+    }
+
+    void print(const char* what)
+    {
+        std::printf("%s: %zu, failed %d, median %.1f ms, slowest 1%% %.1f ms, slowest %.1f ms\n", what,
+                    milliseconds.size(), failed, at(0.5), at(0.99), at(1));
+    }
+};
+
+/// The hostile connections of the slow siege, all on this thread.
+class Trickle {
+public:
+    explicit Trickle(int port)
+        : port_(port)
+        , epoll_(epoll_create1(EPOLL_CLOEXEC))
+    {
+        for (int index = 0; index < tricklingCount + silentCount; ++index)
+            open(index < tricklingCount, index);
+    }
+
+    ~Trickle()
+    {
+        for (const auto& [socket, each] : open_)
+            ::close(socket);
+        ::close(epoll_);
+    }
+
+    void runUntil(Clock::time_point end)
+    {
+        std::array<epoll_event, 256> events{};
+        auto nextByte = Clock::now() + std::chrono::seconds(2);
+        auto nextRetry = Clock::now();
+        while (Clock::now() < end) {
+            const int count = epoll_wait(epoll_, events.data(), events.size(), 50);
+            for (int index = 0; index < count; ++index) {
+                const int socket = events[index].data.fd;
+                if (events[index].events & EPOLLOUT)
+                    started(socket);
+                if (events[index].events & (EPOLLIN | EPOLLHUP | EPOLLERR | EPOLLRDHUP))
+                    lost(socket);
+            }
+            if (!retries_.empty() && Clock::now() >= nextRetry) {
+                nextRetry = Clock::now() + std::chrono::milliseconds(100);
+                for (const Connection& each : std::exchange(retries_, {}))
+                    open(each.isTrickling, each.index);
+            }
+            if (Clock::now() >= nextByte) {
+                nextByte += std::chrono::seconds(2);
+                std::vector<int> gone;
+                for (const auto& [socket, each] : open_) {
+                    if (each.isTrickling && each.isStarted && ::send(socket, "a", 1, MSG_NOSIGNAL) != 1)
+                        gone.push_back(socket);
+                }
+                for (const int socket : gone)
+                    lost(socket);
+            }
+        }
+    }
+
+    void print()
+    {
+        std::ranges::sort(lives_);
+        double longestOpen = 0;
+        for (const auto& [socket, each] : open_) {
+            if (each.isTrickling && each.isStarted)
+                longestOpen = std::max(longestOpen, Seconds(Clock::now() - each.opened).count());
+        }
+        std::printf("Trickling connections closed by the server: %zu, after %.1f s at the median and %.1f s at most; "
+                    "the oldest still open: %.1f s\n",
+                    lives_.size(), lives_.empty() ? 0 : lives_[lives_.size() / 2], lives_.empty() ? 0 : lives_.back(),
+                    longestOpen);
+        std::printf("Silent connections opened: %d; connections open at the end: %zu\n", silentOpened_, open_.size());
+    }
+
+private:
+    struct Connection {
+        bool isTrickling = false;
+        bool isStarted = false;
+        int index = 0;
+        Clock::time_point opened;
+    };
+
+    void open(bool isTrickling, int index)
+    {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (socket < 0)
+            return;
+        const sockaddr_in from = hostileAddress(index);
+        ::bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof(from));
+        const sockaddr_in to = serverAddress(port_);
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
+        open_[socket] = {isTrickling, false, index, Clock::now()};
+        silentOpened_ += isTrickling ? 0 : 1;
+        epoll_event event{.events = EPOLLOUT | EPOLLIN | EPOLLRDHUP, .data = {.fd = socket}};
+        epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &event);
+    }
+
+    void started(int socket)
+    {
+        const auto found = open_.find(socket);
+        if (found == open_.end() || found->second.isStarted)
+            return;
+        int error = 0;
+        socklen_t size = sizeof(error);
+        getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size);
+        if (error != 0) {
+            // No server yet, or none any more: tried again a little later, and not counted.
+            retries_.push_back(found->second);
+            ::close(socket);
+            open_.erase(found);
+            return;
+        }
+        found->second.isStarted = true;
+        found->second.opened = Clock::now();
+        if (found->second.isTrickling) {
+            constexpr std::string_view head = "POST /app/AppService/getAppUpdate/EN HTTP/1.1\r\nHost: x\r\nX-slow: ";
+            ::send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+        }
+        epoll_event event{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = socket}};
+        epoll_ctl(epoll_, EPOLL_CTL_MOD, socket, &event);
+    }
+
+    /// The server has closed it: another takes its place at once.
+    void lost(int socket)
+    {
+        const auto found = open_.find(socket);
+        if (found == open_.end())
+            return;
+        const Connection each = found->second;
+        if (each.isTrickling && each.isStarted)
+            lives_.push_back(Seconds(Clock::now() - each.opened).count());
+        ::close(socket);
+        open_.erase(found);
+        open(each.isTrickling, each.index);
+    }
+
+    int port_;
+    int epoll_;
+    std::map<int, Connection> open_;
+    std::vector<double> lives_;
+    std::vector<Connection> retries_;
+    int silentOpened_ = 0;
+};
+
+void besiegeSlowly(int port, Clock::time_point end)
+{
+    Times probes;
+    std::thread prober([&] {
+        Client client(port, std::nullopt);
+        while (Clock::now() < end) {
+            const auto start = Clock::now();
+            probes.add(start, call(client, "AppService/getAppUpdate", {nullptr, false}).code == 0);
+            amf::sweep();
+            std::this_thread::sleep_until(start + std::chrono::milliseconds(250));
+        }
+    });
+    Trickle trickle(port);
+    trickle.runUntil(end);
+    prober.join();
+    probes.print("Normal calls");
+    trickle.print();
+}
+
+void signUp(int port, const QString& name, const QString& password)
+{
+    Client client(port, std::nullopt);
+    if (call(client, "UserService/subscribe", {name, password, "", true, 40018, nullptr}).code != 0)
+        std::printf("Could not sign %s up; perhaps they already are.\n", name.toUtf8().constData());
+}
+
+void guess(int port, Clock::time_point end)
+{
+    signUp(port, "victim", "the right one");
+    signUp(port, "bystander", "mine alone");
+    std::mutex mutex;
+    std::map<int, int> outcomes;
+    int longestWait = 0;
+    Times guesses;
+    std::vector<std::thread> loops;
+    for (int index = 0; index < guessingLoops; ++index) {
+        loops.emplace_back([&, index] {
+            Client client(port, hostileAddress(index));
+            for (int count = 0; Clock::now() < end && count < 100'000; ++count) {
+                const auto start = Clock::now();
+                const Outcome outcome =
+                    call(client, "UserService/login", {"victim", "guess " + QString::number(index * 100'000 + count)});
+                const std::scoped_lock lock(mutex);
+                guesses.add(start, outcome.code > 0);
+                ++outcomes[outcome.code];
+                if (outcome.code == BackendError::REQUEST_NOT_ALLOWED)
+                    longestWait = std::max(longestWait, outcome.value.record<BackendError>()->errorData.asInt());
+                amf::sweep();
+            }
+        });
+    }
+    Times signIns;
+    {
+        Client client(port, std::nullopt);
+        for (auto next = Clock::now(); next < end; next += std::chrono::milliseconds(500)) {
+            std::this_thread::sleep_until(next);
+            const auto start = Clock::now();
+            signIns.add(start, call(client, "UserService/login", {"bystander", "mine alone"}).code == 0);
+            amf::sweep();
+        }
+    }
+    for (std::thread& loop : loops)
+        loop.join();
+    guesses.print("Guesses answered");
+    for (const auto& [code, count] : outcomes)
+        std::printf("  answered with code %d: %d\n", code, count);
+    std::printf("  the longest wait asked: %d s\n", longestWait);
+    signIns.print("The other player's sign-ins");
+}
+
+void allowManyDescriptors()
+{
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() < 2 || (arguments[0] != "slow" && arguments[0] != "guess")) {
+        std::fprintf(stderr, "Usage: brivio-siege slow|guess PORT [SECONDS]\n");
+        return 2;
+    }
+    registerRecordTypes();
+    allowManyDescriptors();
+    const int port = std::stoi(arguments[1]);
+    const auto seconds = std::chrono::seconds(arguments.size() > 2 ? std::clamp(std::stoi(arguments[2]), 1, 600) : 60);
+    // A fourth argument sets the number of hostile loops or connections, 0 giving the figures without them.
+    if (arguments.size() > 3) {
+        guessingLoops = std::clamp(std::stoi(arguments[3]), 0, 1000);
+        tricklingCount = std::clamp(std::stoi(arguments[3]), 0, 10'000);
+        silentCount = arguments.size() > 4 ? std::clamp(std::stoi(arguments[4]), 0, 10'000) : silentCount;
+    }
+    const auto end = Clock::now() + seconds;
+    if (arguments[0] == "slow")
+        besiegeSlowly(port, end);
+    else
+        guess(port, end);
+    return 0;
+}
