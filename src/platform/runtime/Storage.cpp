@@ -166,14 +166,20 @@ public:
         const bool isSynced = files_->sync(file_) || refused("syncing");
         if (!(files_->close(file_) || refused("closing")) || !isSynced)
             return;
-        const std::scoped_lock lock(names().mutex);
-        if (names().changes[path_] == change_ && !files_->rename(Storage::unsyncedPath(path_), path_))
-            refusedLocked("putting it in place");
-        else if (!files_->syncFolder(folderOf(path_)))
-            refusedLocked("syncing its folder");
+        // The folder's sync goes without the lock, which the player's own writes take.
+        if (putInPlace() && !files_->syncFolder(folderOf(path_)))
+            std::ignore = refused("syncing its folder");
     }
 
 private:
+    [[nodiscard]] bool putInPlace() const
+    {
+        const std::scoped_lock lock(names().mutex);
+        if (names().changes[path_] != change_)
+            return false;
+        return files_->rename(Storage::unsyncedPath(path_), path_) || refusedLocked("putting it in place");
+    }
+
     [[nodiscard]] bool isOvertaken() const
     {
         const std::scoped_lock lock(names().mutex);
@@ -249,6 +255,16 @@ private:
             return "syncing";
         if (!files_->close(std::exchange(file_, -1)))
             return "closing";
+        if (const char* step = putInPlace())
+            return step;
+        if (!files_->syncFolder(folderOf(path_)))
+            return "syncing its folder";
+        return nullptr;
+    }
+
+    /// In place of any content that still waits for its sync, which is older.
+    [[nodiscard]] const char* putInPlace()
+    {
         const std::scoped_lock lock(names().mutex);
         ++names().changes[path_];
         if (!files_->remove(Storage::unsyncedPath(path_)))
@@ -256,8 +272,6 @@ private:
         if (!files_->rename(draft_, path_))
             return "putting it in place";
         isDone_ = true;
-        if (!files_->syncFolder(folderOf(path_)))
-            return "syncing its folder";
         return nullptr;
     }
 

@@ -1,5 +1,6 @@
 #include "platform/runtime/LocalStore.h"
 
+#include "platform/amf/Json.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Storage.h"
 #include "support/FailingFiles.h"
@@ -10,9 +11,11 @@
 
 #include <QDir>
 
+#include <array>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace runtime;
 
@@ -143,22 +146,34 @@ void fill(LocalStore& store, int generation)
         std::abort();
 }
 
-TEST_F(Store, AProcessKilledWhileFlushingLeavesTheOldStoreOrTheNew)
+TEST_F(Store, AProcessKilledWhileFlushingLeavesTheOldStoreOrTheNewAndLosesNoFinishedFlush)
 {
     LocalStore store = LocalStore::load("Busy");
     fill(store, 0);
     for (int round = 0; round < 40; ++round) {
+        // The writer tells of each flush that has returned, as a player's next step would follow it.
+        std::array<int, 2> pipe{};
+        ASSERT_EQ(::pipe(pipe.data()), 0);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int generation = 1; writer == 0; ++generation)
+        for (int generation = 1; writer == 0; ++generation) {
             fill(store, generation);
+            if (::write(pipe[1], &generation, sizeof generation) != sizeof generation)
+                std::abort();
+        }
+        ::close(pipe[1]);
         usleep(Random::below(30'000));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
+        int flushed = 0;
+        for (int generation = 0; ::read(pipe[0], &generation, sizeof generation) == sizeof generation;)
+            flushed = generation;
+        ::close(pipe[0]);
 
         const LocalStore found = LocalStore::load("Busy");
         ASSERT_EQ(found.data().size(), 2000U);
         ASSERT_EQ(found.get("0"), found.get("1999"));
+        ASSERT_GE(amf::integerOf(found.get("0")), flushed) << "round " << round;
     }
 }
 
