@@ -150,14 +150,16 @@ TEST_P(ScreenLayoutOnScreen, TheJokerStandsClearOfTheBottomEdge)
     pilot.wait(0.5);
     shot(QString("play-joker-%1x%2").arg(GetParam().width()).arg(GetParam().height()));
     const QRectF joker = onScreen<JokerButton>()->globalBounds();
-    // The question panel ends with the gap that would follow a fourth answer.
-    const double lastAnswer = onScreen<GameDisplay>()->globalBounds().bottom() - dp(GameDisplay::GAP);
-    const double margin = display::stage().height() - joker.bottom();
-    const double gap = joker.top() - lastAnswer;
-    // Clear of the edge by twice the play screen's margin, without floating far below the answers.
-    EXPECT_GE(gap, dp(GameDisplay::PADDING) - 0.5);
-    EXPECT_GE(margin, dp(2 * GameDisplay::PADDING) - 0.5);
-    EXPECT_LE(margin, 2 * gap + dp(2 * GameDisplay::PADDING)) << "gap " << gap;
+    // The jostle button's space runs from the foot of the question area to the bottom of the screen; the button
+    // stands in its middle, at least the play margin from either end.
+    const QRectF questionArea = onScreen<GameDisplay>()->parent()->globalBounds();
+    const double above = joker.top() - questionArea.bottom();
+    const double below = display::stage().height() - joker.bottom();
+    EXPECT_GE(above, dp(GameDisplay::PADDING) - 0.5);
+    EXPECT_GE(below, dp(GameDisplay::PADDING) - 0.5);
+    EXPECT_NEAR(above, below, 1.0);
+    EXPECT_NEAR(joker.center().x(), display::stage().width() / 2, 1.0);
+    EXPECT_NEAR(joker.height(), dp(78), 1.0);
 }
 
 TEST_P(ScreenLayoutOnScreen, TheNewWeeksCountdownShowsWholeUnderTheTabBar)

@@ -367,31 +367,21 @@ TEST_F(Services, APremiumPlayerIsLedToNoOffers)
     Shops::showCoinsShop(note("shop"));
     look("coins-shop-premium");
     EXPECT_FALSE(pilot.sees("STD_FREE"));
-    // With nothing on offer, the shop's OK closes it as its close button does.
-    pilot.tap("STD_OK");
-    pilot.wait(1);
-    EXPECT_FALSE(pilot.sees("SHOP_COINS_HINT"));
+    pilot.tap(ButtonsTheme::CLOSE_ORANGE);
     EXPECT_THAT(log, ElementsAre("alert", "shop"));
 }
 
-TEST_F(Services, TheTicketsWindowSaysWhenEveryTicketIsThere)
+TEST_F(Services, TheTicketsWindowDropsItsCountdownWhenTheLastTicketComesBack)
 {
     settleAtHome();
-    Shops::showTicketsShop();
-    pilot.until("TICKETS_WINDOW_FULL");
-    look("tickets-full");
-    pilot.tap(ButtonsTheme::CLOSE_ORANGE);
-    pilot.wait(1);
-
     GameData::consumeTickets(1);
     Shops::showTicketsShop();
     pilot.until("TICKETS_WINDOW_MORE_IN");
-    EXPECT_FALSE(pilot.sees("TICKETS_WINDOW_FULL"));
-    // The ticket comes back while the window is open: the countdown gives way to the notice.
-    pilot.until("TICKETS_WINDOW_FULL");
-    EXPECT_FALSE(pilot.sees("TICKETS_WINDOW_MORE_IN"));
-    const QRectF window = pilot.find("TICKETS_WINDOW_FULL").value().box;
-    EXPECT_TRUE(QRectF({}, display::stage().size()).contains(window));
+    // The ticket comes back while the window is open: the countdown leaves, the window stays whole on the screen.
+    pilot.waitFor("the countdown to leave", [this] { return !pilot.sees("TICKETS_WINDOW_MORE_IN"); });
+    const QRectF close = pilot.find(ButtonsTheme::CLOSE_ORANGE).value().box;
+    EXPECT_TRUE(QRectF({}, display::stage().size()).contains(close));
+    pilot.tap(ButtonsTheme::CLOSE_ORANGE);
 }
 
 TEST_F(Services, TheCountdownFollowsTheCycles)

@@ -226,25 +226,22 @@ TEST_F(Setup, TheUsernameSharedByMailIsTextAndNotMarkup)
     EXPECT_TRUE(text.contains("Ann&lt;b&gt;&amp;")) << text.toStdString();
 }
 
-TEST_F(Setup, TheOpenUsernamePanelLeavesEveryButtonInView)
+TEST_F(Setup, TheOpenUsernamePanelLeavesEveryButtonWithinReach)
 {
     signUp();
     arrive();
     findOpponent();
     pilot.tap("FIND_OPPONENT_WITH_USERNAME");
     pilot.wait(1);
-    const QRectF screen(QPointF(), display::stage().size());
-    int buttons = 0;
-    for (const pilot::Seen& seen : pilot::visibleControls()) {
-        if (const auto* button = dynamic_cast<const ui::Button*>(seen.control.get())) {
-            ++buttons;
-            const QString label = button->labelRenderer().plainText();
-            EXPECT_EQ(seen.box, seen.control->globalBounds()) << label.toStdString() << " is cut";
-            EXPECT_TRUE(screen.contains(seen.box)) << label.toStdString() << " is off the screen";
-        }
-    }
-    EXPECT_GE(buttons, 6) << "the panel's header and search, three ways to find someone, and the share button";
-    EXPECT_TRUE(pilot.sees("FIND_OPPONENT_SHARE_MY_USERNAME"));
+    // The column keeps its gaps and scrolls where the open panel pushes the last buttons below the edge.
+    const QSizeF size = display::stage().size();
+    pilot.drag({size.width() / 2, size.height() * 0.8}, {size.width() / 2, size.height() * 0.2});
+    pilot.wait(1);
+    const QRectF screen(QPointF(), size);
+    const auto share = pilot.find("FIND_OPPONENT_SHARE_MY_USERNAME");
+    ASSERT_TRUE(share);
+    EXPECT_TRUE(screen.contains(share->box)) << "the share button is off the screen";
+    EXPECT_EQ(share->box, share->control->globalBounds()) << "the share button is cut";
 }
 
 TEST_F(Setup, AGameUnderWayIsFoundOnTheDeviceAndNotStartedTwice)

@@ -1,48 +1,30 @@
 #include "game/art/Art.h"
 
-#include "platform/vector/Fonts.h"
+#include <QResource>
+
+#include <stdexcept>
 
 namespace brivio::art {
 
 namespace {
 
-struct EmbeddedFont {
-    const char* family;
-    const char* file;
-};
-
-constexpr EmbeddedFont FONTS[] = {
-    {"Lato", ":/fonts/Lato-Regular.ttf"},
-    {"LatoBold", ":/fonts/Lato-Bold.ttf"},
-    {"LatoBlack", ":/fonts/Lato-Black.ttf"},
-    {"LatoBlackItalic", ":/fonts/Lato-BlackItalic.ttf"},
-    {"Groboldov", ":/fonts/Dosis-ExtraBold.otf"},
-    {"Gill", ":/fonts/Cabin-Regular.otf"},
-    {"Helvetica", ":/fonts/LiberationSans-Regular.ttf"},
-};
-
-vec::SymbolLibrary loadSymbols()
+vec::SymbolLibrary loadPrepared()
 {
     registerFonts();
+    // Stored uncompressed, so that it is read where it lies.
+    const QResource resource(":/prepared/symbols.prepared");
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        throw std::runtime_error("The prepared drawings are missing");
     vec::SymbolLibrary library;
-    library.addFolder(":/art");
+    library.addPrepared(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
     return library;
 }
 
 } // namespace
 
-void registerFonts()
-{
-    if (vec::fonts::isEmbedded(FONTS[0].family))
-        return;
-    for (const EmbeddedFont& font : FONTS)
-        vec::fonts::add(font.family, font.file);
-    vec::fonts::addFallback(":/fonts/DejaVuSans.ttf");
-}
-
 const vec::SymbolLibrary& symbols()
 {
-    static const vec::SymbolLibrary library = loadSymbols();
+    static const vec::SymbolLibrary library = loadPrepared();
     return library;
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "platform/vector/SymbolLibrary.h"
+#include "game/art/sources/ArtSources.h"
 
 /// The drawings and fonts that are compiled into the game.
 namespace brivio::art {
 
-/// Embeds the seven font families and their fallback. Calling it again does nothing.
-void registerFonts();
-
-/// Every drawing, by symbol name. The sources are read, and the fonts registered, on first use.
+/// Every drawing, by symbol name, in the form prepared when the game was built: trees are made without parsing and
+/// their texts are outlines already. The fonts are registered, but none is read, on first use.
 [[nodiscard]] const vec::SymbolLibrary& symbols();
 
 } // namespace brivio::art

@@ -1,5 +1,6 @@
 #include "game/lumisk/Lumisk.h"
 
+#include "game/utils/BitmapUtils.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Text.h"
@@ -52,6 +53,13 @@ QByteArray readFile(const QString& folder, const QString& name)
     if (!content)
         throw runtime::Error("Cannot read " + name);
     return *content;
+}
+
+/// What drawing a source costs, roughly: the pixels that it and its filters cover, each filter a pass over them.
+double pixelsOf(const vec::Node& source, double scale)
+{
+    const QRectF area = getBoundsWithFilters(source, scale);
+    return area.width() * area.height() * static_cast<double>(1 + source.filters.size());
 }
 
 } // namespace
@@ -109,28 +117,39 @@ void Lumisk::generateGpuAssets()
 
 void Lumisk::drawSources()
 {
-    // Each source is drawn on a worker thread, which then lets its tree go, since a tree is drawn only once. The items
-    // join the collection in the order of the tables.
-    std::vector<std::function<void()>> drawings;
+    // Each source is drawn on a worker thread, which then lets its tree go, since a tree is drawn only once. The
+    // largest start first, so that the last to end are small ones. The items join the collection in the order of the
+    // tables.
+    struct Drawing {
+        double pixels;
+        std::function<void()> draw;
+    };
+    std::vector<Drawing> drawings;
     for (auto& clip : clips_) {
-        drawings.emplace_back([&name = clip.first, &source = clip.second] {
-            source.items = BitmapCreator::convertClipToBitmaps(name, *source.clip, source.fps, source.scale);
-            source.clip.reset();
-        });
+        drawings.push_back({pixelsOf(*clip.second.clip, clip.second.scale) * clip.second.clip->totalFrames(),
+                            [&name = clip.first, &source = clip.second] {
+                                source.items =
+                                    BitmapCreator::convertClipToBitmaps(name, *source.clip, source.fps, source.scale);
+                                source.clip.reset();
+                            }});
     }
     for (auto& object : objects_) {
-        drawings.emplace_back([&name = object.first, &source = object.second] {
-            source.item = BitmapCreator::convertDisplayObjectToBitmap(name, *source.object, source.scale);
-            source.object.reset();
-        });
+        drawings.push_back(
+            {pixelsOf(*object.second.object, object.second.scale), [&name = object.first, &source = object.second] {
+                 source.item = BitmapCreator::convertDisplayObjectToBitmap(name, *source.object, source.scale);
+                 source.object.reset();
+             }});
     }
     for (auto& button : sourceButtons_) {
-        drawings.emplace_back([&name = button.first, &source = button.second] {
-            source.items = BitmapCreator::convertButtonToBitmaps(name, source.button, source.scale);
-            source.button = {};
-        });
+        drawings.push_back({2 * pixelsOf(*button.second.button.upState, button.second.scale),
+                            [&name = button.first, &source = button.second] {
+                                source.items = BitmapCreator::convertButtonToBitmaps(name, source.button, source.scale);
+                                source.button = {};
+                            }});
     }
-    vec::forEachInParallel(drawings.size(), [&drawings](std::size_t index) { drawings[index](); });
+    vec::forEachLargestFirst(
+        drawings.size(), [&drawings](std::size_t index) { return drawings[index].pixels; },
+        [&drawings](std::size_t index) { drawings[index].draw(); });
     collectItems();
 }
 

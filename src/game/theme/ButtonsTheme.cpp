@@ -24,7 +24,6 @@ constexpr QRgb greenGlow = 0x327F0C;
 constexpr QRgb orangeGlow = 0x983F09;
 constexpr QRgb redGlow = 0x80340D;
 constexpr Insets defaultPadding{14, 16, 16, 16};
-constexpr double JOKER_HEIGHT = 64;
 constexpr auto secondary = ArtGroup::Secondary;
 
 struct Skin {
@@ -268,10 +267,8 @@ std::vector<ColoredStyle> coloredStyles()
 
         {B::SHAKE_THEMES, {.skin = blue, .padding = {4, 40, 6, 40},
                            .icon = {.symbol = "ShakeThemeSymbol", .offset = {0, 0}}, .gap = 35}},
-        // Lower than the answers above it, so that it keeps its margin from the bottom edge on short screens.
-        {B::PLAY_JOKER, {.skin = orange, .height = JOKER_HEIGHT, .padding = {4, 80, 6, 70},
-                         .icon = {"JostleQuestionSymbol"}, .gap = 35}},
-        {B::PLAY_JOKER_COUNTDOWN, {.skin = orange, .fontSize = 40, .height = JOKER_HEIGHT, .padding = {4, 80, 6, 32},
+        {B::PLAY_JOKER, {.skin = orange, .padding = {4, 80, 6, 70}, .icon = {"JostleQuestionSymbol"}, .gap = 35}},
+        {B::PLAY_JOKER_COUNTDOWN, {.skin = orange, .fontSize = 40, .padding = {4, 80, 6, 32},
                                    .icon = {"JostleQuestionSymbol"}, .gap = 60}, finishJokerCountdown},
         {B::ROAMLY_SINGLE_NEW, {.skin = pinkNew, .height = 94, .padding = {22, 60, 26, 16}, .icon = {"RoamlySymbol"},
                                 .gap = 35}},

@@ -132,7 +132,6 @@ std::vector<LabelStyle> labelStyles()
         {L::FRIENDS_QUICK_NAV,                     Fonts::HELVETICA,         21, 0x536166, center, bold},
         {L::MAINTENANCE_MESSAGE,                   Fonts::LATO_BOLD,         32, 0xFFFFFF, center, bold,
             {shadow(2, 90, black, 0.6, 2, 2)}},
-        {L::FORM_TITLE,                            Fonts::LATO_BLACK,        40, 0x354E59, center, bold},
         {L::SHARE_RESULTS_CALLOUT_MESSAGE,         Fonts::LATO_BOLD,         32, 0x354E59, center, bold},
         {L::NATIVE_AD_DESCRIPTION,                 Fonts::LATO,              20, 0x354E59, center, plain},
         {L::TICKETS_WINDOW_MORE,                   Fonts::LATO_BOLD,         40, 0x354E59, center, bold},

@@ -83,7 +83,6 @@ public:
     static constexpr auto FB_PERIODIC_REQUESTS_CONTENT = "Labels.FbPeriodicRequestsContent";
     static constexpr auto FRIENDS_QUICK_NAV = "Labels.Friends.QuickNav";
     static constexpr auto MAINTENANCE_MESSAGE = "Labels.MaintenanceMessage";
-    static constexpr auto FORM_TITLE = "Labels.Form.Title";
     static constexpr auto SHARE_RESULTS_CALLOUT_MESSAGE = "Labels.ShareResultCalloutMessage";
     static constexpr auto NATIVE_AD_DESCRIPTION = "Labels.NativeAdDescription";
     static constexpr auto TICKETS_WINDOW_MORE = "Labels.TicketsWindowMore";

@@ -3,6 +3,9 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <cstdlib>
+#include <new>
+
 namespace vec {
 
 namespace {
@@ -18,9 +21,19 @@ const char* formatOf(const QByteArray& bytes)
 
 QImage makeBitmap(QSize size, const QColor& fill)
 {
-    QImage bitmap(size, BITMAP_FORMAT);
-    bitmap.fill(fill);
-    return bitmap;
+    if (fill.alpha() != 0 || size.isEmpty()) {
+        QImage bitmap(size, BITMAP_FORMAT);
+        bitmap.fill(fill);
+        return bitmap;
+    }
+    // Cleared memory: a large block comes from the system already zero, so that no time goes into clearing it and
+    // untouched parts of it never cost a page.
+    constexpr int BYTES_PER_PIXEL = 4;
+    const auto lineBytes = static_cast<qsizetype>(size.width()) * BYTES_PER_PIXEL;
+    void* pixels = std::calloc(static_cast<std::size_t>(size.height()), static_cast<std::size_t>(lineBytes));
+    if (!pixels)
+        throw std::bad_alloc();
+    return {static_cast<uchar*>(pixels), size.width(), size.height(), lineBytes, BITMAP_FORMAT, std::free, pixels};
 }
 
 std::optional<QImage> decodePicture(const QByteArray& bytes)

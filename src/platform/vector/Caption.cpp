@@ -44,6 +44,13 @@ Caption::Caption(const QString& text, Style style)
     setText(text);
 }
 
+Caption::Caption(const QString& text, Style style, QPainterPath glyphs)
+    : text_(text)
+    , style_(std::move(style))
+    , glyphs_(std::move(glyphs))
+{
+}
+
 void Caption::setText(const QString& text)
 {
     text_ = text;

@@ -25,8 +25,13 @@ public:
     };
 
     Caption(const QString& text, Style style);
+    /// With outlines made beforehand, in the same fonts: no font is read until the text changes.
+    Caption(const QString& text, Style style, QPainterPath glyphs);
 
     [[nodiscard]] const QString& text() const { return text_; }
+    [[nodiscard]] const Style& style() const { return style_; }
+    /// The letters' outlines, placed and sized.
+    [[nodiscard]] const QPainterPath& glyphs() const { return glyphs_; }
     void setText(const QString& text);
     void setColor(const QColor& color) { style_.fill = color; }
 

@@ -12,15 +12,12 @@ namespace vec {
 
 namespace {
 
-/// Past four, a thread adds more memory than speed: each has a heap and fonts of its own.
-constexpr int DEFAULT_THREADS = 4;
-
 /// The threads beside the calling one, which works too.
 class Helpers : public QThreadPool {
 public:
     Helpers()
     {
-        setMaxThreadCount(std::min(QThread::idealThreadCount(), DEFAULT_THREADS) - 1);
+        setMaxThreadCount(QThread::idealThreadCount() - 1);
         // A thread keeps the fonts that it has drawn with until it ends: each ends as soon as the drawing is done.
         setExpiryTimeout(0);
     }
@@ -32,10 +29,10 @@ QThreadPool& helpers()
     return pool;
 }
 
-} // namespace
-
-void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& job)
+/// Runs the jobs in the order given.
+void runInOrder(const std::vector<std::size_t>& indexes, const std::function<void(std::size_t)>& job)
 {
+    const std::size_t count = indexes.size();
     std::vector<std::exception_ptr> failures(count);
     const auto run = [&job, &failures](std::size_t index) {
         try {
@@ -45,17 +42,42 @@ void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>
         }
     };
     if (helpers().maxThreadCount() < 1) {
-        for (std::size_t index = 0; index < count; ++index)
+        for (const std::size_t index : indexes)
             run(index);
     } else {
-        std::vector<std::size_t> indexes(count);
-        std::iota(indexes.begin(), indexes.end(), 0);
-        QtConcurrent::blockingMap(&helpers(), indexes, run);
+        // The pool takes the jobs in the order of the list.
+        std::vector<std::size_t> order = indexes;
+        QtConcurrent::blockingMap(&helpers(), order, run);
     }
     for (const std::exception_ptr& failure : failures) {
         if (failure)
             std::rethrow_exception(failure);
     }
+}
+
+std::vector<std::size_t> upTo(std::size_t count)
+{
+    std::vector<std::size_t> indexes(count);
+    std::iota(indexes.begin(), indexes.end(), 0);
+    return indexes;
+}
+
+} // namespace
+
+void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& job)
+{
+    runInOrder(upTo(count), job);
+}
+
+void forEachLargestFirst(std::size_t count, const std::function<double(std::size_t)>& cost,
+                         const std::function<void(std::size_t)>& job)
+{
+    std::vector<double> costs(count);
+    for (std::size_t index = 0; index < count; ++index)
+        costs[index] = cost(index);
+    std::vector<std::size_t> indexes = upTo(count);
+    std::ranges::stable_sort(indexes, std::greater(), [&costs](std::size_t index) { return costs[index]; });
+    runInOrder(indexes, job);
 }
 
 void setWorkerThreads(int count)

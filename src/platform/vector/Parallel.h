@@ -11,8 +11,12 @@ namespace vec {
 /// rethrown.
 void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& job);
 
+/// The same, the jobs of the largest `cost` first, so that no long job is left to run alone at the end.
+void forEachLargestFirst(std::size_t count, const std::function<double(std::size_t)>& cost,
+                         const std::function<void(std::size_t)>& job);
+
 /// At most so many threads at once, the calling one included; 1 runs the jobs in order on the calling thread. At
-/// first four, or one for each core when there are fewer.
+/// first one for each core.
 void setWorkerThreads(int count);
 
 } // namespace vec

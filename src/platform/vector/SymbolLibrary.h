@@ -2,12 +2,17 @@
 
 #include "platform/vector/Container.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace vec {
 
 namespace svg {
 class Sources;
+}
+
+namespace prepared {
+struct Data;
 }
 
 /// Makes vector pictures by name from SVG sources, whose format art/README.md describes.
@@ -19,6 +24,12 @@ public:
     QStringList add(const QByteArray& source);
     /// Reads every .svg file under a folder, which may be a resource folder.
     void addFolder(const QString& folder);
+    /// Takes symbols in the form that `prepare` writes, which builds trees without parsing. Throws when the data is
+    /// damaged or repeats a name.
+    void addPrepared(QByteArray prepared);
+
+    /// Every symbol in the compact form, with its package, each timeline with all its frames.
+    [[nodiscard]] QByteArray prepare() const;
 
     /// Every symbol, in the order of the sources.
     [[nodiscard]] const QStringList& names() const { return names_; }
@@ -30,7 +41,16 @@ public:
     [[nodiscard]] ContainerPtr create(const QString& name) const;
 
 private:
+    struct PreparedSymbol {
+        QString package;
+        qint64 offset = 0;
+    };
+
+    [[nodiscard]] std::optional<QString> packageOf(const QString& name) const;
+
     std::shared_ptr<svg::Sources> sources_;
+    std::shared_ptr<const prepared::Data> prepared_;
+    QHash<QString, PreparedSymbol> preparedSymbols_;
     QStringList names_;
 };
 

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] int totalFrames() const { return static_cast<int>(frames_.size()); }
     [[nodiscard]] int currentFrame() const { return currentFrame_; }
     [[nodiscard]] bool hasLabel(const QString& label) const;
+    /// The label of a frame counted from 1; empty for an unlabelled frame.
+    [[nodiscard]] const QString& labelOf(int frame) const { return frames_.at(frame - 1).label; }
 
     /// A number out of range shows the nearest frame.
     void gotoAndStop(int frame);

@@ -1,5 +1,6 @@
 #include "game/model/StatCriteria.h"
 #include "game/model/Week.h"
+#include "server/services/Checks.h"
 #include "server/services/Profiles.h"
 #include "server/services/Services.h"
 #include "server/store/Ledger.h"
@@ -86,6 +87,7 @@ RefList<GlobalRank> getGlobalRankings(Call& call)
 
 RefList<Player> getPlayersWithIds(Call& call, const Ids& ids)
 {
+    requireIds(ids);
     RefList<Player> players;
     for (const QString& id : ids) {
         if (const auto account = accounts::find(call, id))
@@ -95,7 +97,10 @@ RefList<Player> getPlayersWithIds(Call& call, const Ids& ids)
 }
 
 /// This server has no push service to pass a notice on to.
-void acknowledgeNotice(Call&, const Ids&) { }
+void acknowledgeNotice(Call&, const Ids& playerIds)
+{
+    requireIds(playerIds);
+}
 
 void change(Call& call, const std::function<void(Ledger&)>& apply)
 {
@@ -134,6 +139,7 @@ void giveRewardForPeriodicFBRequest(Call& call)
 
 void invitedFriends(Call& call, const Ids& socialIds)
 {
+    requireIds(socialIds);
     change(call, [&](Ledger& ledger) { ledger.tracker.invitedFriends({socialIds.begin(), socialIds.end()}); });
 }
 
@@ -155,6 +161,7 @@ void giveCoinsAfterIncentivizedAd(Call& call)
 /// Gifts raise the balance up to a ceiling, as the device accepts them; a device that claims more gets no more.
 void gainTicketsFromFriends(Call& call, const Ids& senderIds)
 {
+    requireIds(senderIds);
     change(call, [&](Ledger& ledger) {
         const int room = std::max(0, call.getInt("TICKETS_RECEIVED_BALANCE_MAX") - ledger.availableTickets());
         ledger.addTickets(static_cast<int>(std::min<std::size_t>(senderIds.size(), room)));

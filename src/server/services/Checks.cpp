@@ -29,6 +29,12 @@ Ref<Theme> activeTheme(const Call& call, const QString& themeId)
     return theme;
 }
 
+void requireIds(const std::vector<QString>& ids, std::size_t most)
+{
+    require(ids.size() <= most && std::ranges::all_of(ids, [](const QString& id) { return id.size() <= longestId; }),
+            BackendError::INVALID_REQUEST_PARAMETERS);
+}
+
 void requirePlayable(Call& call, const QString& themeId)
 {
     if (activeTheme(call, themeId)->price > 0) {

@@ -15,6 +15,12 @@ namespace brivio::server {
 [[nodiscard]] Ref<Theme> activeTheme(const Call& call, const QString& themeId);
 /// The theme must be free or bought.
 void requirePlayable(Call& call, const QString& themeId);
+/// An id as a device sends it: the server's own, or a social network's, a few dozen characters at most.
+constexpr qsizetype longestId = 64;
+/// The friends lists that a device sends ids from: the social network's list is read up to a thousand entries.
+constexpr std::size_t mostFriends = 1000;
+/// A list of ids that a device sends: no longer than its lists, each no longer than an id.
+void requireIds(const std::vector<QString>& ids, std::size_t most = mostFriends);
 /// The caller must have the tickets that a turn of this mode costs, before a game in which that turn is charged.
 void requireTicketsFor(Call& call, const Game& mode);
 

@@ -24,6 +24,7 @@ void removeFriend(Call& call, const QString& playerId)
 
 RefList<FriendData> fetchFbFriends(Call& call, const std::vector<QString>& socialIds)
 {
+    requireIds(socialIds);
     RefList<FriendData> playing;
     for (const QString& id : socialIds) {
         if (const auto account = accounts::findBySocialId(call, id))

@@ -3,6 +3,7 @@
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Text.h"
+#include "server/services/Checks.h"
 #include "server/services/Services.h"
 #include "server/store/Ledger.h"
 
@@ -17,6 +18,8 @@ using TestGroups = std::optional<std::vector<QString>>;
 constexpr std::size_t suggestionCount = 3;
 constexpr int longestEmail = 254;
 constexpr int oneTimePasswordBytes = 6;
+/// A device is put in a few test groups before it signs in; they stay with the account.
+constexpr std::size_t mostTestGroups = 32;
 
 std::vector<QString> freeNamesLike(Call& call, const QString& username)
 {
@@ -71,8 +74,10 @@ QString hashOfValid(Call& call, const QString& password)
 
 Account newAccount(Call& call, const TestGroups& testGroups)
 {
+    const std::vector<QString> groups = testGroups.value_or(std::vector<QString>());
+    requireIds(groups, mostTestGroups);
     Account account = accounts::create(call);
-    account.testGroups = testGroups.value_or(std::vector<QString>());
+    account.testGroups = groups;
     return account;
 }
 
@@ -87,7 +92,8 @@ Ref<LoginResult> signIn(Call& call, const Account& account)
 /// The user's name on the social network, once it has vouched for the token.
 QString verifySocial(Call& call, const QString& socialId, const QString& token)
 {
-    require(call.options.socialCheck && !socialId.isEmpty(), BackendError::FB_INVALID_SESSION_TOKEN);
+    require(call.options.socialCheck && !socialId.isEmpty() && socialId.size() <= longestId,
+            BackendError::FB_INVALID_SESSION_TOKEN);
     return orRefuse(call.options.socialCheck(call, socialId, token), BackendError::FB_INVALID_SESSION_TOKEN);
 }
 

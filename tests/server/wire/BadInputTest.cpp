@@ -164,7 +164,7 @@ TEST_F(BadInput, GiftsAndDeviceListsKeepTheirBounds)
     EXPECT_EQ(ann.refusal("AppService/gainTicketsFromFriends", {senders(100'000)}),
               BackendError::INVALID_REQUEST_PARAMETERS)
         << "Larger than any call";
-    ann.succeed("AppService/gainTicketsFromFriends", {senders(20'000)});
+    ann.succeed("AppService/gainTicketsFromFriends", {senders(1000)});
     const int ceiling = 20;
     EXPECT_EQ(ann.player()->tickets, ceiling);
     ann.succeed("AppService/gainTicketsFromFriends", {amf::Array{"one more"}});
@@ -176,6 +176,50 @@ TEST_F(BadInput, GiftsAndDeviceListsKeepTheirBounds)
         ann.succeed("UserService/registerDevice", {QString("phone-%1").arg(i), PlayerDevice::TYPE_ANDROID});
     const amf::Array kept = ann.call("UserService/unregisterDevice", {nullptr}).asList();
     EXPECT_EQ(kept.size(), 10U);
+}
+
+/// The lists and texts that a player sends are as long as the device's own lists and inputs make them, at most.
+TEST_F(BadInput, ListsAndTextsKeepTheBoundsOfTheDevice)
+{
+    options.socialCheck = [](Context&, const QString&, const QString&) { return OptionalText("Sam Social"); };
+    start();
+    const Caller ann = newPlayer("Ann");
+    const auto ids = [](std::size_t count, qsizetype length = 16) {
+        amf::Array list;
+        for (std::size_t i = 0; i < count; ++i)
+            list.emplace_back(QString::number(i).rightJustified(length, '0'));
+        return amf::Value(list);
+    };
+    const char* const friendsLists[] = {
+        "AppService/getPlayersWithIds",      "AppService/friendsJostled",         "AppService/invitedFriends",
+        "AppService/gainTicketsFromFriends", "AppService/sendTicketReceivedPush", "FriendService/fetchFbFriends",
+    };
+    const auto before = dump();
+    for (const QString method : friendsLists) {
+        SCOPED_TRACE(method.toStdString());
+        EXPECT_EQ(ann.refusal(method, {ids(1001)}), BackendError::INVALID_REQUEST_PARAMETERS);
+        EXPECT_EQ(ann.refusal(method, {ids(1, 65)}), BackendError::INVALID_REQUEST_PARAMETERS);
+    }
+    const std::vector<QString> longSocialId(1, QString(65, '7'));
+    const struct {
+        Caller caller;
+        QString method;
+        amf::Array arguments;
+        int code;
+    } others[] = {
+        {stranger(), "UserService/subscribe", {"Newcomer", "secret", nullptr, true, 40018, ids(33)}, 3},
+        {stranger(), "UserService/loginWithFB", {QString(65, '7'), "token", nullptr, true, 40018, nullptr}, 200},
+        {ann, "UserService/registerFacebookInfo", {QString(65, '7'), "token", nullptr}, 200},
+        {ann, "UserService/registerDevice", {QString(513, 'p'), PlayerDevice::TYPE_IOS}, 3},
+    };
+    for (const auto& [caller, method, arguments, code] : others)
+        EXPECT_EQ(caller.refusal(method, arguments), code) << method.toStdString();
+    EXPECT_TRUE(dump() == before);
+
+    for (const QString method : friendsLists)
+        EXPECT_EQ(ann.refusal(method, {ids(1000, 64)}), 0) << method.toStdString();
+    EXPECT_EQ(stranger().refusal("UserService/subscribe", {"Newcomer", "secret", nullptr, true, 40018, ids(32, 64)}),
+              0);
 }
 
 TEST_F(BadInput, AChargeTheBalanceCannotCoverIsRefused)

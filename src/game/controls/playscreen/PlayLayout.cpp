@@ -11,13 +11,11 @@ namespace brivio {
 namespace {
 
 constexpr double PADDING = GameDisplay::PADDING;
-// The jostle button's lip and shadow would read as touching the bottom edge at the play padding alone.
-constexpr double JOKER_BOTTOM_MARGIN = 2 * PADDING;
 
-ui::ControlPtr bandAround(const ui::ControlPtr& control, Align horizontalAlign, Insets padding = dp(PADDING))
+ui::ControlPtr bandAround(const ui::ControlPtr& control, Align horizontalAlign)
 {
     const auto band = make<ui::Group>(
-        ui::VerticalLayout{.padding = padding, .horizontalAlign = horizontalAlign, .verticalAlign = Align::Middle},
+        ui::VerticalLayout{.padding = dp(PADDING), .horizontalAlign = horizontalAlign, .verticalAlign = Align::Middle},
         ui::Objects{control});
     band->setClipContent(false);
     return band;
@@ -31,9 +29,8 @@ PlayLayout::PlayLayout(ui::Control& screen, Parts parts, ui::ControlPtr header)
     , raceBarBand_(bandAround(parts_.raceBar, Align::Justify))
 {
     screen.addAnchored(parts_.questions, {.top = 0, .left = dp(PADDING), .topAnchor = header_});
-    screen.addAnchored(
-        bandAround(parts_.joker, Align::Center, {dp(PADDING), dp(PADDING), dp(JOKER_BOTTOM_MARGIN)}),
-        {.top = -parts_.questionsFoot, .right = 0, .bottom = 0, .left = 0, .topAnchor = parts_.questions});
+    screen.addAnchored(bandAround(parts_.joker, Align::Center),
+                       {.top = 0, .right = 0, .bottom = 0, .left = 0, .topAnchor = parts_.questions});
     screen.addAnchored(raceBarBand_,
                        {.top = 0,
                         .right = 0,
@@ -53,8 +50,7 @@ void PlayLayout::placeQuestions(double height)
     const double centred = (room - questions) / 2;
     const RCGBar& raceBar = *parts_.raceBar;
     const double raceBarNeeds = 2 * dp(PADDING) + raceBar.naturalHeight() + std::max(0.0, raceBar.popUpReach());
-    const double lowest = room - questions + parts_.questionsFoot - dp(PADDING + JOKER_BOTTOM_MARGIN)
-        - ui::footprint(*parts_.joker).height();
+    const double lowest = room - questions - 2 * dp(PADDING) - ui::footprint(*parts_.joker).height();
     const double top = std::max(centred, std::min(raceBarNeeds, lowest));
     parts_.questions->setAnchors({.top = top, .left = dp(PADDING), .topAnchor = header_});
 }

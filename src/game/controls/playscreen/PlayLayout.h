@@ -14,8 +14,6 @@ public:
         display::Ptr<RCGBar> raceBar;
         ui::ControlPtr questions;
         ui::ControlPtr joker;
-        /// The blank strip at the foot of the questions, which the jostle button's margin above it may take.
-        double questionsFoot = 0;
     };
 
     /// Adds the parts to a screen with an anchor layout. They fill it, or what a header at its top leaves.

@@ -187,7 +187,10 @@ void TwoPlayersTurnSummary::draw()
         nextNote_->setWidth(inner - 2 * dp(CARD_MARGIN));
         nextNote_->validate();
         const double below = barCard_->y() + barCard_->height();
-        nextNote_->setPosition(dp(PADDING + CARD_MARGIN), below + (footer_->y() - below - nextNote_->height()) / 2);
+        const double room = footer_->y() - below;
+        // Laid over the blank under the bar, it moves nothing, and stays away where that blank is too short for it.
+        nextNote_->setVisible(room >= nextNote_->height() + 2 * dp(GAP));
+        nextNote_->setPosition(dp(PADDING + CARD_MARGIN), below + (room - nextNote_->height()) / 2);
     }
     if (matchScore_)
         matchScore_->setY((height() - matchScore_->height()) / 2);

@@ -56,13 +56,6 @@ void StorePanelPopUp::initialize()
     const double below = INTRODUCTION_MARGIN + (hasOfferWall ? POINTER_ROOM : 0);
     addChildAt(ControlFactory::getVGroup(introduction, {14_dp, dp({INTRODUCTION_MARGIN, 30, below}), Align::Center}),
                0);
-    // With nothing on offer the shop is only news, which its reader acknowledges like an alert's.
-    if (products_.empty()) {
-        const auto ok =
-            ControlFactory::getButton(getLS("STD_OK"), ButtonsTheme::GREEN, bind(&StorePanelPopUp::closeBtnHandler));
-        ok->setPercentSize({.width = 60});
-        addChild(ControlFactory::getVGroup({ok}, {0, dp({0, 30, INTRODUCTION_MARGIN}), Align::Center}));
-    }
 }
 
 DescriptorPtr StorePanelPopUp::getDescriptor(int index)

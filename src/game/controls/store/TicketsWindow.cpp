@@ -92,8 +92,6 @@ void TicketsWindow::initialize()
 
     if (Tickets::getNextRegenCycleEnd())
         addCountdown();
-    else
-        addFullNotice();
     if (OfferWall::canBeShown()) {
         freeBtn_ = addChild(wideButton(getLS("STD_FREE"), [] { OfferWall::showTicketsOfferwall(); }));
         Analytics::logGlobalEvent(AnalyticsEvent::SAW_OFFERWALL_BUTTON, {{"Type", "Ticket"}});
@@ -109,25 +107,12 @@ void TicketsWindow::addCountdown()
     App::addEventListener(AppEvent::TICKETS_CHANGED, this, &TicketsWindow::onTicketsChanged);
 }
 
-/// With every ticket there, the window says so rather than leave its buttons alone in it.
-void TicketsWindow::addFullNotice()
-{
-    const auto notice =
-        ControlFactory::getLabel(getLS("TICKETS_WINDOW_FULL"), LabelsTheme::POP_UP_MESSAGE, WordWrap::On);
-    notice->setPercentSize({.width = 100});
-    const auto group = ControlFactory::getVGroup({SecondaryAssets::getFixed("ShopTournamentTicketsSymbol"), notice},
-                                                 {12_dp, dp({0, 0, 8}), Align::Center});
-    group->setPercentSize({.width = 100});
-    addChildAt(group, 0);
-}
-
 void TicketsWindow::onTicketsChanged()
 {
     if (!countdown_ || Tickets::getNextRegenCycleEnd())
         return;
     std::exchange(moreInLbl_, nullptr)->dispose();
     std::exchange(countdown_, nullptr)->dispose();
-    addFullNotice();
     validate();
     ui::PopUps::center(*this);
 }

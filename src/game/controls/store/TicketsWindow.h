@@ -26,7 +26,6 @@ public:
 private:
     void initialize() override;
     void addCountdown();
-    void addFullNotice();
     void onTicketsChanged();
     void close();
 

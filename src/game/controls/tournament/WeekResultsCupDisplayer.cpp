@@ -13,9 +13,6 @@ namespace {
 
 constexpr double PADDING = 15;
 constexpr double HEIGHT = 174;
-/// Without champions there is only the title to show, and a line under it that says so.
-constexpr double EMPTY_HEIGHT = 70;
-constexpr double NOTE_GAP = 6;
 
 } // namespace
 
@@ -39,7 +36,7 @@ void WeekResultsCupHeader::draw()
 
 WeekResultsResults::WeekResultsResults(int cup, RefList<Player> champions)
 {
-    setHeight(dp(champions.empty() ? EMPTY_HEIGHT : HEIGHT));
+    setHeight(dp(HEIGHT));
     setBackground(AppAssets::getScale9(CupArt(cup).symbol("Cup%1LastItemBG")));
     title_ = add<ui::Label>(getLS("WEEK_RESULTS_TITLE"), LabelsTheme::getTournamentTitleTextRendererFactory(0x3C5A67));
     if (champions.empty())
@@ -58,11 +55,11 @@ void WeekResultsResults::draw()
     champions_->setPosition(inside.left(), inside.bottom() - champions_->height());
     if (!nobody_)
         return;
-    title_->validate();
-    nobody_->setWidth(inside.width());
+    // The line stands where the avatars would, inside the empty strip, which keeps its height.
+    const QRectF strip(champions_->position(), champions_->size());
+    nobody_->setWidth(strip.width());
     nobody_->validate();
-    nobody_->setPosition(inside.left(), title_->y() + title_->height() + dp(NOTE_GAP));
-    setHeight(std::max(dp(EMPTY_HEIGHT), nobody_->y() + nobody_->height() + dp(PADDING)));
+    ui::place(*nobody_, strip, Align::Left, Align::Middle);
 }
 
 WeekResultsCupDisplayer::WeekResultsCupDisplayer(int cup, const QString& title, RefList<Player> champions)
@@ -75,8 +72,6 @@ void WeekResultsCupDisplayer::draw()
 {
     header_->setWidth(width());
     results_->setWidth(width());
-    // The results' height follows the width when a line says that the cup has no champion.
-    results_->validate();
     setMeasuredSize(0, header_->height() + results_->height());
     results_->setY(header_->height() - 1_dp);
 }

@@ -28,7 +28,7 @@ private:
 
     Ptr<ui::Label> title_;
     ui::ControlPtr champions_;
-    /// In place of the champions when there are none.
+    /// Over the empty strip when there are no champions.
     Ptr<ui::Label> nobody_;
 };
 

@@ -13,6 +13,8 @@ namespace brivio {
 
 namespace {
 
+constexpr double CONTROLS_GAP = 25;
+
 void credentialsEmailed(const QString& email, const Callback& onOk)
 {
     LoadingDialog::hide();
@@ -25,9 +27,7 @@ void credentialsEmailed(const QString& email, const Callback& onOk)
 void ForgotCredentialsScreen::initialize()
 {
     FormScreen::initialize();
-    // Named after the sign-in button that leads here, and saying what the button below does.
-    addHeading(getLS("LOGIN_FORGOT_CREDENTIALS"));
-    addNote(getLS("FORGOT_CREDENTIALS_EXPLANATION"));
+    setCardGap(CONTROLS_GAP);
     emailText_ = addField({.emailKeyboard = true, .prompt = getLSMarkup("FORGOT_CREDENTIALS_PROMPT_EMAIL")});
     addSubmitButton(getLS("FORGOT_CREDENTIALS_BTN"), ButtonsTheme::GREEN);
     emailText_->setFocus();

@@ -9,13 +9,13 @@ namespace {
 
 // Design pixels. The lemon's hands reach this far below the card's top edge.
 constexpr double HANDS_OVERLAP = 14;
-constexpr double GAP = 16;
-const Insets PADDING{28, 30, 32, 30};
+const Insets PADDING{30, 30, 30, 30};
 
 } // namespace
 
-FormCard::FormCard()
-    : content_(add<ui::Group>(ui::VerticalLayout{.gap = dp(GAP), .padding = dp(PADDING)}))
+FormCard::FormCard(double gap, bool lemonTakesRoom)
+    : lemonTakesRoom_(lemonTakesRoom)
+    , content_(add<ui::Group>(ui::VerticalLayout{.gap = dp(gap), .padding = dp(PADDING)}))
     , lemon_(addChild(LookAssets::getFixed("PeekingLemonSymbol")))
 {
     content_->setBackground(AppAssets::getScale9("ListSingleItemUp"));
@@ -24,11 +24,12 @@ FormCard::FormCard()
 
 void FormCard::draw()
 {
-    const double top = std::max(0.0, lemon_->height() - dp(HANDS_OVERLAP));
+    // Over a form the lemon looks on from outside the card's bounds, so that it takes no room from the fields.
+    const double top = lemonTakesRoom_ ? std::max(0.0, lemon_->height() - dp(HANDS_OVERLAP)) : 0;
     content_->setWidth(width());
     content_->validate();
     content_->setY(top);
-    lemon_->setPosition((width() - lemon_->width()) / 2, 0);
+    lemon_->setPosition((width() - lemon_->width()) / 2, top + dp(HANDS_OVERLAP) - lemon_->height());
     setMeasuredSize(width(), top + content_->height());
 }
 

@@ -17,18 +17,8 @@ FormScreen::FormScreen(const QString& title)
 ui::Group& FormScreen::card()
 {
     if (!card_)
-        card_ = add<FormCard>();
+        card_ = add<FormCard>(cardGap_, false);
     return card_->content();
-}
-
-void FormScreen::addHeading(const QString& text)
-{
-    card().addChild(ControlFactory::getLabel(text, LabelsTheme::FORM_TITLE, WordWrap::On));
-}
-
-void FormScreen::addNote(const QString& text)
-{
-    card().addChild(ControlFactory::getLabel(text, LabelsTheme::CARD_NOTE, WordWrap::On));
 }
 
 void FormScreen::addExplanation(const QString& text)

@@ -20,10 +20,8 @@ protected:
 
     /// Above the card.
     void addExplanation(const QString& text);
-    /// At the top of the card.
-    void addHeading(const QString& text);
-    /// In the card, in its text colour: what the form is for.
-    void addNote(const QString& text);
+    /// Before the first field, for a form whose fields stand further apart.
+    void setCardGap(double gap) { cardGap_ = gap; }
     Ptr<ui::TextInput> addField(const TextInputOptions& options);
     Ptr<ui::TextInput> addUsernameField(int maxChars);
     Ptr<ui::TextInput> addPasswordField();
@@ -39,6 +37,7 @@ private:
 
     std::vector<Ptr<ui::TextInput>> fields_;
     Ptr<FormCard> card_;
+    double cardGap_ = 16;
 };
 
 } // namespace brivio

@@ -48,8 +48,6 @@ void LoginScreen::initialize()
 {
     FormScreen::initialize();
     auto& flow = ScreenManager::flow<LoginScreenManager>();
-    // The words of the welcome screen's button that led here.
-    addHeading(getLS("WELCOME_CONNECT"));
     usernameText_ = addUsernameField(USERNAME_MAX_CHARS);
     passwordText_ = addPasswordField();
     labelReturnKeys();

@@ -60,8 +60,6 @@ SubscribeScreen::SubscribeScreen()
 void SubscribeScreen::initialize()
 {
     FormScreen::initialize();
-    // The words of the welcome screen's button that led here.
-    addHeading(getLS("WELCOME_REGISTER"));
     usernameText_ = addUsernameField(Player::UNIQUE_USERNAME_MAX_LENGTH);
     if (group_.withPassword)
         passwordText_ = addPasswordField();

@@ -22,7 +22,6 @@
 #include "game/social/Social.h"
 #include "game/social/ticketrequest/TicketRequestManager.h"
 #include "game/theme/AppTheme.h"
-#include "game/theme/LabelsTheme.h"
 #include "platform/runtime/Logger.h"
 #include "platform/ui/Button.h"
 #include "platform/vector/TextMarkup.h"
@@ -33,11 +32,9 @@ namespace {
 
 const runtime::Logger logger{"FindOpponentScreen"};
 
-// Tight enough that the open username panel and every button below it fit a 960 design px high screen.
-constexpr double BUTTONS_GAP = 24;
-constexpr double PANEL_SPACING = 24;
-constexpr double LOWER_SPACER_MIN = 24;
-constexpr double NOTE_GAP = 10;
+constexpr double BUTTONS_GAP = 40;
+constexpr double PANEL_SPACING = 40;
+constexpr double LOWER_SPACER_MIN = 40;
 constexpr double SEARCH_BUTTON_MIN_WIDTH = 260;
 
 void showProblem(const char* key)
@@ -107,9 +104,6 @@ void FindOpponentScreen::initialize()
                                            bind(&FindOpponentScreen::findSingleOpponent)));
     }
     flexible(LOWER_SPACER_MIN);
-    // The last button is for another day: it brings players who know one's name.
-    addChild(ControlFactory::getLabel(getLS("FIND_OPPONENT_SHARE_NOTE"), LabelsTheme::SCREEN_NOTE, WordWrap::On));
-    addChild(ControlFactory::getSpacer({.height = NOTE_GAP}));
     addChild(
         Share::getShareAppButton(true, {.label = "FIND_OPPONENT_SHARE_MY_USERNAME", .style = ButtonsTheme::BLUE_BIG}));
 }

@@ -70,7 +70,7 @@ void PlayScreen::initGameScreen()
 
     setScrollPolicies(ui::ScrollPolicy::Off, ui::ScrollPolicy::Off);
     setLayout(ui::AnchorLayout{});
-    layout_.emplace(*this, PlayLayout::Parts{raceBar_, makeQuestionArea(), joker_, dp(GameDisplay::GAP)});
+    layout_.emplace(*this, PlayLayout::Parts{raceBar_, makeQuestionArea(), joker_});
 }
 
 QSizeF PlayScreen::arrangeContent(const ui::Room& view)

@@ -19,21 +19,9 @@ constexpr double MARGIN = 15;
 constexpr double CUPS_GAP = 20;
 constexpr double BUTTON_BOTTOM = 40;
 constexpr double FLARE_SCALE = 4;
-// Design pixels that the title and the button take with their margins, and what a cup's block takes with or without
-// champions, so as to know whether the mascot fits between them.
-constexpr double TITLE_AND_BUTTON = 250;
-constexpr double CUP_HEIGHT = 214;
-constexpr double EMPTY_CUP_HEIGHT = 110;
+constexpr double CUP_HEIGHT = 40 + 174;
 constexpr double MASCOT_HEIGHT = 156;
 constexpr double MASCOT_RAYS = 2;
-
-bool fitsMascot(const std::vector<RefList<Player>>& champions, int cups)
-{
-    double needed = TITLE_AND_BUTTON + MASCOT_HEIGHT;
-    for (int cup = 0; cup < cups; ++cup)
-        needed += (itemAt(champions, cup).empty() ? EMPTY_CUP_HEIGHT : CUP_HEIGHT) + CUPS_GAP;
-    return needed <= display::stage().height() / App::scale;
-}
 
 } // namespace
 
@@ -60,19 +48,36 @@ void TournamentWeekResults::initialize()
     flare->setAlpha(0.7);
     flare->setScale(FLARE_SCALE);
 
-    addAnchored(ControlFactory::getLabel(getLS("TOURNAMENT_WEEK_RESULTS_TITLE"), LabelsTheme::WEEK_RESULTS_TITLE),
-                {.top = dp(TITLE_TOP), .right = dp(MARGIN), .left = dp(MARGIN)});
+    const auto title =
+        addAnchored(ControlFactory::getLabel(getLS("TOURNAMENT_WEEK_RESULTS_TITLE"), LabelsTheme::WEEK_RESULTS_TITLE),
+                    {.top = dp(TITLE_TOP), .right = dp(MARGIN), .left = dp(MARGIN)});
+    addMascot(*title, week_->getCupsNumber());
 
     ui::Objects cups;
-    if (fitsMascot(champions_, week_->getCupsNumber()))
-        cups.push_back(make<Mascot>("WeekLemonSymbol", MASCOT_RAYS));
     for (int cup = week_->getCupsNumber() - 1; cup >= 0; --cup)
         cups.push_back(make<WeekResultsCupDisplayer>(cup, week_->getCup(cup)->name, itemAt(champions_, cup)));
     addAnchored(ControlFactory::getVGroup(cups, {.gap = dp(CUPS_GAP), .horizontalAlign = Align::Justify}, Clip::Off),
                 {.right = dp(MARGIN), .left = dp(MARGIN), .verticalCenter = 0});
-
     addAnchored(ControlFactory::getButton(getLS("STD_OK"), ButtonsTheme::BLUE_MEDIUM, onContinue_),
                 {.bottom = dp(BUTTON_BOTTOM), .horizontalCenter = 0});
+}
+
+/// On a tall screen the mascot stands in the room between the title and the cups, laid over the panel rather than in
+/// its layout, so that it moves neither.
+void TournamentWeekResults::addMascot(ui::Label& title, int cups)
+{
+    const QSizeF stage = display::stage().size();
+    title.setWidth(stage.width() - 2 * dp(MARGIN));
+    title.validate();
+    const double cupsHeight = dp(cups * CUP_HEIGHT + std::max(0, cups - 1) * CUPS_GAP);
+    const double roomTop = dp(TITLE_TOP) + title.height();
+    const double room = (stage.height() - cupsHeight) / 2 - roomTop;
+    if (room < dp(MASCOT_HEIGHT + 2 * CUPS_GAP))
+        return;
+    const auto mascot = add<Mascot>("WeekLemonSymbol", MASCOT_RAYS);
+    mascot->setIncludeInLayout(false);
+    mascot->validate();
+    mascot->setPosition((stage.width() - mascot->width()) / 2, roomTop + (room - mascot->height()) / 2);
 }
 
 } // namespace brivio

@@ -2,6 +2,7 @@
 
 #include "game/model/Types.h"
 #include "platform/ui/Group.h"
+#include "platform/ui/Label.h"
 
 namespace brivio {
 
@@ -14,6 +15,7 @@ public:
 
 private:
     void initialize() override;
+    void addMascot(ui::Label& title, int cups);
 
     Ref<TournamentWeek> week_;
     std::vector<RefList<Player>> champions_;

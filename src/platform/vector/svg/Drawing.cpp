@@ -130,6 +130,11 @@ QRectF Drawing::bounds() const
     return *bounds_;
 }
 
+Recording Drawing::record() const
+{
+    return Recording::of([this](QPainter& painter) { paintContent(painter); });
+}
+
 void Drawing::paintContent(QPainter& painter) const
 {
     renderer_->render(&painter, QRectF(0, 0, 1, 1));

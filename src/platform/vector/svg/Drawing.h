@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/vector/Node.h"
+#include "platform/vector/Recording.h"
 #include "platform/vector/svg/Element.h"
 
 #include <span>
@@ -17,6 +18,8 @@ public:
     ~Drawing() override;
 
     [[nodiscard]] QRectF bounds() const override;
+    /// The shapes as outlines, pens and brushes, which draw without the renderer.
+    [[nodiscard]] Recording record() const;
 
 protected:
     void paintContent(QPainter& painter) const override;
