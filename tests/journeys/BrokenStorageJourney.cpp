@@ -145,9 +145,10 @@ TEST_F(Journey, ADeviceThatCannotKeepTheNewestPlayerSaysSoAndStartsOnTheServersP
     earlierLaunch({"tap WELCOME_CONNECT_FB", "tap Alice Martin", "tap Not now",
                    QString("until ") + Screens::USERNAME_SCREEN, "wait 1", "background", "kill"});
     const QString credentials = runtime::Storage::folder() + "/stores/Credentials.store";
-    ASSERT_TRUE(QFile::exists(credentials));
+    // The kill may have come before its sync, which the record then waits for.
+    ASSERT_TRUE(QFile::exists(credentials) || QFile::exists(runtime::Storage::unsyncedPath(credentials)));
     // From now on the device cannot replace that record, as when it is full: the draft's place is taken.
-    ASSERT_TRUE(QDir().mkpath(credentials + ".new/taken"));
+    ASSERT_TRUE(QDir().mkpath(credentials + ".tmp/taken"));
 
     // The sign-in stores the record again and is refused: the player hears of it over the username screen.
     earlierLaunch({QString("until ") + Screens::USERNAME_SCREEN, "until DEVICE_FULL_MESSAGE", "wait 1", "tap STD_OK",

@@ -11,6 +11,7 @@ FailingFiles::FailingFiles()
 
 FailingFiles::~FailingFiles()
 {
+    runtime::Storage::awaitSyncs();
     runtime::Storage::setFileSystem(device_);
 }
 
@@ -18,6 +19,7 @@ int FailingFiles::stepsOf(const std::function<void()>& write)
 {
     FailingFiles files;
     write();
+    runtime::Storage::awaitSyncs();
     return files.steps;
 }
 
@@ -62,9 +64,14 @@ bool FailingFiles::rename(const QString& from, const QString& to)
     return !refuses() && device_->rename(from, to);
 }
 
-void FailingFiles::remove(const QString& path)
+bool FailingFiles::remove(const QString& path)
 {
-    device_->remove(path);
+    return !refuses() && device_->remove(path);
+}
+
+bool FailingFiles::syncFolder(const QString& path)
+{
+    return !refuses() && device_->syncFolder(path);
 }
 
 QString FailingFiles::lastError() const

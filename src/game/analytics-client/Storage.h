@@ -15,7 +15,7 @@ public:
     /// Only where nothing is stored, or the default value.
     void registerOnce(const amf::Map& properties, const amf::Value& defaultValue);
     void unregister(const QString& name);
-    void unregister_all() { store_.clear(); }
+    void unregister_all() { std::ignore = store_.clear(); }
     /// Adds the super-properties for which there is no truthy value yet.
     void safeMerge(amf::Map& properties) const;
 

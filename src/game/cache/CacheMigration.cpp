@@ -51,8 +51,10 @@ void CacheMigration::run()
     auto& oldStore = CacheManager::getOldSo();
     migrateChallenges(oldStore.data());
     renameLegacyKeys(oldStore.data());
+    // An old store that stays would be moved again at the next launch, over newer entries: clear() writes an empty
+    // one where the device keeps the file, and only a device that refuses both leaves it, as the log says.
     if (oldStore.data().contains(Cache::achievements.getEntryName()) && moveToEntries(oldStore.data()))
-        oldStore.clear();
+        std::ignore = oldStore.clear();
     migrateHeadsUps();
 }
 

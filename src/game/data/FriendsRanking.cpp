@@ -2,7 +2,6 @@
 
 #include "game/App.h"
 #include "game/cache/Cache.h"
-#include "game/controls/player/Avatar.h"
 #include "game/data/Friends.h"
 #include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
@@ -109,7 +108,7 @@ void FriendsRanking::updateRankings()
     Cache::rankings.put(ranked);
     Cache::lastRank.put(getRankToDisplay(getRank(GameData::player)));
     logger.info("Rankings updated and cached (cached player rank : {0}).", getPlayerRankToDisplay());
-    Avatar::updateAllAvatars();
+    App::dispatchEventWith(AppEvent::RANKINGS_UPDATED);
 }
 
 int FriendsRanking::getRank(const Ref<Player>& player)

@@ -11,8 +11,6 @@
 #include "game/data/Tickets.h"
 #include "game/model/Prices.h"
 #include "game/request/RequestManager.h"
-#include "game/screens/managers/LoginScreenManager.h"
-#include "game/screens/managers/MaintenanceScreenManager.h"
 #include "game/service/AppService.h"
 #include "game/service/GameService.h"
 #include "game/service/UserService.h"
@@ -48,7 +46,7 @@ void finishLogout(const Callback& settled)
     GameData::player = nullptr;
     App::dispatchEventWith(AppEvent::LOGOUT);
     callIfSet(settled);
-    ScreenManager::switchTo<LoginScreenManager>();
+    App::dispatchEventWith(AppEvent::LOGOUT_COMPLETE);
 }
 
 } // namespace
@@ -195,7 +193,7 @@ void GameData::enterMaintenance(const Ref<BackendError>& error)
     inMaintenance = true;
     const QString message = error->errorData.isNull() ? QString() : error->errorData.toString();
     App::dispatchEventWith(AppEvent::ENTER_MAINTENANCE, message);
-    ScreenManager::switchTo<MaintenanceScreenManager>(message);
+    App::dispatchEventWith(AppEvent::MAINTENANCE_ENTERED, message);
 }
 
 bool GameData::isInMaintenance()

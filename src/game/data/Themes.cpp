@@ -1,7 +1,7 @@
 #include "game/data/Themes.h"
 
+#include "game/App.h"
 #include "game/cache/Cache.h"
-#include "game/controls/theme/ThemePicker.h"
 #include "game/data/GameData.h"
 #include "game/data/MergeNewer.h"
 #include "game/model/Prices.h"
@@ -24,7 +24,7 @@ void Themes::update(const RefList<Theme>& incoming)
     if (!mergeNewer(stored, incoming))
         return;
     Cache::themes.put(stored);
-    ThemePicker::resetCurrentThemes();
+    App::dispatchEventWith(AppEvent::THEMES_UPDATED);
 }
 
 void Themes::updateThemesFromCategories(const RefList<Category>& categories)

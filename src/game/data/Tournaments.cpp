@@ -2,14 +2,12 @@
 
 #include "game/App.h"
 #include "game/cache/Cache.h"
-#include "game/controls/store/TicketsWindow.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/data/ServerDate.h"
 #include "game/data/Tickets.h"
 #include "game/errors/AppError.h"
 #include "game/model/Week.h"
-#include "game/screens/managers/TournamentScreenManager.h"
 #include "game/service/TournamentService.h"
 #include "game/social/OpenGraph.h"
 #include "platform/runtime/Logger.h"
@@ -59,7 +57,7 @@ void onStepEntered(const Callback& settled, const Ref<TournamentStep>& step, int
         OpenGraph::enter(step->cup);
     Tournaments::setCurrentTournament(game);
     callIfSet(settled);
-    ScreenManager::switchTo<TournamentScreenManager>(game);
+    App::dispatchEventWith(AppEvent::TOURNAMENT_STEP_ENTERED, game);
 }
 
 void onEntryRefused(const Callback& settled, const Ref<BackendError>& error)
@@ -141,7 +139,7 @@ void Tournaments::tryToEnterNextStep(const Callback& settled)
         return;
     const int fee = getNextStepFee();
     if (fee > 0 && !GameData::hasEnoughTickets(fee))
-        return TicketsWindow::show(fee);
+        return App::dispatchEventWith(AppEvent::TICKETS_MISSING, fee);
     App::dispatchEventWith(AppEvent::PREVENT_HOMESCREEN_POPUPS);
     TournamentService::enterStep(step, std::bind_front(onStepEntered, settled, step, fee),
                                  std::bind_front(onEntryRefused, settled));

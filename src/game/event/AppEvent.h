@@ -49,8 +49,12 @@ struct AppEvent {
 
     static constexpr Type<LoginEvent> LOGIN{"AppEvent.Login"};
     static constexpr Type<> LOGOUT{"AppEvent.Logout"};
+    /// Once LOGOUT has reached every listener: the flows lead back to the sign-in.
+    static constexpr Type<> LOGOUT_COMPLETE{"AppEvent.LogoutComplete"};
     /// With the server's message.
     static constexpr Type<QString> ENTER_MAINTENANCE{"AppEvent.EnterMaintenance"};
+    /// Once ENTER_MAINTENANCE has reached every listener, with the same message: the flows lead to the maintenance.
+    static constexpr Type<QString> MAINTENANCE_ENTERED{"AppEvent.MaintenanceEntered"};
     static constexpr Type<> EXIT_MAINTENANCE{"AppEvent.ExitMaintenance"};
     static constexpr Type<CoinsChangedEvent> COINS_CHANGED{"AppEvent.CoinsChanged"};
     /// With the question's difficulty.
@@ -58,6 +62,11 @@ struct AppEvent {
     static constexpr Type<> THEMES_SHAKED{"AppEvent.ThemesShaked"};
     static constexpr Type<FriendsInvitedEvent> FRIENDS_INVITED{"AppEvent.FriendsInvited"};
     static constexpr Type<> TICKETS_CHANGED{"AppEvent.TicketsChanged"};
+    /// With the tickets that an entry costs and the player does not have.
+    static constexpr Type<int> TICKETS_MISSING{"AppEvent.TicketsMissing"};
+    static constexpr Type<> THEMES_UPDATED{"AppEvent.ThemesUpdated"};
+    static constexpr Type<> RANKINGS_UPDATED{"AppEvent.RankingsUpdated"};
+    static constexpr Type<Ref<TournamentGame>> TOURNAMENT_STEP_ENTERED{"AppEvent.TournamentStepEntered"};
     /// With the difference.
     static constexpr Type<int> ELO_RATING_CHANGED{"AppEvent.EloRatingChanged"};
     static constexpr Type<JostledRankingFriendEvent> JOSTLED_RANKING_FRIEND{"AppEvent.JostledRankingFriend"};

@@ -15,6 +15,8 @@ class Question : public Entity {
     static constexpr int PICTURE_MED_SIZE = 144;
     static constexpr int PICTURE_HIGH_SIZE = 288;
     static constexpr std::array PICTURE_SIZES_FOR_QUALITY{PICTURE_LOW_SIZE, PICTURE_MED_SIZE, PICTURE_HIGH_SIZE};
+    /// The place of the correct answer among answers().
+    static constexpr int CORRECT_ANSWER = 0;
 
     explicit Question(QString question = {}, QString answer1 = {}, QString answer2 = {}, QString answer3 = {},
                       int difficulty = 0);
@@ -35,6 +37,8 @@ class Question : public Entity {
     double correctFirstAnswersPercentage = 0;
     OptionalDate manuallyUpdatedAt;
 
+    /// In their own order, the correct one first.
+    [[nodiscard]] std::array<QString, 3> answers() const { return {answer1, answer2, answer3}; }
     /// Has its text and its three answers.
     [[nodiscard]] bool isComplete() const;
     /// A new, undecoded picture of quality 0, 1 or 2.

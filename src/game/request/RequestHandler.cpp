@@ -1,8 +1,8 @@
 #include "game/request/RequestHandler.h"
 
-#include "game/controls/dialogs/AlertCustom.h"
 #include "game/localization/getLS.h"
 #include "game/request/CommonFailures.h"
+#include "platform/ui/PopUps.h"
 
 #include <utility>
 
@@ -10,9 +10,15 @@ namespace brivio {
 
 namespace {
 
-std::weak_ptr<AlertCustom> latestWaitingAlert;
+std::weak_ptr<ui::Alert> latestWaitingAlert;
+RequestHandler::Prompt prompt;
 
 } // namespace
+
+void RequestHandler::setPrompt(Prompt shower)
+{
+    prompt = std::move(shower);
+}
 
 RequestHandler::RequestHandler(ResultCallback<amf::Value> onSuccess, FailureCallback onFailure, double timeoutAfter)
     : successCallback_(std::move(onSuccess))
@@ -63,11 +69,13 @@ void RequestHandler::reportFailure(const Ref<BackendError>& error) const
 void RequestHandler::showPopUp(const QString& messageKey, ui::ButtonDescriptors buttons)
 {
     closePopUp();
-    popUp_ = AlertBlue::show(getLSMarkup(messageKey), {.title = getLS("STD_OUPS"), .buttons = std::move(buttons)});
+    if (!prompt)
+        throw Error("No prompt is set for the calls that wait for the player");
+    popUp_ = prompt(getLSMarkup(messageKey), getLS("STD_OUPS"), std::move(buttons));
     latestWaitingAlert = popUp_;
 }
 
-std::shared_ptr<AlertCustom> RequestHandler::waitingAlert()
+display::Ptr<ui::Alert> RequestHandler::waitingAlert()
 {
     const auto alert = latestWaitingAlert.lock();
     return alert && ui::PopUps::isPopUp(alert) ? alert : nullptr;
@@ -76,7 +84,7 @@ std::shared_ptr<AlertCustom> RequestHandler::waitingAlert()
 void RequestHandler::closePopUp()
 {
     if (const auto alert = std::exchange(popUp_, {}).lock())
-        alert->hide();
+        alert->close();
 }
 
 } // namespace brivio

@@ -1,19 +1,23 @@
 #pragma once
 
 #include "game/backend/BackendRequest.h"
+#include "platform/ui/Alert.h"
 
-namespace ui {
-struct ButtonDescriptor;
+namespace vec {
+class Markup;
 }
 
 namespace brivio {
-
-class AlertCustom;
 
 /// For a call that a screen waits for: offers to retry after a network error and to wait after a time-out, and hands
 /// any other failure to the caller.
 class RequestHandler : public IBackendRequestHandler {
 public:
+    /// Shows an offer with its title and buttons; the game's own alerts are put in place at start-up.
+    using Prompt =
+        std::function<display::Ptr<ui::Alert>(const vec::Markup& message, const QString& title, ui::ButtonDescriptors)>;
+    static void setPrompt(Prompt prompt);
+
     RequestHandler(ResultCallback<amf::Value> onSuccess, FailureCallback onFailure,
                    double timeoutAfter = BackendRequest::DEFAULT_TIMEOUT);
 
@@ -25,7 +29,7 @@ public:
 
     /// The latest offer to retry or to wait that is still shown: its call, and those queued behind it, wait for the
     /// player's answer, so nothing may cover it.
-    [[nodiscard]] static std::shared_ptr<AlertCustom> waitingAlert();
+    [[nodiscard]] static display::Ptr<ui::Alert> waitingAlert();
 
 protected:
     void askForRetry(BackendRequest& request, const QString& messageKey = "REQUEST_NO_INTERNET");
@@ -38,7 +42,7 @@ private:
     ResultCallback<amf::Value> successCallback_;
     FailureCallback failureCallback_;
     double timeoutAfter_;
-    std::weak_ptr<AlertCustom> popUp_;
+    std::weak_ptr<ui::Alert> popUp_;
 };
 
 } // namespace brivio

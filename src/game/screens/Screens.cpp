@@ -1,6 +1,7 @@
 #include "game/screens/Screens.h"
 
 #include "game/controls/ScreenTransitionManager.h"
+#include "game/screens/StoreReactions.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {
@@ -17,6 +18,7 @@ void Screens::init(ui::Navigator& root)
 {
     navigator = &root;
     registerScreens();
+    StoreReactions::connect();
     static ScreenTransitionManager transitions(root, 0.3, 0);
     transitionManager = &transitions;
     root.addEventListener(ui::Navigator::TRANSITION_COMPLETE, runtime::forever(), [] {

@@ -19,6 +19,7 @@
 #include "game/notifhandler/NotifHandler.h"
 #include "game/ogury/Ogury.h"
 #include "game/screens/Screens.h"
+#include "game/screens/StoreReactions.h"
 #include "game/service/AppService.h"
 #include "game/social/FBPeriodicRequestsHandler.h"
 #include "game/social/ShareFirstGamePopup.h"
@@ -165,6 +166,7 @@ void AppInitializer::init(Callback onAppInitialized, Callback onAppUpdateError)
 {
     progress.onAppInitialized = std::move(onAppInitialized);
     progress.onAppUpdateError = std::move(onAppUpdateError);
+    StoreReactions::connect();
     step("Server", [] { Backend::init(AppParams::SERVER()); });
     step("Cache", [] {
         FullDeviceNotice::init();

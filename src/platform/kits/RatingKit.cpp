@@ -50,7 +50,8 @@ void RatingKit::userDidSignificantEvent()
 
 void RatingKit::reset()
 {
-    store().clear();
+    // A refusal is in the log; the rater then asks again from the old counts.
+    std::ignore = store().clear();
 }
 
 bool RatingKit::hasMetConditions() const

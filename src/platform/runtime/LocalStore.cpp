@@ -9,7 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-// A store's file is its map as AMF 3 inside a zlib stream, whose checksum tells a damaged file from a sound one.
+// A store's file is its map as AMF 3 inside a zlib stream, whose checksum tells a damaged file from a sound one. So a
+// store can take its newest content while the device syncs it behind: whole, it is newer than the synced file.
 
 namespace runtime {
 
@@ -30,11 +31,18 @@ amf::Map readStore(const QString& path)
     return amf::decode(*content).asMap();
 }
 
-void setAside(const QString& path)
+/// A power cut may have left it damaged, and the synced file is then the one to read.
+std::optional<amf::Map> readUnsynced(const QString& path)
 {
-    const QString aside = path + ".unreadable";
-    QFile::remove(aside);
-    QFile::rename(path, aside);
+    const QString unsynced = Storage::unsyncedPath(path);
+    if (!QFile::exists(unsynced))
+        return std::nullopt;
+    try {
+        return readStore(unsynced);
+    } catch (const amf::Error& error) {
+        logger.warn("Reading {0} as it was last synced : {1}", path, error.what());
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -42,6 +50,10 @@ void setAside(const QString& path)
 LocalStore::LocalStore(QString path)
     : path_(std::move(path))
 {
+    if (auto unsynced = readUnsynced(path_)) {
+        data_ = std::move(*unsynced);
+        return;
+    }
     isStale_ = !QFile::exists(path_) && QFile::exists(stalePath());
     const QString found = isStale_ ? stalePath() : path_;
     try {
@@ -49,7 +61,7 @@ LocalStore::LocalStore(QString path)
             data_ = readStore(found);
     } catch (const amf::Error& error) {
         logger.warn("Setting {0} aside : {1}", found, error.what());
-        setAside(found);
+        std::ignore = Storage::setAside(found, found + ".unreadable");
         isStale_ = false;
     }
 }
@@ -76,9 +88,9 @@ amf::Value LocalStore::get(const QString& key) const
 bool LocalStore::flush()
 {
     try {
-        if (Storage::write(path_, amf::deflate(amf::encode(data_)))) {
+        if (Storage::write(path_, amf::deflate(amf::encode(data_)), Sync::Behind)) {
             if (std::exchange(isStale_, false))
-                QFile::remove(stalePath());
+                std::ignore = Storage::remove(stalePath());
             return true;
         }
     } catch (const amf::Error& error) {
@@ -88,27 +100,31 @@ bool LocalStore::flush()
     return false;
 }
 
-/// Renaming takes no room on the device, so even a full one lets the next launch know that the file is old.
+/// Renaming takes no room on the device, so even a full one lets the next launch know that the file is old. The
+/// newest whole copy is the one marked: the content that waits for its sync, else the synced file.
 void LocalStore::markStale()
 {
-    if (isStale_ || !QFile::exists(path_))
+    const QString unsynced = Storage::unsyncedPath(path_);
+    const QString newest = QFileInfo(unsynced).isFile() ? unsynced : path_;
+    if (isStale_ || !QFileInfo(newest).isFile())
         return;
-    isStale_ = QFile::rename(path_, stalePath());
+    isStale_ = Storage::setAside(newest, stalePath()) && (newest == path_ || Storage::remove(path_));
     if (!isStale_)
         logger.warn("Cannot mark {0} as older than its last write", path_);
 }
 
-void LocalStore::clear()
+bool LocalStore::clear()
 {
     data_.clear();
     isStale_ = false;
-    QFile::remove(path_);
-    QFile::remove(stalePath());
+    // An empty store in its place opens as empty as no file does.
+    return (Storage::remove(path_) && Storage::remove(stalePath())) || flush();
 }
 
 qint64 LocalStore::size() const
 {
-    return QFileInfo(isStale_ ? stalePath() : path_).size();
+    const QFileInfo unsynced(Storage::unsyncedPath(path_));
+    return unsynced.exists() ? unsynced.size() : QFileInfo(isStale_ ? stalePath() : path_).size();
 }
 
 } // namespace runtime

@@ -19,13 +19,14 @@ public:
     /// Null when there is no such key.
     [[nodiscard]] amf::Value get(const QString& key) const;
 
-    /// Writes the whole store, atomically. False when the device refused.
+    /// Writes the whole store, atomically: the operating system has it on return, and the device soon after. False
+    /// when the device refused.
     [[nodiscard]] bool flush();
     /// Whether what was read from the device is older than a write that the device refused, in this launch or an
     /// earlier one: what it holds may have changed since.
     [[nodiscard]] bool isStale() const { return isStale_; }
-    /// Empties the store and removes its file.
-    void clear();
+    /// Empties the store and removes its file. False when the device kept the file as it was.
+    [[nodiscard]] bool clear();
     /// The bytes on the device.
     [[nodiscard]] qint64 size() const;
     [[nodiscard]] const QString& path() const { return path_; }

@@ -96,6 +96,7 @@ TEST_F(Caching, ARefusedWriteIsTriedAgainAndAnUnchangedEntryIsNot)
     EXPECT_FALSE(Cache::launchCount.flush());
     obstacle.remove();
     CacheManager::flushAll();
+    runtime::Storage::awaitSyncs();
     ASSERT_TRUE(QFile::remove(LocalStore::load("AnalyticsLaunchCount").path()));
     CacheManager::flushAll();
     EXPECT_EQ(CacheManager::getTotalSize(), 0);
@@ -141,6 +142,7 @@ TEST_F(Caching, EveryKindOfStoreThatTheDiskRefusesHoldsTheOldStateOrTheNewAndIsW
             files.refusedStep = round - 1;
             write(round);
             CacheManager::flushAll();
+            runtime::Storage::awaitSyncs();
             isRefused = files.steps > round - 1;
             for (const QString& name : stores) {
                 const QByteArray found = onDisk(name);

@@ -148,7 +148,7 @@ TEST_F(Flows, ASeriesGoesFromUnseenResultsThroughTheTurnToTheNextGame)
     game->turns[0]->finishedAt.reset();
     play(*game, {9000, 8000});
     App::dispatchEventWith(AppEvent::JOSTLED_RANKING_FRIEND, {bob, 0, 1});
-    ScreenManager::flow<HeadsUpScreenManager>().turnFinished();
+    ScreenManager::flow<HeadsUpScreenManager>().turnFinished(game);
     EXPECT_EQ(chain().section(" -> ", 3),
               "HeadsUpTurnSummary (achievements,data) -> HeadsUpResults (data) -> "
               "FriendsRankingFriendJostled (achievements,ads,data) -> "

@@ -1,5 +1,6 @@
 #include "platform/runtime/LocalStore.h"
 
+#include "platform/amf/Json.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Storage.h"
 #include "support/FailingFiles.h"
@@ -10,9 +11,11 @@
 
 #include <QDir>
 
+#include <array>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace runtime;
 
@@ -42,12 +45,14 @@ TEST_F(Store, ADamagedFileIsSetAsideAndARefusedWriteIsReported)
     LocalStore store = LocalStore::load("Games");
     store.data()["key"] = 1;
     ASSERT_TRUE(store.flush());
+    Storage::awaitSyncs();
     ASSERT_TRUE(QFile::resize(store.path(), store.size() - 1));
 
     EXPECT_TRUE(LocalStore::load("Games").data().empty());
     EXPECT_TRUE(QFile::exists(store.path() + ".unreadable"));
 
-    ASSERT_TRUE(Storage::makeFolder(store.path()));
+    // Where the new content would wait for its sync, a folder that the device cannot replace.
+    ASSERT_TRUE(Storage::makeFolder(Storage::unsyncedPath(store.path()) + "/locked"));
     EXPECT_FALSE(store.flush());
 }
 
@@ -65,20 +70,29 @@ TEST_F(Store, AWriteRefusedAtAnyStepLeavesTheOldStoreAndNoDraft)
     ASSERT_TRUE(put(before));
 
     const int steps = test::FailingFiles::stepsOf([&] { ASSERT_TRUE(put(after)); });
-    ASSERT_GE(steps, 6);
+    ASSERT_GE(steps, 8);
+    int refusedBehind = 0;
     QStringList refused;
     Storage::setRefusalListener([&refused](const QString& path) { refused << path; });
     const std::shared_ptr<void> unlisten(nullptr, [](void*) { Storage::setRefusalListener({}); });
     for (int step = 0; step < steps; ++step) {
         ASSERT_TRUE(put(before));
+        Storage::awaitSyncs();
         test::FailingFiles files;
         files.refusedStep = step;
-        EXPECT_FALSE(put(after)) << "step " << step;
+        const bool isWritten = put(after);
+        Storage::awaitSyncs();
+        // What the device refuses behind, once the content is whole in the operating system, the next launch reads
+        // from where it waits for its sync.
+        refusedBehind += isWritten ? 1 : 0;
         const LocalStore next = LocalStore::load("Turns");
-        EXPECT_EQ(next.data(), before) << "step " << step;
-        EXPECT_TRUE(next.isStale()) << "The next launch knows that the store is older than its last write";
-        EXPECT_EQ(QDir(Storage::folder() + "/stores").entryList(QDir::Files), QStringList{"Turns.store.stale"});
+        EXPECT_EQ(next.data(), isWritten ? after : before) << "step " << step;
+        EXPECT_NE(next.isStale(), isWritten) << "The next launch knows that the store is older than its last write";
+        if (!isWritten) {
+            EXPECT_EQ(QDir(Storage::folder() + "/stores").entryList(QDir::Files), QStringList{"Turns.store.stale"});
+        }
     }
+    EXPECT_EQ(refusedBehind, 4) << "syncing, closing, putting in place and syncing the folder";
     EXPECT_EQ(refused, QStringList(steps, store.path()));
 
     test::FailingFiles files;
@@ -87,6 +101,22 @@ TEST_F(Store, AWriteRefusedAtAnyStepLeavesTheOldStoreAndNoDraft)
     EXPECT_EQ(LocalStore::load("Turns").data(), after);
     EXPECT_FALSE(LocalStore::load("Turns").isStale());
     EXPECT_EQ(QDir(Storage::folder() + "/stores").entryList(QDir::Files), QStringList{"Turns.store"});
+}
+
+TEST_F(Store, AClearedStoreOpensEmptyEvenWhereTheDeviceKeepsItsFile)
+{
+    LocalStore store = LocalStore::load("brivioCache");
+    for (const bool isRemovalRefused : {false, true}) {
+        store.data()["achievements"] = 1;
+        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(isRemovalRefused || store.flush()) << "with the new content still waiting for its sync";
+        test::FailingFiles files;
+        files.refusedStep = isRemovalRefused ? 0 : -1;
+        EXPECT_TRUE(store.clear());
+        Storage::awaitSyncs();
+        EXPECT_TRUE(LocalStore::load("brivioCache").data().empty()) << isRemovalRefused;
+        EXPECT_EQ(QFile::exists(store.path()), isRemovalRefused);
+    }
 }
 
 TEST_F(Store, AFileThatTheDeviceCannotTakeWholeStaysAsItWas)
@@ -116,22 +146,34 @@ void fill(LocalStore& store, int generation)
         std::abort();
 }
 
-TEST_F(Store, AProcessKilledWhileFlushingLeavesTheOldStoreOrTheNew)
+TEST_F(Store, AProcessKilledWhileFlushingLeavesTheOldStoreOrTheNewAndLosesNoFinishedFlush)
 {
     LocalStore store = LocalStore::load("Busy");
     fill(store, 0);
     for (int round = 0; round < 40; ++round) {
+        // The writer tells of each flush that has returned, as a player's next step would follow it.
+        std::array<int, 2> pipe{};
+        ASSERT_EQ(::pipe(pipe.data()), 0);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int generation = 1; writer == 0; ++generation)
+        for (int generation = 1; writer == 0; ++generation) {
             fill(store, generation);
+            if (::write(pipe[1], &generation, sizeof generation) != sizeof generation)
+                std::abort();
+        }
+        ::close(pipe[1]);
         usleep(Random::below(30'000));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
+        int flushed = 0;
+        for (int generation = 0; ::read(pipe[0], &generation, sizeof generation) == sizeof generation;)
+            flushed = generation;
+        ::close(pipe[0]);
 
         const LocalStore found = LocalStore::load("Busy");
         ASSERT_EQ(found.data().size(), 2000U);
         ASSERT_EQ(found.get("0"), found.get("1999"));
+        ASSERT_GE(amf::integerOf(found.get("0")), flushed) << "round " << round;
     }
 }
 

@@ -39,7 +39,7 @@ GameDisplay::GameDisplay(Callbacks callbacks, const QuestionTimings& timings)
     , questionBox_(add<QuestionDisplayer>())
 {
     for (int index = 0; index < ANSWERS; ++index)
-        answers_.push_back(add<AnswerButton>([this](AnswerButton& button) { answer(button, false); }));
+        answers_.push_back(add<AnswerButton>([this, index](AnswerButton&) { answer(choices_.at(index), false); }));
     setQuestion(nullptr);
 }
 
@@ -67,23 +67,19 @@ void GameDisplay::setQuestion(const Ref<Question>& question)
     if (!question)
         return;
     questionBox_->setQuestion(question);
-    std::array texts{question->answer1, question->answer2, question->answer3};
+    choices_ = {0, 1, 2};
     if (AppParams::PRESET.SHUFFLE_ANSWERS)
-        runtime::Random::shuffle(texts);
+        runtime::Random::shuffle(choices_);
+    const auto texts = question->answers();
     for (int index = 0; index < ANSWERS; ++index) {
-        answers_[index]->setAnswer(texts[index]);
+        answers_[index]->setAnswer(texts.at(choices_.at(index)));
         answers_[index]->enable();
     }
 }
 
-bool GameDisplay::isCorrect(const AnswerButton& button) const
+GameDisplay::AnswerPtr GameDisplay::buttonOf(int choice) const
 {
-    return button.answer() == question_->answer1;
-}
-
-GameDisplay::AnswerPtr GameDisplay::correctButton() const
-{
-    return findFirst(answers_, [this](const AnswerPtr& button) { return isCorrect(*button); });
+    return answers_.at(std::ranges::find(choices_, choice) - choices_.begin());
 }
 
 void GameDisplay::slideIn(std::optional<double> duration)
@@ -112,22 +108,22 @@ void GameDisplay::becomeAnswerable()
 {
     setTouchable(true);
     if (const double hesitation = Config::getNumber(DELAY_BEFORE_CORRECT_ANSWER_SHAKE); hesitation >= 0) {
-        correctAnswerShake_.emplace(correctButton(), clock_, ShakeOptions{.firstDelay = hesitation});
+        correctAnswerShake_.emplace(buttonOf(Question::CORRECT_ANSWER), clock_, ShakeOptions{.firstDelay = hesitation});
         clock_.after(hesitation, callbacks_.onCorrectAnswerHighlighted);
     }
 }
 
 void GameDisplay::fakeCorrectAnswer()
 {
-    answer(*correctButton(), true);
+    answer(Question::CORRECT_ANSWER, true);
 }
 
-void GameDisplay::answer(AnswerButton& button, bool isJoker)
+void GameDisplay::answer(int choice, bool isJoker)
 {
     clock_.purge();
     settleAnswers();
     correctAnswerShake_.reset();
-    callbacks_.onAnswerTriggered(button, isJoker);
+    callbacks_.onAnswerTriggered(choice, isJoker);
 }
 
 // A fade-in cut short would leave its answer see-through or still swollen while the results show.
@@ -139,12 +135,13 @@ void GameDisplay::settleAnswers()
     }
 }
 
-void GameDisplay::showAnswerResults(const AnswerButton& chosen)
+void GameDisplay::showAnswerResults(int choice)
 {
-    for (const AnswerPtr& button : answers_) {
-        if (isCorrect(*button))
+    for (int index = 0; index < ANSWERS; ++index) {
+        const AnswerPtr& button = answers_.at(index);
+        if (choices_.at(index) == Question::CORRECT_ANSWER)
             button->isCorrect();
-        else if (button.get() == &chosen)
+        else if (choices_.at(index) == choice)
             button->isWrong();
         else
             button->disable();

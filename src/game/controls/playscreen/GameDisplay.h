@@ -31,7 +31,8 @@ public:
     static constexpr double GAP = 20;
 
     struct Callbacks {
-        std::function<void(AnswerButton&, bool isJoker)> onAnswerTriggered;
+        /// With the answer's place among the question's own answers.
+        std::function<void(int choice, bool isJoker)> onAnswerTriggered;
         std::function<void()> onCorrectAnswerHighlighted;
     };
 
@@ -48,17 +49,17 @@ public:
     void slideOut();
     /// As if the player had tapped the correct answer, with a joker.
     void fakeCorrectAnswer();
-    void showAnswerResults(const AnswerButton& chosen);
+    /// The correct answer, and the one chosen if it is another.
+    void showAnswerResults(int choice);
 
 private:
     using AnswerPtr = display::Ptr<AnswerButton>;
 
     void draw() override;
-    [[nodiscard]] bool isCorrect(const AnswerButton& button) const;
-    [[nodiscard]] AnswerPtr correctButton() const;
+    [[nodiscard]] AnswerPtr buttonOf(int choice) const;
     void fadeIn(AnswerButton& button, double delay);
     void becomeAnswerable();
-    void answer(AnswerButton& button, bool isJoker);
+    void answer(int choice, bool isJoker);
     void settleAnswers();
 
     Callbacks callbacks_;
@@ -66,6 +67,8 @@ private:
     Ref<Question> question_;
     display::Ptr<QuestionDisplayer> questionBox_;
     std::vector<AnswerPtr> answers_;
+    /// The place among the question's own answers of the one that each button shows.
+    std::array<int, 3> choices_{0, 1, 2};
     display::Animator clock_{this};
     std::optional<ShakeEffect> correctAnswerShake_;
 };

@@ -1,10 +1,8 @@
 #include "game/screens/game/ChallengePlayScreen.h"
 
 #include "game/ads/Ads.h"
-#include "game/data/GameData.h"
 #include "game/localization/getLS.h"
 #include "game/screens/managers/ChallengeScreenManager.h"
-#include "game/social/OpenGraph.h"
 
 namespace brivio {
 
@@ -22,13 +20,8 @@ void ChallengePlayScreen::onResumeCachedTurn()
 void ChallengePlayScreen::turnFinished()
 {
     TwoPlayersPlayScreen::turnFinished();
-    const Ref<ChallengeGame>& challenge = manager_->challenge();
-    GameData::consumeTickets(challenge->getFee());
-    OpenGraph::create(challenge);
-    if (!currentTurn->endReached())
-        challenge->sawResults(GameData::player);
     manager_->turnFinished();
-    if (Ads::shouldShowGameInterstitial(challenge))
+    if (Ads::shouldShowGameInterstitial(manager_->challenge()))
         manager_->canDisplayNextAd = true;
 }
 

@@ -1,6 +1,5 @@
 #include "game/screens/game/HeadsUpPlayScreen.h"
 
-#include "game/data/GameData.h"
 #include "game/localization/getLS.h"
 #include "game/model/HeadsUpGame.h"
 #include "game/screens/managers/HeadsUpScreenManager.h"
@@ -22,11 +21,7 @@ void HeadsUpPlayScreen::onResumeCachedTurn()
 void HeadsUpPlayScreen::turnFinished()
 {
     TwoPlayersPlayScreen::turnFinished();
-    // The turn that opens a series' next game comes with the one that has closed the last.
-    const Ref<HeadsUpGame>& previous = manager_->game()->prevGame;
-    if (game->isFinished() || !previous || previous->isGivenUp())
-        GameData::consumeTickets(game->getFee());
-    manager_->turnFinished();
+    manager_->turnFinished(std::static_pointer_cast<HeadsUpGame>(play().storedGame()));
 }
 
 } // namespace brivio

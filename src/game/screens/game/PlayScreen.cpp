@@ -1,32 +1,21 @@
 #include "game/screens/game/PlayScreen.h"
 
 #include "game/Design.h"
-#include "game/analytics/Analytics.h"
-#include "game/apprater/ApplicationRaterHandler.h"
 #include "game/assets/AppBackground.h"
 #include "game/assets/Assets.h"
 #include "game/backend/Config.h"
 #include "game/controls/dialogs/HomeScreenPopUp.h"
 #include "game/controls/dialogs/TweenPopUpManager.h"
 #include "game/controls/player/CoinsAssetDisplayer.h"
-#include "game/controls/playscreen/AnswerButton.h"
 #include "game/controls/playscreen/JokerButton.h"
 #include "game/controls/playscreen/PlayLayout.h"
 #include "game/controls/playscreen/TurnChrono.h"
 #include "game/controls/playscreen/TurnCountDown.h"
 #include "game/controls/rcg/RCGBar.h"
-#include "game/data/AchievementsProgress.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
-#include "game/data/Tournaments.h"
 #include "game/errors/AppError.h"
 #include "game/model/HeadsUpGame.h"
-#include "game/model/TournamentGame.h"
-#include "game/model/TournamentWeek.h"
 #include "game/screens/managers/HomeScreenManager.h"
-#include "game/service/ChallengeService.h"
-#include "game/service/GameService.h"
-#include "game/social/OpenGraph.h"
 #include "platform/display/Stage.h"
 
 namespace brivio {
@@ -34,14 +23,6 @@ namespace brivio {
 namespace {
 
 constexpr double PADDING = GameDisplay::PADDING;
-
-bool isWonByPlayer(const Game& game)
-{
-    if (const auto* duel = dynamic_cast<const TwoPlayersGame*>(&game))
-        return GameData::player->equivalent(duel->winner);
-    const auto week = Tournaments::currentWeek();
-    return week && week->tournamentIsWon(dynamic_cast<const TournamentGame&>(game));
-}
 
 } // namespace
 
@@ -64,7 +45,7 @@ void PlayScreen::initialize()
     if (!game)
         throw AppError("No current game !");
     HomeScreenPopUp::gamePlayedBefore = true;
-    currentTurn = game->getTurn(GameData::player);
+    play_.emplace(game, game->getTurn(GameData::player));
     displayCountDown();
     for (const Ref<Turn>& turn : game->turns)
         raceBar_->addTurn(turn);
@@ -113,13 +94,15 @@ ui::ControlPtr PlayScreen::makeQuestionArea()
 
 void PlayScreen::fetchQuestions(Callback onFetched)
 {
-    const FailureCallback fail = bind(&PlayScreen::cleanUpAndGoHome);
-    const auto received = [game = game, onFetched = std::move(onFetched), fail] {
-        if (game->questions.empty() || std::ranges::count(game->questions, nullptr) > 0)
-            return fail(make<BackendError>(BackendError::UNEXPECTED_SERVER_ERROR));
-        onFetched();
-    };
-    GameService::getGameplayData(game, App::picQuality, received, fail);
+    TurnPlay::fetchQuestions(game, std::move(onFetched), bind(&PlayScreen::cleanUpAndGoHome));
+}
+
+bool PlayScreen::resumeStoredTurn()
+{
+    if (!play_->resumeStored())
+        return false;
+    game = play_->game();
+    return true;
 }
 
 void PlayScreen::cleanUpAndGoHome(const Ref<BackendError>& error)
@@ -172,7 +155,7 @@ GameDisplay& PlayScreen::panelOf(int questionIndex) const
 
 void PlayScreen::prepareFirstQuestion()
 {
-    const int index = currentTurn->getNextQuestion();
+    const int index = currentTurn()->getNextQuestion();
     if (!panelOf(index).question())
         panelOf(index).setQuestion(game->getQuestionAt(index));
 }
@@ -181,7 +164,7 @@ void PlayScreen::startGame()
 {
     prepareFirstQuestion();
     raceBar_->start();
-    raceBar_->updatePlayerScore(currentTurn->score, 0);
+    raceBar_->updatePlayerScore(currentTurn()->score, 0);
     chrono_->start();
     displayNextQuestion();
     turnEnd_ = runtime::Clock::elapsed() + std::chrono::seconds(currentTurnTime_);
@@ -189,44 +172,36 @@ void PlayScreen::startGame()
 
 void PlayScreen::displayNextQuestion()
 {
-    if (currentTurn->isFinished())
+    if (currentTurn()->isFinished())
         return;
-    const int index = currentQuestionIndex_ = currentTurn->getNextQuestion();
+    const int index = currentQuestionIndex_ = currentTurn()->getNextQuestion();
     currentQuestion_ = game->getQuestionAt(index);
     panelOf(index + 1).nextQuestionData = game->getQuestionAt(index + 1);
     panelOf(index + 1).slideOut();
     panelOf(index).slideIn(index == 0 ? 0 : timings_.slideInDuration);
 
-    currentTurn->questionDisplayed(index, ServerDate::get());
+    play_->questionShown(index);
     joker_->questionDisplayed(currentQuestion_, timings_.delayAfterQuestion);
     setTouchable(true);
     isAnswering_ = true;
 }
 
-void PlayScreen::registerUserAnswer(const AnswerButton& button, bool isJoker)
+void PlayScreen::registerUserAnswer(int choice, bool isJoker)
 {
     if (!isAnswering_)
         return;
-    const bool isCorrect = button.answer() == currentQuestion_->answer1;
-    panelOf(currentQuestionIndex_).showAnswerResults(button);
-    registerAnswer(isCorrect ? Turn::ANSWER_CORRECT : Turn::ANSWER_WRONG, isJoker);
-    if (!isCorrect)
-        joker_->questionAnswered();
-}
-
-void PlayScreen::registerAnswer(const QString& answerType, bool isJoker)
-{
+    panelOf(currentQuestionIndex_).showAnswerResults(choice);
     isAnswering_ = false;
-    currentTurn->answer(currentQuestionIndex_, ServerDate::get(), currentQuestion_->difficulty, answerType, isJoker);
-    if (currentQuestionIndex_ == 0)
-        OpenGraph::answer(currentQuestion_);
+    const bool isCorrect = play_->answer(currentQuestionIndex_, choice, isJoker);
     setTouchable(false);
-    raceBar_->updatePlayerScore(currentTurn->score, delayAfterAnswer_);
+    raceBar_->updatePlayerScore(currentTurn()->score, delayAfterAnswer_);
 
-    const bool isLast = currentTurn->isFinished();
+    const bool isLast = currentTurn()->isFinished();
     if (isLast)
         turnFinished();
     clock_.after(delayAfterAnswer_, isLast ? &PlayScreen::exitScreen : &PlayScreen::displayNextQuestion);
+    if (!isCorrect)
+        joker_->questionAnswered();
 }
 
 void PlayScreen::useJoker()
@@ -242,7 +217,7 @@ void PlayScreen::useJoker()
 void PlayScreen::onCorrectAnswerHighlighted()
 {
     if (isAnswering_)
-        currentTurn->markCorrectAnswerHighlighted(currentQuestionIndex_);
+        play_->correctAnswerHighlighted(currentQuestionIndex_);
 }
 
 void PlayScreen::onEnterFrame()
@@ -254,7 +229,7 @@ void PlayScreen::onEnterFrame()
 void PlayScreen::timeOut()
 {
     turnEnd_.reset();
-    currentTurn->timeOut(ServerDate::get());
+    play_->timeOut();
     turnFinished();
     endPopUpType = PlayPopUp::TIME_OUT;
     exitScreen();
@@ -281,16 +256,7 @@ void PlayScreen::abandon()
 void PlayScreen::turnFinished()
 {
     stopPlaying();
-    game->end(ServerDate::get());
-    App::dispatchEventWith(AppEvent::TURN_PLAYED, currentTurn);
-    const auto duel = std::dynamic_pointer_cast<TwoPlayersGame>(game);
-    AchievementsProgress::finishedTurn(currentTurn, duel && duel->theme ? duel->theme->id : QString());
-    Analytics::finishedTurn(currentTurn);
-    if (!game->isFinished())
-        return;
-    AchievementsProgress::finishedGame(game);
-    if (isWonByPlayer(*game))
-        ApplicationRaterHandler::registerSignificantEvent();
+    play_->finish();
 }
 
 void PlayScreen::exitScreen()
@@ -310,13 +276,13 @@ void PlayScreen::gotoNextScreen()
     const bool staysInSeries =
         std::dynamic_pointer_cast<HeadsUpGame>(game) && game->getPlayerIndex(GameData::player) > 0;
     if (!staysInSeries)
-        ChallengeService::updateChallengeList();
+        TurnPlay::refreshChallenges();
     ScreenManager::moveFrom(*this, ScreenManager::Step::Forward);
 }
 
 bool PlayScreen::isTurnRunning() const
 {
-    return currentTurn && !currentTurn->isFinished();
+    return play_ && !currentTurn()->isFinished();
 }
 
 } // namespace brivio

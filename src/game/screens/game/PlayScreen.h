@@ -6,6 +6,7 @@
 #include "game/controls/playscreen/PlayPopUp.h"
 #include "game/model/BackendError.h"
 #include "game/screens/ScreenInputs.h"
+#include "game/turn/TurnPlay.h"
 
 namespace brivio {
 
@@ -41,14 +42,18 @@ protected:
 
     virtual void startGame();
     virtual void displayNextQuestion();
-    virtual void registerAnswer(const QString& answerType, bool isJoker);
-    /// The bookkeeping, once the turn has its end time.
+    /// Once the turn has its end time: the turn's own bookkeeping, then what the mode's screen adds.
     virtual void turnFinished();
     void exitScreen();
 
     [[nodiscard]] RCGBar& raceBar() const { return *raceBar_; }
 
-    Ref<Turn> currentTurn;
+    /// The turn itself: what each answer is worth, and all that its end changes.
+    [[nodiscard]] TurnPlay& play() { return *play_; }
+    [[nodiscard]] const Ref<Turn>& currentTurn() const { return play_->turn(); }
+    /// The stored copy of an interrupted turn, which the game then becomes.
+    [[nodiscard]] bool resumeStoredTurn();
+
     std::optional<PlayPopUp::Kind> endPopUpType;
 
 private:
@@ -61,7 +66,7 @@ private:
 
     [[nodiscard]] GameDisplay& panelOf(int questionIndex) const;
     void prepareFirstQuestion();
-    void registerUserAnswer(const AnswerButton& button, bool isJoker);
+    void registerUserAnswer(int choice, bool isJoker);
     void useJoker();
     void onCorrectAnswerHighlighted();
     void onEnterFrame();
@@ -75,6 +80,7 @@ private:
     int currentTurnTime_;
     /// On the runtime's clock, while the turn runs.
     std::optional<Millis> turnEnd_;
+    std::optional<TurnPlay> play_;
     int currentQuestionIndex_ = 0;
     Ref<Question> currentQuestion_;
     bool isAnswering_ = false;

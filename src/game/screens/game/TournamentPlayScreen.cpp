@@ -5,9 +5,8 @@
 #include "game/errors/AppError.h"
 #include "game/localization/getLS.h"
 #include "game/model/TournamentGame.h"
-#include "game/screens/game/TournamentResultsController.h"
 #include "game/screens/managers/TournamentScreenManager.h"
-#include "game/service/TournamentService.h"
+#include "game/turn/TournamentResultsController.h"
 
 namespace brivio {
 
@@ -51,15 +50,14 @@ void TournamentPlayScreen::onAdClosed()
 
 void TournamentPlayScreen::acknowledgeStart()
 {
-    TournamentService::startedTournament(bind(&TournamentPlayScreen::startCountDown),
-                                         bind(&TournamentPlayScreen::cleanUpAndGoHome));
+    TurnPlay::startTournament(bind(&TournamentPlayScreen::startCountDown),
+                              bind(&TournamentPlayScreen::cleanUpAndGoHome));
 }
 
 void TournamentPlayScreen::turnFinished()
 {
     PlayScreen::turnFinished();
-    const auto controller =
-        make<TournamentResultsController>(std::static_pointer_cast<TournamentGame>(game), currentTurn);
+    const auto& controller = play().tournamentResults();
     if (const int rank = controller->rank(); rank < std::ssize(PLACES))
         endPopUpType = rank < 0 ? PlayPopUp::TIME_OUT : PLACES.at(rank);
     manager_->turnFinished(controller);

@@ -3,13 +3,9 @@
 #include "game/App.h"
 #include "game/controls/rcg/RCGBar.h"
 #include "game/data/GameData.h"
-#include "game/data/PlayerEloRating.h"
-#include "game/data/QuestionsAnswered.h"
 #include "game/data/ServerDate.h"
-#include "game/data/UnsavedTurns.h"
 #include "game/errors/AppError.h"
 #include "game/model/TwoPlayersGame.h"
-#include "game/service/GameService.h"
 
 namespace brivio {
 
@@ -37,8 +33,8 @@ void TwoPlayersPlayScreen::initialize()
         throw AppError(runtime::format("The supplied game is not a TwoPlayersGame ! -> {0}", game));
     PlayScreen::initialize();
     App::addEventListener(AppEvent::ENTER_MAINTENANCE, this, &TwoPlayersPlayScreen::onEnterMaintenance);
-    if (const Ref<Turn> cached = UnsavedTurns::getFromCache(currentTurn))
-        return resumeCachedTurn(cached);
+    if (resumeStoredTurn())
+        return resumeCachedTurn();
     fetchQuestions([game = game, start = bind(&TwoPlayersPlayScreen::startCountDownOnNextFrame)] {
         GameData::cacheGame(game);
         start();
@@ -50,12 +46,10 @@ void TwoPlayersPlayScreen::startCountDownOnNextFrame()
     after(0, &TwoPlayersPlayScreen::startCountDown);
 }
 
-void TwoPlayersPlayScreen::resumeCachedTurn(const Ref<Turn>& turn)
+void TwoPlayersPlayScreen::resumeCachedTurn()
 {
-    currentTurn = turn;
-    game = turn->getGame();
     onResumeCachedTurn();
-    const auto resume = bind([this] { resumeGame(std::max(0, toInt(currentTurn->getPlayTime(ServerDate::get())))); });
+    const auto resume = bind([this] { resumeGame(std::max(0, toInt(currentTurn()->getPlayTime(ServerDate::get())))); });
     if (game->questions.empty())
         fetchQuestions(resume);
     else
@@ -70,29 +64,11 @@ void TwoPlayersPlayScreen::startGame()
         raceBar().addEventListener(RCGBar::OPPONENT_REPLAY_COMPLETE, this, &TwoPlayersPlayScreen::opponentFinished);
 }
 
-void TwoPlayersPlayScreen::displayNextQuestion()
-{
-    PlayScreen::displayNextQuestion();
-    cacheUnfinishedTurn();
-}
-
-void TwoPlayersPlayScreen::registerAnswer(const QString& answerType, bool isJoker)
-{
-    PlayScreen::registerAnswer(answerType, isJoker);
-    cacheUnfinishedTurn();
-}
-
-void TwoPlayersPlayScreen::cacheUnfinishedTurn() const
-{
-    if (!currentTurn->isFinished())
-        UnsavedTurns::cache(currentTurn);
-}
-
 void TwoPlayersPlayScreen::opponentFinished()
 {
     raceBar().stop();
     endPopUpType = PlayPopUp::LOST;
-    currentTurn->finishedAt = ServerDate::get();
+    play().opponentFinished();
     turnFinished();
     exitScreen();
 }
@@ -101,26 +77,14 @@ void TwoPlayersPlayScreen::turnFinished()
 {
     raceBar().removeEventListeners(RCGBar::OPPONENT_REPLAY_COMPLETE, this);
     PlayScreen::turnFinished();
-    GameService::saveTurn(currentTurn, QuestionsAnswered::getQuestionsAnsweredForTheFirstTime(currentTurn));
-    QuestionsAnswered::cacheQuestionsAnsweredForTheFirstTime(currentTurn);
     if (!endPopUpType)
         endPopUpType = chooseEndPopUp();
-
-    const auto duel = twoPlayersGame();
-    if (duel->isFinished()) {
-        duel->sawResults(GameData::player);
-        giveEarnedCoins();
-    }
-    const int ratingDiff = PlayerEloRating::getEloRatingDiffAfterTwoPlayersGame(duel);
-    GameData::applyEloRatingDiff(ratingDiff);
-    duel->setEloRatingDiff(GameData::player, ratingDiff);
-    storeGameWithoutQuestions();
 }
 
 std::optional<PlayPopUp::Kind> TwoPlayersPlayScreen::chooseEndPopUp() const
 {
     if (!game->isFinished())
-        return praiseFor(currentTurn->getTime());
+        return praiseFor(currentTurn()->getTime());
     if (GameData::player->equivalent(twoPlayersGame()->winner))
         return PlayPopUp::WON;
     if (GameData::player->equivalent(twoPlayersGame()->loser))
@@ -128,27 +92,10 @@ std::optional<PlayPopUp::Kind> TwoPlayersPlayScreen::chooseEndPopUp() const
     return std::nullopt;
 }
 
-void TwoPlayersPlayScreen::giveEarnedCoins() const
-{
-    const auto duel = twoPlayersGame();
-    if (const int coins = GameData::getPlayerEarnedCoinsForGame(GameData::player, duel); coins != 0)
-        GameData::addCoins(coins, duel->getEarnedCoinsForAchievement(GameData::player, coins), coins);
-}
-
-void TwoPlayersPlayScreen::storeGameWithoutQuestions() const
-{
-    game->questions.clear();
-    GameData::cacheGame(game);
-    UnsavedTurns::removeFromCache(currentTurn);
-}
-
 void TwoPlayersPlayScreen::onEnterMaintenance()
 {
     abandon();
-    if (game->isFinished())
-        return;
-    currentTurn->reset();
-    storeGameWithoutQuestions();
+    play().interrupted();
 }
 
 } // namespace brivio

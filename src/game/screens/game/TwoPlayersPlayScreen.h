@@ -17,17 +17,12 @@ protected:
 
 private:
     void startGame() override;
-    void displayNextQuestion() override;
-    void registerAnswer(const QString& answerType, bool isJoker) override;
 
     [[nodiscard]] Ref<TwoPlayersGame> twoPlayersGame() const;
-    void resumeCachedTurn(const Ref<Turn>& turn);
+    void resumeCachedTurn();
     void startCountDownOnNextFrame();
-    void cacheUnfinishedTurn() const;
     void opponentFinished();
     [[nodiscard]] std::optional<PlayPopUp::Kind> chooseEndPopUp() const;
-    void giveEarnedCoins() const;
-    void storeGameWithoutQuestions() const;
     void onEnterMaintenance();
 };
 

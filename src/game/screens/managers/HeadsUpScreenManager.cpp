@@ -51,9 +51,9 @@ void HeadsUpScreenManager::addNextGameChain()
     addScreen({.id = Screens::HEADS_UP_PLAY_SCREEN, .forcePush = true});
 }
 
-void HeadsUpScreenManager::turnFinished()
+void HeadsUpScreenManager::turnFinished(const Ref<HeadsUpGame>& stored)
 {
-    refreshGame();
+    game_ = stored;
     canDisplayNextAd = Ads::shouldShowGameInterstitial(game_);
     if (game_->isFinished() && game_->isSecondPlayer(GameData::player))
         addNextGameChain();

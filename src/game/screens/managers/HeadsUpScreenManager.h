@@ -14,8 +14,8 @@ public:
 
     [[nodiscard]] const Ref<HeadsUpGame>& game() const { return game_; }
     void onResumeCachedTurn(const Ref<HeadsUpGame>& game) { game_ = game; }
-    /// Appends the screens that follow the turn; the play screen then moves on.
-    void turnFinished();
+    /// Appends the screens that follow the turn, which has left that game in the store; the play screen then moves on.
+    void turnFinished(const Ref<HeadsUpGame>& stored);
     /// For the theme picker, once it has cached the series' next game.
     void nextGameCreated();
     void goToHomeScreen();

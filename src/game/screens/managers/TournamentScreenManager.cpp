@@ -1,8 +1,8 @@
 #include "game/screens/managers/TournamentScreenManager.h"
 
 #include "game/model/TournamentGame.h"
-#include "game/screens/game/TournamentResultsController.h"
 #include "game/screens/managers/HomeScreenManager.h"
+#include "game/turn/TournamentResultsController.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {

@@ -3,9 +3,9 @@
 #include "game/controls/player/Avatar.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/data/Tournaments.h"
-#include "game/screens/game/TournamentResultsController.h"
 #include "game/screens/managers/TournamentScreenManager.h"
 #include "game/screens/tournament/TournamentMedalWon.h"
+#include "game/turn/TournamentResultsController.h"
 
 namespace brivio {
 

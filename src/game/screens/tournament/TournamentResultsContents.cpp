@@ -1,8 +1,8 @@
 #include "game/controls/results/LostResultsMC.h"
 #include "game/controls/results/RetryResultsMC.h"
 #include "game/controls/results/WonResultsMC.h"
-#include "game/screens/game/TournamentResultsController.h"
 #include "game/screens/tournament/TournamentResultsScreenContent.h"
+#include "game/turn/TournamentResultsController.h"
 #include "platform/display/Stage.h"
 
 // The three outcomes of a round, each with its animation and the step its second button enters.

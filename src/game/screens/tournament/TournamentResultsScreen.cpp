@@ -6,9 +6,9 @@
 #include "game/model/TournamentGame.h"
 #include "game/model/TournamentWeek.h"
 #include "game/model/Week.h"
-#include "game/screens/game/TournamentResultsController.h"
 #include "game/screens/managers/TournamentScreenManager.h"
 #include "game/screens/tournament/TournamentResultsScreenContent.h"
+#include "game/turn/TournamentResultsController.h"
 
 namespace brivio {
 

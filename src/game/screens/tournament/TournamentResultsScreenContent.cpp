@@ -11,8 +11,8 @@
 #include "game/model/TournamentCup.h"
 #include "game/model/TournamentGame.h"
 #include "game/screens/Screens.h"
-#include "game/screens/game/TournamentResultsController.h"
 #include "game/screens/managers/TournamentScreenManager.h"
+#include "game/turn/TournamentResultsController.h"
 #include "platform/display/Stage.h"
 
 namespace brivio {

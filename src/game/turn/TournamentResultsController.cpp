@@ -1,4 +1,4 @@
-#include "game/screens/game/TournamentResultsController.h"
+#include "game/turn/TournamentResultsController.h"
 
 #include "game/ads/Ads.h"
 #include "game/controls/dialogs/LoadingDialog.h"

@@ -1,0 +1,48 @@
+#include "game/screens/StoreReactions.h"
+
+#include "game/App.h"
+#include "game/controls/dialogs/AlertCustom.h"
+#include "game/controls/player/Avatar.h"
+#include "game/controls/store/TicketsWindow.h"
+#include "game/controls/theme/ThemePicker.h"
+#include "game/request/RequestHandler.h"
+#include "game/screens/managers/LoginScreenManager.h"
+#include "game/screens/managers/MaintenanceScreenManager.h"
+#include "game/screens/managers/TournamentScreenManager.h"
+
+namespace brivio {
+
+namespace {
+
+void connectSignInAndMaintenance()
+{
+    App::addEventListener(AppEvent::LOGOUT_COMPLETE, [] { ScreenManager::switchTo<LoginScreenManager>(); });
+    App::addEventListener(AppEvent::MAINTENANCE_ENTERED,
+                          [](const QString& message) { ScreenManager::switchTo<MaintenanceScreenManager>(message); });
+}
+
+void connectTournaments()
+{
+    App::addEventListener(AppEvent::TICKETS_MISSING, [](int fee) { TicketsWindow::show(fee); });
+    App::addEventListener(AppEvent::TOURNAMENT_STEP_ENTERED, [](const Ref<TournamentGame>& game) {
+        ScreenManager::switchTo<TournamentScreenManager>(game);
+    });
+}
+
+} // namespace
+
+void StoreReactions::connect()
+{
+    static bool isConnected = false;
+    if (std::exchange(isConnected, true))
+        return;
+    RequestHandler::setPrompt([](const vec::Markup& message, const QString& title, ui::ButtonDescriptors buttons) {
+        return AlertBlue::show(message, {.title = title, .buttons = std::move(buttons)});
+    });
+    connectSignInAndMaintenance();
+    connectTournaments();
+    App::addEventListener(AppEvent::THEMES_UPDATED, [] { ThemePicker::resetCurrentThemes(); });
+    App::addEventListener(AppEvent::RANKINGS_UPDATED, [] { Avatar::updateAllAvatars(); });
+}
+
+} // namespace brivio
