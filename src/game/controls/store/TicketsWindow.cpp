@@ -39,10 +39,15 @@ void askFriends()
     TicketRequestManager::reconnectWithFacebook(reconnected, wait.releaser());
 }
 
-Ptr<ui::Button> wideButton(const QString& label, Callback onTriggered)
+/// Both ways share one style; the free tickets, which cost nothing and come at once, take the whole width, and asking
+/// friends, which waits on them, stands narrower under it.
+constexpr double FIRST_WAY_WIDTH = 100;
+constexpr double SECOND_WAY_WIDTH = 72;
+
+Ptr<ui::Button> wayButton(const QString& label, Callback onTriggered, double percentWidth)
 {
     auto button = ControlFactory::getButton(label, ButtonsTheme::BLUE, std::move(onTriggered));
-    button->setPercentSize({.width = 100});
+    button->setPercentSize({.width = percentWidth});
     return button;
 }
 
@@ -94,11 +99,13 @@ void TicketsWindow::initialize()
     if (Tickets::getNextRegenCycleEnd())
         addCountdown();
     if (OfferWall::canBeShown()) {
-        freeBtn_ = addChild(wideButton(getLS("STD_FREE"), [] { OfferWall::showTicketsOfferwall(); }));
+        freeBtn_ = addChild(wayButton(
+            getLS("STD_FREE"), [] { OfferWall::showTicketsOfferwall(); }, FIRST_WAY_WIDTH));
         Analytics::logGlobalEvent(AnalyticsEvent::SAW_OFFERWALL_BUTTON, {{"Type", "Ticket"}});
     }
     if (TicketRequestManager::isActive())
-        addChild(wideButton(getLS("TICKETS_WINDOW_FB_ASK_FRIENDS"), askFriends));
+        addChild(wayButton(getLS("TICKETS_WINDOW_FB_ASK_FRIENDS"), askFriends,
+                           freeBtn_ ? SECOND_WAY_WIDTH : FIRST_WAY_WIDTH));
 }
 
 void TicketsWindow::addCountdown()

@@ -2,10 +2,12 @@
 
 #include "game/analytics/Analytics.h"
 #include "game/analytics/AnalyticsEvent.h"
+#include "game/assets/Assets.h"
 #include "game/controls/TogglePanel.h"
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/factory/ControlFactory.h"
+#include "game/controls/logo/Mascot.h"
 #include "game/controls/player/Avatar.h"
 #include "game/data/AchievementsProgress.h"
 #include "game/data/Friends.h"
@@ -36,6 +38,14 @@ constexpr double BUTTONS_GAP = 40;
 constexpr double PANEL_SPACING = 40;
 constexpr double LOWER_SPACER_MIN = 40;
 constexpr double SEARCH_BUTTON_MIN_WIDTH = 260;
+/// How far the friends' tray reaches past its buttons: into the gaps above and below, and out into the side margins.
+constexpr double TRAY_OVERHANG_Y = 16;
+constexpr double TRAY_OVERHANG_X = 6;
+/// The mascot keeps this far from the tray and the share button, and shows only where it can stand at a readable size.
+constexpr double MASCOT_MARGIN = 14;
+constexpr double MASCOT_MIN_SCALE = 0.35;
+constexpr double MASCOT_MAX_SCALE = 0.9;
+constexpr double MASCOT_RAYS = 2.6;
 
 void showProblem(const char* key)
 {
@@ -86,25 +96,55 @@ void FindOpponentScreen::initialize()
         spacer->setMinHeight(dp(least));
     };
     const auto gap = [this] { addChild(ControlFactory::getSpacer({.height = BUTTONS_GAP})); };
+    // Behind the buttons and outside the column's layout, which stays the Part's own.
+    const auto tray = make<ui::Group>();
+    tray->setBackground(LookAssets::getScale9("VersusCardBG"));
+    friendsTray_ = addChild(tray);
+    mascot_ = addChild(make<Mascot>("HomeLemonSymbol", MASCOT_RAYS));
+    for (const ui::ControlPtr& art : {friendsTray_, mascot_})
+        art->setIncludeInLayout(false);
     flexible(10);
     addChild(makeUsernamePanel());
     gap();
     addChild(ControlFactory::getButton(getLS("FIND_OPPONENT_RANDOM"), ButtonsTheme::ORANGE_BIG,
                                        &FindOpponentScreen::findQuickGameFromOpponentScreen));
     gap();
-    addChild(ControlFactory::getButton(getLS("FIND_OPPONENT_FB_FRIENDS"), ButtonsTheme::FACEBOOK_BIG,
-                                       bind(&FindOpponentScreen::findOpponentWithFacebook)));
+    firstFriendsButton_ =
+        addChild(ControlFactory::getButton(getLS("FIND_OPPONENT_FB_FRIENDS"), ButtonsTheme::FACEBOOK_BIG,
+                                           bind(&FindOpponentScreen::findOpponentWithFacebook)));
     gap();
-    addChild(ControlFactory::getButton(getLS("FIND_OPPONENT_INAPP_FRIENDS"), ButtonsTheme::FRIENDS_BLUE_BIG,
-                                       [] { manager().onFriendListModify(); }));
+    lastFriendsButton_ = addChild(ControlFactory::getButton(
+        getLS("FIND_OPPONENT_INAPP_FRIENDS"), ButtonsTheme::FRIENDS_BLUE_BIG, [] { manager().onFriendListModify(); }));
     if (RoamlyManager::roamlyIsUsable()) {
         gap();
-        addChild(ControlFactory::getButton(getLS("FIND_OPPONENT_SINGLE"), ButtonsTheme::ROAMLY_SINGLE_NEW,
-                                           bind(&FindOpponentScreen::findSingleOpponent)));
+        lastFriendsButton_ =
+            addChild(ControlFactory::getButton(getLS("FIND_OPPONENT_SINGLE"), ButtonsTheme::ROAMLY_SINGLE_NEW,
+                                               bind(&FindOpponentScreen::findSingleOpponent)));
     }
     flexible(LOWER_SPACER_MIN);
-    addChild(
+    shareButton_ = addChild(
         Share::getShareAppButton(true, {.label = "FIND_OPPONENT_SHARE_MY_USERNAME", .style = ButtonsTheme::BLUE_BIG}));
+}
+
+void FindOpponentScreen::arrange()
+{
+    HeadedScreen::arrange();
+    // The tray sets the friends' ways apart as a second rank under the username and the random opponent.
+    const double top = firstFriendsButton_->y() - dp(TRAY_OVERHANG_Y);
+    const double bottom = lastFriendsButton_->y() + lastFriendsButton_->height() + dp(TRAY_OVERHANG_Y);
+    friendsTray_->setPosition(dp(AppTheme::DEFAULT_PADDING - TRAY_OVERHANG_X), top);
+    friendsTray_->setSize(firstFriendsButton_->width() + 2 * dp(TRAY_OVERHANG_X), bottom - top);
+
+    // The mascot fills the room that the column leaves above the share button, shrinking with it.
+    mascot_->setScale(1);
+    mascot_->validate();
+    const double roomTop = bottom + dp(MASCOT_MARGIN);
+    const double room = shareButton_->y() - dp(MASCOT_MARGIN) - roomTop;
+    const double scale = std::min(MASCOT_MAX_SCALE, room / std::max(1.0, mascot_->height()));
+    mascot_->setVisible(scale >= MASCOT_MIN_SCALE);
+    mascot_->setScale(std::max(scale, MASCOT_MIN_SCALE));
+    const QSizeF shown = mascot_->size() * mascot_->scaleX();
+    mascot_->setPosition(std::round((width() - shown.width()) / 2), std::round(roomTop + (room - shown.height()) / 2));
 }
 
 ui::ControlPtr FindOpponentScreen::makeUsernamePanel()

@@ -24,6 +24,7 @@ public:
 
 private:
     void initialize() override;
+    void arrange() override;
     [[nodiscard]] ui::ControlPtr makeUsernamePanel();
     void searchByUsername();
     void searchOnServer(const QString& name);
@@ -34,6 +35,13 @@ private:
     [[nodiscard]] static HomeScreenManager& manager();
 
     Ptr<ui::TextInput> usernameInput_;
+    /// Art behind the column: a tray under the ways to play with people one knows, and the mascot in the room
+    /// between them and the share button.
+    ui::ControlPtr friendsTray_;
+    ui::ControlPtr mascot_;
+    ui::ObjectPtr firstFriendsButton_;
+    ui::ObjectPtr lastFriendsButton_;
+    ui::ObjectPtr shareButton_;
 };
 
 } // namespace brivio
