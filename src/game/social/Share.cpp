@@ -24,6 +24,7 @@
 #include "game/theme/AppTheme.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Callout.h"
+#include "platform/ui/PopUps.h"
 #include "platform/vector/TextMarkup.h"
 
 namespace brivio {
@@ -216,9 +217,11 @@ bool Share::canShowCallout()
         && AchievementsProgress::getPlayerProgress(StatCriteria::PLAY_TURNS) >= MIN_TURNS;
 }
 
+/// The promise points at a button to touch: under a modal pop-up, such as the networks that this very button offers,
+/// it would hide that pop-up's own buttons, so it waits for another results screen.
 void Share::shareResultScreenCallout(const ButtonPtr& shareButton)
 {
-    if (!canShowCallout())
+    if (ui::PopUps::coverScreens() || !canShowCallout())
         return;
     Cache::shareAppPopUpLastDisplayDate.put(ServerDate::get());
     const auto message =

@@ -112,6 +112,14 @@ bool PopUps::isPopUp(const ObjectPtr& object)
     return std::ranges::count(all(), object) > 0;
 }
 
+bool PopUps::coverScreens()
+{
+    return std::ranges::any_of(all(), [](const ObjectPtr& popUp) {
+        const ObjectPtr overlay = manager().overlayOf(popUp);
+        return overlay && overlay->isVisible() && popUp->isTouchable();
+    });
+}
+
 void PopUps::center(display::Object& popUp)
 {
     popUp.validate();

@@ -59,6 +59,8 @@ public:
     static void dismiss(const ObjectPtr& object);
     [[nodiscard]] static bool isPopUp(const ObjectPtr& object);
     [[nodiscard]] static Objects all() { return manager().popUps(); }
+    /// Whether a modal pop-up that is not on its way out darkens the screens and takes their touches.
+    [[nodiscard]] static bool coverScreens();
     /// The screens ask this before they answer the back key themselves.
     static bool answerBackKey() { return manager().answerBackKey(); }
     static void center(display::Object& popUp);

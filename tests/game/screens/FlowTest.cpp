@@ -155,6 +155,26 @@ TEST_F(Flows, ASeriesGoesFromUnseenResultsThroughTheTurnToTheNextGame)
               "HeadsUpThemePicker (data) -> HeadsUpPlay -> HomeManager");
 }
 
+TEST_F(Flows, AGivenUpHeadsUpHasNoResultsToShow)
+{
+    const auto givenUp = aHeadsUp("given-up", {ann, bob});
+    play(*givenUp, {9000});
+    givenUp->giveUpFor(bob);
+    HeadsUps::cache(givenUp);
+    ScreenManager::switchTo<HeadsUpScreenManager>(givenUp);
+    EXPECT_EQ(chain(), "[HeadsUpThemePicker (data)] -> HeadsUpPlay -> HomeManager");
+    wait(1);
+    EXPECT_EQ(shown(), Screens::HEADS_UP_THEME_PICKER_SCREEN);
+
+    const auto next = aHeadsUp("next", {bob, ann});
+    next->prevGame = givenUp;
+    next->turns[0]->finishedAt = at(0);
+    givenUp->resultsSeenBy = {false, false};
+    HeadsUps::cache(next);
+    ScreenManager::switchTo<HeadsUpScreenManager>(next);
+    EXPECT_EQ(chain(), "[HeadsUpPlay (checkCoins)] -> HomeManager");
+}
+
 TEST_F(Flows, AHeadsUpOpenedOnTheOpponentsTurnShowsTheTurnSummaryAndNoResults)
 {
     // A home row drawn before the player's turn was stored still offers to play it.

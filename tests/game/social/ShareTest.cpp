@@ -14,6 +14,8 @@
 #include "game/support/GameFixture.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Callout.h"
+#include "platform/ui/PopUps.h"
 
 namespace brivio {
 
@@ -138,6 +140,24 @@ TEST_F(Sharing, ThePromisedCoinsArePaidOnceAndNotTooOften)
     EXPECT_EQ(GameData::player->coins, coins + 15);
     EXPECT_EQ(prompt(), "SHARE_RESULT_REWARD");
     EXPECT_EQ(backend.sent(), "giveRewardForSharingApp");
+}
+
+TEST_F(Sharing, NoPromiseCoversAPopUpThatIsOpenOverTheButton)
+{
+    havePlayedATurn();
+    const auto button = display::stage().add<ui::Button>("Share");
+    const auto networks = ui::Callout::show(display::stage().add<ui::Button>("Twitter"), button);
+    Share::shareResultScreenCallout(button);
+    EXPECT_EQ(ui::PopUps::all().size(), 1U) << "The networks' buttons stay on top, to be touched";
+    EXPECT_TRUE(Share::canShowCallout()) << "Nothing was shown, so the pause does not start";
+    Share::onShare();
+    EXPECT_EQ(backend.sent(), "") << "Nor was anything promised";
+
+    networks->close();
+    Share::shareResultScreenCallout(button);
+    EXPECT_EQ(ui::PopUps::all().size(), 1U);
+    EXPECT_NE(ui::PopUps::all().front(), networks);
+    EXPECT_FALSE(Share::canShowCallout());
 }
 
 TEST_F(Sharing, ANewResultButtonWithdrawsThePromise)

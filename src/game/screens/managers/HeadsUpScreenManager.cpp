@@ -34,8 +34,12 @@ void HeadsUpScreenManager::refreshGame()
         game_ = newest;
 }
 
+/// A game that a player gave up has no winner, so no score or coins to show: the give-up pop-up told its end, and the
+/// series goes on with the next game.
 void HeadsUpScreenManager::addResultsChain(const Ref<HeadsUpGame>& game)
 {
+    if (game->isGivenUp())
+        return;
     const auto data = withData(GameInputs{game});
     addScreen(
         {.id = Screens::HEADS_UP_TURN_SUMMARY_SCREEN, .data = data, .forcePush = true, .displayAchievements = true});
