@@ -83,8 +83,10 @@ ScreenSize::~ScreenSize()
 
 double contrast(QRgb first, QRgb second)
 {
-    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
-    return (lighter + 0.05) / (darker + 0.05);
+    // std::minmax of two temporaries would hand back references to them.
+    const double one = luminance(first);
+    const double other = luminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 bool isLarge(const vec::TextFormat& format)
