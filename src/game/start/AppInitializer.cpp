@@ -116,10 +116,16 @@ void onAssetsReady()
     join();
 }
 
+/// Each group is drawn on the other cores while the one before is packed into its pages on this thread; the groups
+/// still complete one after the other.
 void generateAssets(std::size_t numAssetsReady)
 {
     if (numAssetsReady == ART_GROUPS.size())
         return onAssetsReady();
+    if (numAssetsReady == 0)
+        drawAssetsAhead(ART_GROUPS.front(), App::scale);
+    if (numAssetsReady + 1 < ART_GROUPS.size())
+        drawAssetsAhead(ART_GROUPS.at(numAssetsReady + 1), App::scale);
     initAssets(ART_GROUPS.at(numAssetsReady), App::scale, [numAssetsReady] { generateAssets(numAssetsReady + 1); });
 }
 
