@@ -31,9 +31,8 @@ AssetsManager& newManager(ArtGroup group)
 
 void drawAssetsAhead(ArtGroup group, double scale)
 {
-    if (managerOf(group))
-        throw runtime::Error("This group's assets are drawn already");
-    newManager(group).drawAhead(scale, false);
+    if (!managerOf(group))
+        newManager(group).drawAhead(scale, false);
 }
 
 void initAssets(ArtGroup group, double scale, std::function<void()> onComplete)
