@@ -13,13 +13,19 @@ using namespace bench;
 
 constexpr std::array GROUPS{ArtGroup::App, ArtGroup::Secondary, ArtGroup::PlayScreen, ArtGroup::Results};
 
-/// What the start-up draws before the home screen can show: every art group, at the scale of a 640 x 960 screen.
+/// What the start-up draws before the home screen can show: every art group, at the scale of a 640 x 960 screen, as the
+/// start-up does, each group drawn while the one before is packed.
 void buildArt()
 {
-    for (const ArtGroup group : GROUPS) {
-        AssetsManager manager(listAssets(group));
+    std::vector<std::unique_ptr<AssetsManager>> managers;
+    for (const ArtGroup group : GROUPS)
+        managers.push_back(std::make_unique<AssetsManager>(listAssets(group)));
+    managers.front()->drawAhead(1, false);
+    for (std::size_t index = 0; index < managers.size(); ++index) {
+        if (index + 1 < managers.size())
+            managers[index + 1]->drawAhead(1, false);
         bool isBuilt = false;
-        manager.init(1, false, [&isBuilt] { isBuilt = true; });
+        managers[index]->init(1, false, [&isBuilt] { isBuilt = true; });
         if (!isBuilt)
             throw std::runtime_error("An art group was not built at once");
     }

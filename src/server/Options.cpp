@@ -7,7 +7,12 @@ namespace brivio::server {
 
 QString installedContent()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/brivio/content");
+    return installedContent(QCoreApplication::applicationDirPath());
+}
+
+QString installedContent(const QString& programFolder)
+{
+    return QDir::cleanPath(programFolder + "/../share/brivio/content");
 }
 
 } // namespace brivio::server

@@ -13,6 +13,8 @@ class Context;
 
 /// The content folder that lies with the running program: ../share/brivio/content.
 [[nodiscard]] QString installedContent();
+/// The same beside a program in that folder, for a server that starts before the application object.
+[[nodiscard]] QString installedContent(const QString& programFolder);
 
 /// Asks the social network whether a token is that user's: their name if it is, otherwise nothing.
 using SocialCheck = std::function<std::optional<QString>(Context&, const QString& socialId, const QString& token)>;

@@ -7,27 +7,44 @@ namespace brivio {
 
 namespace {
 
-const AssetsManager*& managerOf(ArtGroup group)
+AssetsManager*& managerOf(ArtGroup group)
 {
     // Never destroyed: the textures would outlive the graphics context.
-    static std::array<const AssetsManager*, ART_GROUPS.size()> managers{};
+    static std::array<AssetsManager*, ART_GROUPS.size()> managers{};
     return managers.at(static_cast<std::size_t>(group));
+}
+
+bool& isInitialised(ArtGroup group)
+{
+    static std::array<bool, ART_GROUPS.size()> initialised{};
+    return initialised.at(static_cast<std::size_t>(group));
+}
+
+AssetsManager& newManager(ArtGroup group)
+{
+    if (!managerOf(group))
+        managerOf(group) = new AssetsManager(listAssets(group));
+    return *managerOf(group);
 }
 
 } // namespace
 
+void drawAssetsAhead(ArtGroup group, double scale)
+{
+    if (!managerOf(group))
+        newManager(group).drawAhead(scale, false);
+}
+
 void initAssets(ArtGroup group, double scale, std::function<void()> onComplete)
 {
-    if (managerOf(group))
+    if (std::exchange(isInitialised(group), true))
         throw runtime::Error("This is a Singleton, and cannot be init() twice !");
-    auto* manager = new AssetsManager(listAssets(group));
-    managerOf(group) = manager;
-    manager->init(scale, false, std::move(onComplete));
+    newManager(group).init(scale, false, std::move(onComplete));
 }
 
 const AssetsManager& assetsOf(ArtGroup group)
 {
-    if (!managerOf(group))
+    if (!isInitialised(group))
         throw runtime::Error("Assets must create the AssetsManager instance in their init() method.");
     return *managerOf(group);
 }

@@ -12,7 +12,10 @@ enum class ArtGroup { App, Secondary, PlayScreen, Results, Look };
 inline constexpr std::array ART_GROUPS{ArtGroup::App, ArtGroup::Secondary, ArtGroup::PlayScreen, ArtGroup::Results,
                                        ArtGroup::Look};
 
-/// Draws a group's symbols at the device's scale. Throws the second time.
+/// Starts drawing a group's symbols on other threads, for the initAssets() that follows with the same scale. Does
+/// nothing for a group that is drawing or drawn already.
+void drawAssetsAhead(ArtGroup group, double scale);
+/// Draws a group's symbols at the device's scale, or takes what was drawn ahead. Throws the second time.
 void initAssets(ArtGroup group, double scale, std::function<void()> onComplete);
 /// Throws before initAssets().
 [[nodiscard]] const AssetsManager& assetsOf(ArtGroup group);

@@ -93,9 +93,15 @@ bool AssetsBuilder::isEverythingLoaded() const
     });
 }
 
-void AssetsBuilder::drawAtlases()
+void AssetsBuilder::drawAhead()
 {
-    // The trees are built on worker threads, and dressed here, where a missing frame can be logged.
+    if (rebuild_ && !drawing_.valid())
+        drawing_ = std::async(std::launch::async, [this] { drawSources(); });
+}
+
+void AssetsBuilder::drawSources()
+{
+    // The trees are built on worker threads, and dressed on this one, which logs a missing frame.
     std::vector<vec::ContainerPtr> symbols(assets_.size());
     vec::forEachInParallel(assets_.size(),
                            [this, &symbols](std::size_t index) { symbols[index] = assets_[index].asset.makeSymbol(); });
@@ -107,6 +113,15 @@ void AssetsBuilder::drawAtlases()
         else
             converter_.addDisplayObject(name, instance, options_.scale);
     }
+    converter_.drawSources();
+}
+
+void AssetsBuilder::drawAtlases()
+{
+    if (drawing_.valid())
+        drawing_.get();
+    else
+        drawSources();
 
     const runtime::Millis start = runtime::Clock::elapsed();
     converter_.generateMipMaps = options_.generateMipMaps;

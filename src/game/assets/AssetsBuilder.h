@@ -3,6 +3,8 @@
 #include "game/assets/Asset.h"
 #include "game/lumisk/Lumisk.h"
 
+#include <future>
+
 namespace brivio {
 
 /// Runs the converter over the assets of one group, or takes its earlier result from the disk cache.
@@ -28,6 +30,9 @@ public:
         }
     }
 
+    /// Starts drawing the registered assets on other threads, unless the cache is to be tried, so that the drawing
+    /// of this group overlaps what the GL thread does meanwhile. generateAssets() then waits for it.
+    void drawAhead();
     /// Completes inside this call, unless the cache is tried first. The completion may destroy the builder.
     void generateAssets(std::function<void()> onComplete);
 
@@ -46,6 +51,7 @@ private:
     void checkCache(const QString& version);
     void setCacheGenerated(bool generated) const;
     [[nodiscard]] bool isEverythingLoaded() const;
+    void drawSources();
     void drawAtlases();
     [[nodiscard]] const Lumisk& finished() const;
 
@@ -55,6 +61,8 @@ private:
     std::vector<Registered> assets_;
     bool rebuild_ = true;
     bool ready_ = false;
+    /// Last, so that it is waited for before anything that it uses goes.
+    std::future<void> drawing_;
 };
 
 } // namespace brivio

@@ -29,9 +29,33 @@ AssetsManager::AssetsManager(AssetList assets)
 
 AssetsManager::~AssetsManager() = default;
 
+void AssetsManager::drawAhead(double scale, bool generateMipMaps)
+{
+    if (isStarted_ || drawnAheadWith_)
+        throw runtime::Error(assets_->name + " assets are drawn already");
+    makeBuilder(scale, generateMipMaps);
+    drawnAheadWith_ = {scale, generateMipMaps};
+    builder_->drawAhead();
+}
+
 void AssetsManager::init(double scale, bool generateMipMaps, std::function<void()> onComplete)
 {
+    if (drawnAheadWith_ && drawnAheadWith_ != std::pair(scale, generateMipMaps))
+        throw runtime::Error(assets_->name + " assets were drawn ahead with other options");
+    if (std::exchange(isStarted_, true))
+        throw runtime::Error(assets_->name + " assets cannot be initialised twice");
     logger.info("Initializing {0} (V.{1}) assets ...", assets_->name, assets_->version);
+    if (!drawnAheadWith_)
+        makeBuilder(scale, generateMipMaps);
+    builder_->generateAssets([this, scale, onComplete = std::move(onComplete)] {
+        takeTextures(scale);
+        releaseBuilder();
+        onComplete();
+    });
+}
+
+void AssetsManager::makeBuilder(double scale, bool generateMipMaps)
+{
     builder_ = std::make_unique<AssetsBuilder>(assets_->name, assets_->version,
                                                AssetsBuilder::Options{.scale = scale,
                                                                       .generateMipMaps = generateMipMaps,
@@ -40,11 +64,6 @@ void AssetsManager::init(double scale, bool generateMipMaps, std::function<void(
     builder_->registerAssets(assets_->scale3);
     builder_->registerAssets(assets_->scale9);
     builder_->registerAssets(assets_->clips);
-    builder_->generateAssets([this, scale, onComplete = std::move(onComplete)] {
-        takeTextures(scale);
-        releaseBuilder();
-        onComplete();
-    });
 }
 
 void AssetsManager::takeTextures(double scale)

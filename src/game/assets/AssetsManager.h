@@ -17,6 +17,10 @@ public:
     explicit AssetsManager(AssetList assets);
     ~AssetsManager();
 
+    /// Starts drawing the group on other threads, for an init() with the same options, which then packs what was
+    /// drawn. Meanwhile the calling thread goes on with other work, such as packing the group before.
+    void drawAhead(double scale, bool generateMipMaps);
+    /// Throws the second time.
     void init(double scale, bool generateMipMaps, std::function<void()> onComplete);
 
     // Each throws before the build has finished, and for a symbol that the group does not hold as that kind.
@@ -32,6 +36,7 @@ private:
         display::Insets margins;
     };
 
+    void makeBuilder(double scale, bool generateMipMaps);
     void takeTextures(double scale);
     void releaseBuilder();
 
@@ -40,6 +45,8 @@ private:
 
     std::unique_ptr<const AssetList> assets_;
     std::unique_ptr<AssetsBuilder> builder_;
+    std::optional<std::pair<double, bool>> drawnAheadWith_;
+    bool isStarted_ = false;
     bool isFinished_ = false;
     QHash<QString, Built<display::TexturePtr>> fixed_;
     QHash<QString, Built<display::Scale3Textures>> scale3_;

@@ -98,7 +98,9 @@ void Lumisk::generateGpuAssets()
 {
     collection_ = TextureAtlasCollection();
     built_ = {};
-    drawSources();
+    if (!isDrawn_)
+        drawSources();
+    collectItems();
     collection_.generateAtlas(mipMaps());
 
     MultiAtlas atlas;
@@ -117,6 +119,8 @@ void Lumisk::generateGpuAssets()
 
 void Lumisk::drawSources()
 {
+    if (std::exchange(isDrawn_, true))
+        throw runtime::Error(name_ + " has been drawn already");
     // Each source is drawn on a worker thread, which then lets its tree go, since a tree is drawn only once. The
     // largest start first, so that the last to end are small ones. The items join the collection in the order of the
     // tables.
@@ -150,7 +154,6 @@ void Lumisk::drawSources()
     vec::forEachLargestFirst(
         drawings.size(), [&drawings](std::size_t index) { return drawings[index].pixels; },
         [&drawings](std::size_t index) { drawings[index].draw(); });
-    collectItems();
 }
 
 void Lumisk::collectItems()

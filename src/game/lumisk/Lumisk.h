@@ -25,6 +25,10 @@ public:
     void addButton(const QString& name, VectorButton button, double scale = 1);
     void addClip(const QString& name, std::shared_ptr<vec::Timeline> clip, double fps, double scale = 1);
 
+    /// Draws every source into its bitmap, on every core, and lets the trees go. It touches nothing but this object,
+    /// so it may run on any thread, once, before generateGpuAssets(), which otherwise calls it itself.
+    void drawSources();
+    /// Packs the drawn bitmaps into pages and makes their textures: on the GL thread.
     void generateGpuAssets();
 
     // Each gives the same object every time, and null for a name without a result.
@@ -57,13 +61,13 @@ private:
         TextureAtlasItems items;
     };
 
-    void drawSources();
     void collectItems();
     void makeResults(const MasterDocument& master, const MultiAtlas& atlas);
     [[nodiscard]] bool load(const QString& folder);
     [[nodiscard]] display::Texture::MipMaps mipMaps() const;
 
     QString name_;
+    bool isDrawn_ = false;
     std::map<QString, SourceObject> objects_;
     std::map<QString, SourceClip> clips_;
     std::map<QString, SourceButton> sourceButtons_;

@@ -117,10 +117,15 @@ void onAssetsReady()
     join();
 }
 
+/// Each group is drawn on the other cores while the one before is packed into its pages on this thread; the groups
+/// still complete one after the other.
 void generateAssets(std::size_t numAssetsReady)
 {
     if (numAssetsReady == ART_GROUPS.size())
         return onAssetsReady();
+    drawAssetsAhead(ART_GROUPS.at(numAssetsReady), App::scale);
+    if (numAssetsReady + 1 < ART_GROUPS.size())
+        drawAssetsAhead(ART_GROUPS.at(numAssetsReady + 1), App::scale);
     initAssets(ART_GROUPS.at(numAssetsReady), App::scale, [numAssetsReady] { generateAssets(numAssetsReady + 1); });
 }
 
@@ -139,6 +144,11 @@ void onLocaleInitialized()
     AppTimer::end("Locale");
     Backend::cluster = LocaleManager::cluster();
     SplashScreen::showLoading();
+    // The first art group needs only the locale and the screen's size: it is drawn on the other cores during the
+    // steps before its own, which neither read nor change what it draws. A disk cache of the art is another matter:
+    // a new version clears it.
+    if (!AppParams::PRESET.CACHE_ASSETS)
+        drawAssetsAhead(ART_GROUPS.front(), App::scaleFor(runtime::Device::current().screenSize));
     step("Analytics", Analytics::init);
     step("VersionChecker", VersionChecker::init);
     step("NewVersion clear cache",

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 
 namespace runtime {
 
@@ -15,6 +16,8 @@ struct Subscriber {
 };
 
 std::vector<Subscriber> subscribers;
+/// Recursive, for a target that logs as it writes.
+std::recursive_mutex subscribing;
 
 } // namespace
 
@@ -27,17 +30,20 @@ QString LogEntry::toString() const
 
 void Logger::addTarget(std::shared_ptr<LogTarget> target, LogLevel lowest)
 {
+    const std::scoped_lock lock(subscribing);
     subscribers.push_back({std::move(target), lowest});
 }
 
 bool Logger::isWanted(LogLevel level)
 {
+    const std::scoped_lock lock(subscribing);
     return std::ranges::any_of(subscribers, [level](const Subscriber& each) { return level >= each.lowest; });
 }
 
 void Logger::write(LogLevel level, QString message) const
 {
     const LogEntry entry{Clock::now(), level, name_, std::move(message)};
+    const std::scoped_lock lock(subscribing);
     for (const auto& [target, lowest] : subscribers) {
         if (level >= lowest)
             target->log(entry);

@@ -24,7 +24,8 @@ public:
 };
 
 /// A named source of messages, one to a class: `const runtime::Logger logger{"Tickets"};`
-/// Messages are patterns with {0}, {1}..., filled in only when some target wants them.
+/// Messages are patterns with {0}, {1}..., filled in only when some target wants them. Any thread may log: the targets
+/// take one message at a time.
 class Logger {
 public:
     constexpr explicit Logger(const char* name)

@@ -37,17 +37,24 @@ std::shared_ptr<vec::Timeline> clipOf(const std::vector<double>& lefts)
     return std::make_shared<vec::Timeline>(frames);
 }
 
-/// The pages of the play screen's art group at scale 1.5, drawn with so many threads at once.
-std::vector<QImage> drawnPages(int threads)
+/// The pages of the play screen's art group at scale 1.5, drawn with so many threads at once, and drawn ahead on
+/// other threads while this one packs another group's.
+std::vector<QImage> drawnPages(int threads, bool isDrawnAhead = false)
 {
     vec::setWorkerThreads(threads);
     const AssetList list = listAssets(ArtGroup::PlayScreen);
     // A version of its own makes the build draw afresh and write its pages to the disk cache.
-    AssetsBuilder builder(list.name, QString::number(threads), {.scale = 1.5, .useCache = true});
+    AssetsBuilder builder(list.name, QString("%1 %2").arg(threads).arg(isDrawnAhead), {.scale = 1.5, .useCache = true});
     builder.registerAssets(list.fixed);
     builder.registerAssets(list.scale3);
     builder.registerAssets(list.scale9);
     builder.registerAssets(list.clips);
+    std::optional<AssetsManager> other;
+    if (isDrawnAhead) {
+        builder.drawAhead();
+        other.emplace(AssetList{.name = "Other", .fixed = expand({{"VideoSymbol CoinsSymbol"}})});
+        other->init(1.5, false, [] {});
+    }
     builder.generateAssets([] {});
 
     QDir folder(Lumisk::defaultFolder());
@@ -104,12 +111,12 @@ TEST_F(Converter, MergesEqualFramesDrawnAtOnePlaceButNeverTheLast)
     EXPECT_EQ(items[1]->frame, QRect(-2, 0, 6, 4));
 }
 
-TEST_F(Converter, DrawsTheSamePagesOnWorkerThreadsAsOnOne)
+TEST_F(Converter, DrawsTheSamePagesOnWorkerThreadsAsOnOneAndWhenDrawnAhead)
 {
     const std::vector<QImage> serial = drawnPages(1);
     ASSERT_FALSE(serial.empty());
-    const std::vector<QImage> parallel = drawnPages(8);
-    EXPECT_TRUE(parallel == serial);
+    EXPECT_TRUE(drawnPages(8) == serial);
+    EXPECT_TRUE(drawnPages(8, true) == serial);
 }
 
 TEST_F(Converter, ChoosesThePageSize)
@@ -207,6 +214,14 @@ TEST_F(Converter, NamesAreTakenOncePerKindAndAGroupServesASymbolOnlyAsItsKind)
     EXPECT_THAT(
         [&] { build({.fixed = expand({{.symbols = "HomeButtonPlaySymbol", .add1Px = true, .isLocalized = true}})}); },
         throws("HomeButtonPlaySymbol is not a timeline symbol"));
+
+    AssetsManager drawnAhead({.name = "Group", .fixed = expand({{"CoinsSymbol"}})});
+    drawnAhead.drawAhead(1, false);
+    EXPECT_THAT([&] { drawnAhead.drawAhead(1, false); }, throws("Group assets are drawn already"));
+    EXPECT_THAT([&] { drawnAhead.init(2, false, [] {}); }, throws("Group assets were drawn ahead with other options"));
+    drawnAhead.init(1, false, [] {});
+    EXPECT_TRUE(drawnAhead.getFixed("CoinsSymbol", true));
+    EXPECT_THAT([&] { drawnAhead.init(1, false, [] {}); }, throws("Group assets cannot be initialised twice"));
 
     const auto group = build({.fixed = expand({{"CoinsSymbol"}}), .scale9 = {{{"CoinsSymbol"}, 2, 4, 4, 2}}});
     EXPECT_TRUE(group->getScale9("CoinsSymbol", true));

@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 
+#include <future>
 #include <iostream>
 
 // brivio-pilot: one launch of one device, without a display. docs/architecture.md lists its commands and settings.
@@ -47,18 +48,25 @@ Date launchDate()
     return Date(Millis(date.toMSecsSinceEpoch()));
 }
 
-/// Empty when the game talks to a server of its own.
-std::shared_ptr<server::Server> localServer()
+/// Empty when the game talks to a server of its own. A player's game finds its server running: the one that stands
+/// in for it here starts on a thread of its own while the platform starts, before the application object exists and
+/// before the game reads or writes anything that the server does.
+std::future<std::shared_ptr<server::Server>> startLocalServer()
 {
-    if (!Deployment::current().server.isEmpty())
-        return nullptr;
-    const QString database = qEnvironmentVariable("BRIVIO_SERVER_DB");
-    return make<server::Server>(server::Options{
-        .databasePath = database,
-        .outboxFolder = database.isEmpty() ? QString() : QFileInfo(database).dir().absoluteFilePath("outbox"),
-        .seed = seed(),
-        .passwordCost = server::secrets::HashCost::Cheap,
-    });
+    if (!Deployment::fromEnvironment().server.isEmpty())
+        return std::async(std::launch::deferred, [] { return std::shared_ptr<server::Server>(); });
+    // Where the application object would find the program, which it does not yet know.
+    const QString programFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return std::async(
+        std::launch::async, [programFolder, database = qEnvironmentVariable("BRIVIO_SERVER_DB"), seed = seed()] {
+            return make<server::Server>(server::Options{
+                .databasePath = database,
+                .contentFolder = server::installedContent(programFolder),
+                .outboxFolder = database.isEmpty() ? QString() : QFileInfo(database).dir().absoluteFilePath("outbox"),
+                .seed = seed,
+                .passwordCost = server::secrets::HashCost::Cheap,
+            });
+        });
 }
 
 std::shared_ptr<runtime::HttpTransport> connect(const std::shared_ptr<server::Server>& local)
@@ -124,17 +132,21 @@ void addGameCommands(pilot::Commands& commands, GamePilot& pilot)
     });
 }
 
-int fly()
+/// The clock and the randomness, which the server that runs in this process reads as it starts.
+void startRuntime()
+{
+    runtime::ManualClock::start(launchDate());
+    runtime::Random::seed(seed());
+}
+
+int fly(const std::shared_ptr<server::Server>& local)
 {
     Deployment::apply(Deployment::fromEnvironment(), {640, 960});
     AppParams::choosePreset(qEnvironmentVariable("BRIVIO_PRESET", "PRESET_PROD"));
     if (!qEnvironmentVariableIsEmpty("BRIVIO_TEST_ROUTINE"))
         TestScreen::chooseRoutine(qEnvironmentVariable("BRIVIO_TEST_ROUTINE"));
-    runtime::ManualClock::start(launchDate());
-    runtime::Random::seed(seed());
     runtime::UrlOpener::setHandler([](const QUrl&) { return true; });
 
-    const auto local = localServer();
     GamePilot pilot(connect(local));
     if (local) {
         pilot.setMaintenanceSwitch([local](bool isOn) {
@@ -156,9 +168,11 @@ int fly()
 int main(int argc, char** argv)
 {
     test::useHeadlessPlatform();
-    const QGuiApplication application(argc, argv);
     try {
-        return fly();
+        startRuntime();
+        auto local = startLocalServer();
+        const QGuiApplication application(argc, argv);
+        return fly(local.get());
     } catch (const std::exception& error) {
         std::cerr << "brivio-pilot: " << error.what() << '\n';
         return 1;
