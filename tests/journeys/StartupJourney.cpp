@@ -104,8 +104,15 @@ TEST_F(Startup, MaintenanceShowsTheServersMessageUntilItIsOver)
     pilot.until("Back at one");
     local.server->setMaintenance({});
     pilot.until(Screens::WELCOME_SCREEN);
-    const auto wait = LoadingDialog::wait();
+    EXPECT_FALSE(LoadingDialog::isShown());
+
+    // The start-up's wait for its update ended with the maintenance: a sign-in given up leaves nothing waiting.
+    pilot.tap("WELCOME_CONNECT_FB");
+    pilot.until("Pick an account");
     EXPECT_TRUE(LoadingDialog::isShown());
+    pilot.tap("Cancel");
+    pilot.wait(1);
+    EXPECT_FALSE(LoadingDialog::isShown());
 }
 
 TEST_F(Startup, MaintenanceThatBeginsUnderAScreenShowsNoErrorOverTheMaintenanceScreen)

@@ -42,12 +42,13 @@ const runtime::Logger logger{"AppInitializer"};
 
 struct Progress {
     Callback onAppInitialized;
-    Callback onAppUpdateError;
+    FailureCallback onAppUpdateError;
     Ref<AppUpdateResult> appUpdateResult;
     bool cacheClearedForNewVersion = false;
     bool isArtReady = false;
     bool isSequenceComplete = false;
     bool hasDeferredUpdateError = false;
+    Ref<BackendError> deferredUpdateError;
 } progress;
 
 void step(const char* name, const Callback& work)
@@ -70,12 +71,12 @@ void appUpdateFetched(const Ref<AppUpdateResult>& update)
     join();
 }
 
-void appUpdateFailed(const Ref<BackendError>&)
+void appUpdateFailed(const Ref<BackendError>& error)
 {
     if (progress.isArtReady)
-        progress.onAppUpdateError();
-    else
-        progress.hasDeferredUpdateError = true;
+        return progress.onAppUpdateError(error);
+    progress.hasDeferredUpdateError = true;
+    progress.deferredUpdateError = error;
 }
 
 void initNativeServices()
@@ -109,7 +110,7 @@ void onAssetsReady()
     progress.isArtReady = true;
     if (progress.hasDeferredUpdateError) {
         logger.info("The app update failed while the splash screen was shown.");
-        progress.onAppUpdateError();
+        progress.onAppUpdateError(std::exchange(progress.deferredUpdateError, nullptr));
     }
     step("Init native services", initNativeServices);
     step("Init singletons", initSingletons);
@@ -172,7 +173,7 @@ void onLocaleInitialized()
 
 } // namespace
 
-void AppInitializer::init(Callback onAppInitialized, Callback onAppUpdateError)
+void AppInitializer::init(Callback onAppInitialized, FailureCallback onAppUpdateError)
 {
     progress.onAppInitialized = std::move(onAppInitialized);
     progress.onAppUpdateError = std::move(onAppUpdateError);

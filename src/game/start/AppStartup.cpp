@@ -152,11 +152,15 @@ void onAppInitialized()
     VersionChecker::checkVersion(versionChecked, onInvalidVersion);
 }
 
-void onAppUpdateError()
+void onAppUpdateError(const Ref<BackendError>& error)
 {
     logger.info("The app update has failed.");
     addBackground();
     SplashScreen::hide();
+    // The maintenance flow takes the start-up over and fetches the update itself: no retry of this fetch will come
+    // to end a wait, and one left open would keep the loading pop-up over every screen after the maintenance.
+    if (error && error->code == BackendError::SERVER_MAINTENANCE)
+        return updateWait().release();
     if (updateWait().isOver())
         updateWait() = LoadingDialog::wait("Chargement...");
 }
