@@ -15,7 +15,7 @@ class Queue {
 public:
     Queue()
     {
-        pthread_atfork([] { instance().mutex_.lock(); }, [] { instance().mutex_.unlock(); },
+        pthread_atfork([] { instance().holdBetweenJobs(); }, [] { instance().mutex_.unlock(); },
                        [] { instance().restartInChild(); });
     }
 
@@ -74,6 +74,15 @@ private:
             isBusy_ = false;
             changed_.notify_all();
         }
+    }
+
+    /// Before a fork: a job may hold other locks of the storage, which the child would never see released, so the
+    /// fork waits until the writer is between jobs, and keeps it there.
+    void holdBetweenJobs()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !isBusy_; });
+        lock.release();
     }
 
     /// A forked process has no writer thread, and the parent's jobs are the parent's to do.
