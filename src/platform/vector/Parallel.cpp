@@ -64,6 +64,11 @@ std::vector<std::size_t> upTo(std::size_t count)
 
 } // namespace
 
+void waitForHelpers()
+{
+    helpers().waitForDone();
+}
+
 void forEachInParallel(std::size_t count, const std::function<void(std::size_t)>& job)
 {
     runInOrder(upTo(count), job);

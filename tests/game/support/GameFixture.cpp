@@ -14,6 +14,7 @@
 #include "game/screens/managers/ScreenManager.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/Screen.h"
+#include "platform/vector/Parallel.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,8 +89,12 @@ Ref<Player> GameFixture::signIn(const Ref<Player>& player)
 void GameFixture::inEarlierLaunch(const Callback& launch)
 {
     const pid_t child = fork();
-    if (child == 0)
-        _exit(errorOf(launch).isEmpty() && !HasFailure() && runtime::uncaughtErrorCount() == 0 ? 0 : 1);
+    if (child == 0) {
+        const bool isSound = errorOf(launch).isEmpty() && !HasFailure() && runtime::uncaughtErrorCount() == 0;
+        // The launch ends here without its teardown; threads still drawing would hold what they allocated.
+        vec::waitForHelpers();
+        _exit(isSound ? 0 : 1);
+    }
     int status = -1;
     waitpid(child, &status, 0);
     ASSERT_EQ(status, 0) << "The earlier launch has failed";
