@@ -14,16 +14,16 @@ using namespace bench;
 constexpr std::array GROUPS{ArtGroup::App, ArtGroup::Secondary, ArtGroup::PlayScreen, ArtGroup::Results};
 
 /// What the start-up draws before the home screen can show: every art group, at the scale of a 640 x 960 screen, as the
-/// start-up does, each group drawn while the one before is packed.
+/// start-up does, all drawn together and each packed in its turn.
 void buildArt()
 {
     std::vector<std::unique_ptr<AssetsManager>> managers;
     for (const ArtGroup group : GROUPS)
         managers.push_back(std::make_unique<AssetsManager>(listAssets(group)));
-    managers.front()->drawAhead(1, false);
+    std::vector<AssetsManager*> drawn;
+    std::ranges::transform(managers, std::back_inserter(drawn), &std::unique_ptr<AssetsManager>::get);
+    AssetsManager::drawAhead(drawn, 1, false);
     for (std::size_t index = 0; index < managers.size(); ++index) {
-        if (index + 1 < managers.size())
-            managers[index + 1]->drawAhead(1, false);
         bool isBuilt = false;
         managers[index]->init(1, false, [&isBuilt] { isBuilt = true; });
         if (!isBuilt)

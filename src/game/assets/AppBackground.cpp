@@ -5,6 +5,8 @@
 #include "platform/vector/Bitmap.h"
 #include "platform/vector/Shape.h"
 
+#include <future>
+
 namespace brivio {
 
 namespace {
@@ -28,15 +30,27 @@ QImage drawBackground(QSize size)
     return bitmap;
 }
 
+std::shared_future<QImage>& drawing()
+{
+    static std::shared_future<QImage> drawn;
+    return drawn;
+}
+
 const display::TexturePtr& sharedTexture()
 {
     // Never destroyed: it would outlive the graphics context.
-    static const auto* const texture =
-        new display::TexturePtr(display::Texture::fromImage(drawBackground(display::stage().size().toSize())));
+    static const auto* const texture = new display::TexturePtr(display::Texture::fromImage(
+        drawing().valid() ? drawing().get() : drawBackground(display::stage().size().toSize())));
     return *texture;
 }
 
 } // namespace
+
+void AppBackground::drawAhead()
+{
+    if (!drawing().valid())
+        drawing() = std::async(std::launch::async, drawBackground, display::stage().size().toSize()).share();
+}
 
 AppBackground::AppBackground()
     : Image(sharedTexture())

@@ -9,6 +9,9 @@ class AppBackground : public display::Image {
 public:
     AppBackground();
 
+    /// Starts drawing the picture on another thread, at the stage's size, for the first copy to take.
+    static void drawAhead();
+
     /// For a pop-up that must hide the screen behind it.
     [[nodiscard]] static display::Ptr<display::Object> overlayFactory();
 };

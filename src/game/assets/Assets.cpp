@@ -29,10 +29,14 @@ AssetsManager& newManager(ArtGroup group)
 
 } // namespace
 
-void drawAssetsAhead(ArtGroup group, double scale)
+void drawAssetsAhead(std::span<const ArtGroup> groups, double scale)
 {
-    if (!managerOf(group))
-        newManager(group).drawAhead(scale, false);
+    std::vector<AssetsManager*> managers;
+    for (const ArtGroup group : groups) {
+        if (!managerOf(group))
+            managers.push_back(&newManager(group));
+    }
+    AssetsManager::drawAhead(managers, scale, false);
 }
 
 void initAssets(ArtGroup group, double scale, std::function<void()> onComplete)

@@ -3,6 +3,7 @@
 #include "game/assets/AssetsManager.h"
 
 #include <array>
+#include <span>
 
 namespace brivio {
 
@@ -12,9 +13,9 @@ enum class ArtGroup { App, Secondary, PlayScreen, Results, Look };
 inline constexpr std::array ART_GROUPS{ArtGroup::App, ArtGroup::Secondary, ArtGroup::PlayScreen, ArtGroup::Results,
                                        ArtGroup::Look};
 
-/// Starts drawing a group's symbols on other threads, for the initAssets() that follows with the same scale. Does
-/// nothing for a group that is drawing or drawn already.
-void drawAssetsAhead(ArtGroup group, double scale);
+/// Starts drawing the groups' symbols on other threads, together, for the initAssets() calls that follow with the same
+/// scale. Leaves out a group that is drawing or drawn already.
+void drawAssetsAhead(std::span<const ArtGroup> groups, double scale);
 /// Draws a group's symbols at the device's scale, or takes what was drawn ahead. Throws the second time.
 void initAssets(ArtGroup group, double scale, std::function<void()> onComplete);
 /// Throws before initAssets().

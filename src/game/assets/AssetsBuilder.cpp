@@ -5,11 +5,15 @@
 #include "platform/runtime/Logger.h"
 #include "platform/vector/Parallel.h"
 
+#include <atomic>
+
 namespace brivio {
 
 namespace {
 
 const runtime::Logger logger{"AssetsBuilder"};
+
+std::atomic<int> liveBuilders = 0;
 
 runtime::LocalStore& cacheStore()
 {
@@ -28,8 +32,21 @@ AssetsBuilder::AssetsBuilder(QString name, const QString& version, Options optio
     , options_(options)
     , converter_(name_)
 {
+    ++liveBuilders;
     if (options_.useCache)
         checkCache(version);
+}
+
+AssetsBuilder::~AssetsBuilder()
+{
+    if (drawing_.valid())
+        drawing_.wait();
+    --liveBuilders;
+}
+
+int AssetsBuilder::liveCount()
+{
+    return liveBuilders;
 }
 
 void AssetsBuilder::checkCache(const QString& version)
@@ -95,8 +112,43 @@ bool AssetsBuilder::isEverythingLoaded() const
 
 void AssetsBuilder::drawAhead()
 {
-    if (rebuild_ && !drawing_.valid())
-        drawing_ = std::async(std::launch::async, [this] { drawSources(); });
+    AssetsBuilder* const self = this;
+    drawAhead({&self, 1});
+}
+
+void AssetsBuilder::drawAhead(std::span<AssetsBuilder* const> builders)
+{
+    std::vector<AssetsBuilder*> drawn;
+    std::ranges::copy_if(builders, std::back_inserter(drawn),
+                         [](const AssetsBuilder* builder) { return builder->rebuild_ && !builder->drawing_.valid(); });
+    if (drawn.empty())
+        return;
+    const std::shared_future<void> drawing =
+        std::async(std::launch::async, [drawn] {
+            // The trees of every group are built on the workers together, and dressed on this thread, which logs a
+            // missing frame.
+            std::vector<std::pair<AssetsBuilder*, std::size_t>> assets;
+            for (AssetsBuilder* builder : drawn) {
+                for (std::size_t index = 0; index < builder->assets_.size(); ++index)
+                    assets.emplace_back(builder, index);
+            }
+            std::vector<vec::ContainerPtr> symbols(assets.size());
+            vec::forEachInParallel(assets.size(), [&assets, &symbols](std::size_t index) {
+                const auto& [builder, which] = assets[index];
+                symbols[index] = builder->assets_[which].asset.makeSymbol();
+            });
+            std::vector<Lumisk::Drawing> drawings;
+            auto symbol = symbols.begin();
+            for (AssetsBuilder* builder : drawn) {
+                const auto end = symbol + static_cast<std::ptrdiff_t>(builder->assets_.size());
+                builder->addSources({std::make_move_iterator(symbol), std::make_move_iterator(end)});
+                symbol = end;
+                std::ranges::move(builder->converter_.takeDrawings(), std::back_inserter(drawings));
+            }
+            Lumisk::draw(drawings);
+        }).share();
+    for (AssetsBuilder* builder : drawn)
+        builder->drawing_ = drawing;
 }
 
 void AssetsBuilder::drawSources()
@@ -105,6 +157,12 @@ void AssetsBuilder::drawSources()
     std::vector<vec::ContainerPtr> symbols(assets_.size());
     vec::forEachInParallel(assets_.size(),
                            [this, &symbols](std::size_t index) { symbols[index] = assets_[index].asset.makeSymbol(); });
+    addSources(std::move(symbols));
+    converter_.drawSources();
+}
+
+void AssetsBuilder::addSources(std::vector<vec::ContainerPtr> symbols)
+{
     for (std::size_t index = 0; index < assets_.size(); ++index) {
         const auto& [name, asset, fps] = assets_[index];
         const vec::ContainerPtr instance = asset.getInstance(std::move(symbols[index]));
@@ -113,7 +171,6 @@ void AssetsBuilder::drawSources()
         else
             converter_.addDisplayObject(name, instance, options_.scale);
     }
-    converter_.drawSources();
 }
 
 void AssetsBuilder::drawAtlases()

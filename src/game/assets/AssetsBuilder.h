@@ -4,6 +4,7 @@
 #include "game/lumisk/Lumisk.h"
 
 #include <future>
+#include <span>
 
 namespace brivio {
 
@@ -17,6 +18,12 @@ public:
     };
 
     AssetsBuilder(QString name, const QString& version, Options options);
+    /// Waits for a drawing ahead that it shares with other groups' builders.
+    ~AssetsBuilder();
+    /// How many builders there are: while one is left, the memory that the others freed will serve it again.
+    [[nodiscard]] static int liveCount();
+    AssetsBuilder(const AssetsBuilder&) = delete;
+    AssetsBuilder& operator=(const AssetsBuilder&) = delete;
 
     /// Throws when a name is taken.
     template<class Kind>
@@ -33,6 +40,9 @@ public:
     /// Starts drawing the registered assets on other threads, unless the cache is to be tried, so that the drawing
     /// of this group overlaps what the GL thread does meanwhile. generateAssets() then waits for it.
     void drawAhead();
+    /// The same for several groups at once, in one queue, the costliest drawings of all first: a group's long
+    /// drawings then start at once instead of after the groups before it. Each generateAssets() waits for them all.
+    static void drawAhead(std::span<AssetsBuilder* const> builders);
     /// Completes inside this call, unless the cache is tried first. The completion may destroy the builder.
     void generateAssets(std::function<void()> onComplete);
 
@@ -52,6 +62,8 @@ private:
     void setCacheGenerated(bool generated) const;
     [[nodiscard]] bool isEverythingLoaded() const;
     void drawSources();
+    /// On the thread that draws: the symbols are built beforehand, on the workers.
+    void addSources(std::vector<vec::ContainerPtr> symbols);
     void drawAtlases();
     [[nodiscard]] const Lumisk& finished() const;
 
@@ -61,8 +73,7 @@ private:
     std::vector<Registered> assets_;
     bool rebuild_ = true;
     bool ready_ = false;
-    /// Last, so that it is waited for before anything that it uses goes.
-    std::future<void> drawing_;
+    std::shared_future<void> drawing_;
 };
 
 } // namespace brivio

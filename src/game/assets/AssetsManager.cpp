@@ -31,11 +31,21 @@ AssetsManager::~AssetsManager() = default;
 
 void AssetsManager::drawAhead(double scale, bool generateMipMaps)
 {
-    if (isStarted_ || drawnAheadWith_)
-        throw runtime::Error(assets_->name + " assets are drawn already");
-    makeBuilder(scale, generateMipMaps);
-    drawnAheadWith_ = {scale, generateMipMaps};
-    builder_->drawAhead();
+    AssetsManager* const self = this;
+    drawAhead({&self, 1}, scale, generateMipMaps);
+}
+
+void AssetsManager::drawAhead(std::span<AssetsManager* const> managers, double scale, bool generateMipMaps)
+{
+    std::vector<AssetsBuilder*> builders;
+    for (AssetsManager* manager : managers) {
+        if (manager->isStarted_ || manager->drawnAheadWith_)
+            throw runtime::Error(manager->assets_->name + " assets are drawn already");
+        manager->makeBuilder(scale, generateMipMaps);
+        manager->drawnAheadWith_ = {scale, generateMipMaps};
+        builders.push_back(manager->builder_.get());
+    }
+    AssetsBuilder::drawAhead(builders);
 }
 
 void AssetsManager::init(double scale, bool generateMipMaps, std::function<void()> onComplete)
@@ -91,7 +101,10 @@ void AssetsManager::releaseBuilder()
     const runtime::Memory before = runtime::Memory::measure();
     const runtime::Millis start = runtime::Clock::elapsed();
     builder_.reset();
-    runtime::Memory::releaseUnused();
+    // Given back to the system once the last group drawn at the same time is done: until then the next group's
+    // bitmaps and pages would only take it again, page by page.
+    if (AssetsBuilder::liveCount() == 0)
+        runtime::Memory::releaseUnused();
 
     const runtime::Memory after = runtime::Memory::measure();
     logger.info(

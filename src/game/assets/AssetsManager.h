@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <span>
+
 namespace brivio {
 
 struct AssetList;
@@ -20,6 +22,9 @@ public:
     /// Starts drawing the group on other threads, for an init() with the same options, which then packs what was
     /// drawn. Meanwhile the calling thread goes on with other work, such as packing the group before.
     void drawAhead(double scale, bool generateMipMaps);
+    /// The same for several groups, drawn together, the costliest drawings of all first. Throws when one of them is
+    /// drawn already.
+    static void drawAhead(std::span<AssetsManager* const> managers, double scale, bool generateMipMaps);
     /// Throws the second time.
     void init(double scale, bool generateMipMaps, std::function<void()> onComplete);
 

@@ -119,15 +119,15 @@ void Lumisk::generateGpuAssets()
 
 void Lumisk::drawSources()
 {
+    draw(takeDrawings());
+}
+
+std::vector<Lumisk::Drawing> Lumisk::takeDrawings()
+{
     if (std::exchange(isDrawn_, true))
         throw runtime::Error(name_ + " has been drawn already");
-    // Each source is drawn on a worker thread, which then lets its tree go, since a tree is drawn only once. The
-    // largest start first, so that the last to end are small ones. The items join the collection in the order of the
-    // tables.
-    struct Drawing {
-        double pixels;
-        std::function<void()> draw;
-    };
+    // Each source is drawn on a worker thread, which then lets its tree go, since a tree is drawn only once. The items
+    // join the collection in the order of the tables.
     std::vector<Drawing> drawings;
     for (auto& clip : clips_) {
         drawings.push_back({pixelsOf(*clip.second.clip, clip.second.scale) * clip.second.clip->totalFrames(),
@@ -151,8 +151,13 @@ void Lumisk::drawSources()
                                 source.button = {};
                             }});
     }
+    return drawings;
+}
+
+void Lumisk::draw(const std::vector<Drawing>& drawings)
+{
     vec::forEachLargestFirst(
-        drawings.size(), [&drawings](std::size_t index) { return drawings[index].pixels; },
+        drawings.size(), [&drawings](std::size_t index) { return drawings[index].cost; },
         [&drawings](std::size_t index) { drawings[index].draw(); });
 }
 

@@ -6,6 +6,8 @@
 #include "platform/display/FrameClip.h"
 #include "platform/display/TwoStateButton.h"
 
+#include <functional>
+
 namespace brivio {
 
 /// Turns vector art into GPU art: draws every source once, packs the bitmaps into texture pages, and serves the
@@ -25,9 +27,20 @@ public:
     void addButton(const QString& name, VectorButton button, double scale = 1);
     void addClip(const QString& name, std::shared_ptr<vec::Timeline> clip, double fps, double scale = 1);
 
+    /// Drawing one source into its bitmap, and letting its tree go; the cost says how long it takes, roughly.
+    struct Drawing {
+        double cost;
+        std::function<void()> draw;
+    };
+
     /// Draws every source into its bitmap, on every core, and lets the trees go. It touches nothing but this object,
     /// so it may run on any thread, once, before generateGpuAssets(), which otherwise calls it itself.
     void drawSources();
+    /// The same, for a caller that draws the sources of several converters together: each drawing touches nothing
+    /// but its own source, and all must have run before generateGpuAssets().
+    [[nodiscard]] std::vector<Drawing> takeDrawings();
+    /// Runs the drawings on every core, the costliest first, so that no long one is left to run alone at the end.
+    static void draw(const std::vector<Drawing>& drawings);
     /// Packs the drawn bitmaps into pages and makes their textures: on the GL thread.
     void generateGpuAssets();
 

@@ -3,6 +3,7 @@
 #include "platform/vector/Bitmap.h"
 #include "platform/vector/Parallel.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace brivio {
@@ -16,14 +17,24 @@ int shrunk(int length, int used)
     return length;
 }
 
-/// Copies the pixels unchanged into the page's bytes, as drawing them in the source mode would.
-void copyInto(uchar* page, qsizetype pageLineBytes, const QImage& bitmap, QPoint corner)
+/// The rows of a page that one thread fills: enough to cover a whole table of the kernel's page entries, which the
+/// first write to each fresh page of memory locks, so that no two threads queue for one.
+constexpr qsizetype BAND_BYTES = qsizetype{2} << 20;
+
+/// Copies the pixels unchanged into the page's bytes, as drawing them in the source mode would: only the item's lines
+/// from `firstLine` up to `endLine` of the page.
+void copyInto(uchar* page, qsizetype pageLineBytes, const TextureAtlasItem& item, int firstLine, int endLine)
 {
-    const QImage pixels = bitmap.convertToFormat(vec::BITMAP_FORMAT);
+    const QPoint corner = item.region.topLeft();
+    const int from = std::max(firstLine, corner.y());
+    const int to = std::min(endLine, corner.y() + item.bitmap.height());
+    if (from >= to)
+        return;
+    const QImage pixels = item.bitmap.convertToFormat(vec::BITMAP_FORMAT);
     const auto lineBytes = static_cast<std::size_t>(pixels.width()) * sizeof(QRgb);
-    uchar* line = page + corner.y() * pageLineBytes + corner.x() * static_cast<qsizetype>(sizeof(QRgb));
-    for (int y = 0; y < pixels.height(); ++y, line += pageLineBytes)
-        std::memcpy(line, pixels.constScanLine(y), lineBytes);
+    uchar* line = page + from * pageLineBytes + corner.x() * static_cast<qsizetype>(sizeof(QRgb));
+    for (int y = from; y < to; ++y, line += pageLineBytes)
+        std::memcpy(line, pixels.constScanLine(y - corner.y()), lineBytes);
 }
 
 } // namespace
@@ -77,13 +88,17 @@ bool TextureNode::insert(const TextureAtlasItemPtr& item)
 void TextureNode::createAtlas(display::Texture::MipMaps mipMaps)
 {
     bitmap_ = vec::makeBitmap({shrunk(size_.width(), used_.width()), shrunk(size_.height(), used_.height())});
-    // The regions do not overlap, so the items are copied side by side.
+    // The regions do not overlap, so the page is filled band by band, side by side.
     uchar* const pixels = bitmap_.bits();
     const qsizetype lineBytes = bitmap_.bytesPerLine();
-    vec::forEachInParallel(items_.size(), [this, pixels, lineBytes](std::size_t index) {
-        copyInto(pixels, lineBytes, items_[index]->bitmap, items_[index]->region.topLeft());
-    });
-
+    const int bandLines = static_cast<int>(std::max<qsizetype>(1, BAND_BYTES / lineBytes));
+    const int height = bitmap_.height();
+    vec::forEachInParallel(static_cast<std::size_t>((height + bandLines - 1) / bandLines),
+                           [this, pixels, lineBytes, bandLines, height](std::size_t band) {
+                               const int first = static_cast<int>(band) * bandLines;
+                               for (const auto& item : items_)
+                                   copyInto(pixels, lineBytes, *item, first, std::min(height, first + bandLines));
+                           });
     const display::TexturePtr page = display::Texture::fromImage(bitmap_, mipMaps);
     for (const auto& item : items_)
         item->texture = page->subTexture(item->region, item->frame);

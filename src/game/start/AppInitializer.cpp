@@ -3,6 +3,7 @@
 #include "game/AppParams.h"
 #include "game/ads/Ads.h"
 #include "game/analytics/Analytics.h"
+#include "game/assets/AppBackground.h"
 #include "game/assets/Assets.h"
 #include "game/assets/SoundManager.h"
 #include "game/backend/Backend.h"
@@ -118,15 +119,16 @@ void onAssetsReady()
     join();
 }
 
-/// Each group is drawn on the other cores while the one before is packed into its pages on this thread; the groups
-/// still complete one after the other.
+/// The groups are drawn on the other cores ahead of their turn, and each is packed into its pages on this thread as
+/// its turn comes; they still complete one after the other. A group that was not drawn ahead (the disk cache is tried
+/// first) is drawn while the one before is packed.
 void generateAssets(std::size_t numAssetsReady)
 {
     if (numAssetsReady == ART_GROUPS.size())
         return onAssetsReady();
-    drawAssetsAhead(ART_GROUPS.at(numAssetsReady), App::scale);
-    if (numAssetsReady + 1 < ART_GROUPS.size())
-        drawAssetsAhead(ART_GROUPS.at(numAssetsReady + 1), App::scale);
+    drawAssetsAhead(
+        std::span(ART_GROUPS).subspan(numAssetsReady, std::min<std::size_t>(2, ART_GROUPS.size() - numAssetsReady)),
+        App::scale);
     initAssets(ART_GROUPS.at(numAssetsReady), App::scale, [numAssetsReady] { generateAssets(numAssetsReady + 1); });
 }
 
@@ -144,12 +146,14 @@ void onLocaleInitialized()
 {
     AppTimer::end("Locale");
     Backend::cluster = LocaleManager::cluster();
-    SplashScreen::showLoading();
-    // The first art group needs only the locale and the screen's size: it is drawn on the other cores during the
-    // steps before its own, which neither read nor change what it draws. A disk cache of the art is another matter:
-    // a new version clears it.
+    // The art groups need only the locale and the screen's size: they are drawn on the other cores during the steps
+    // before their own, from the splash screen's loading notice on, which neither read nor change what they draw, all
+    // in one queue, so that the longest drawings of every group start first. A disk cache of the art is another
+    // matter: a new version clears it.
     if (!AppParams::PRESET.CACHE_ASSETS)
-        drawAssetsAhead(ART_GROUPS.front(), App::scaleFor(runtime::Device::current().screenSize));
+        drawAssetsAhead(ART_GROUPS, App::scaleFor(runtime::Device::current().screenSize));
+    AppBackground::drawAhead();
+    SplashScreen::showLoading();
     step("Analytics", Analytics::init);
     step("VersionChecker", VersionChecker::init);
     step("NewVersion clear cache",

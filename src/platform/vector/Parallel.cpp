@@ -41,7 +41,8 @@ void runInOrder(const std::vector<std::size_t>& indexes, const std::function<voi
             failures[index] = std::current_exception();
         }
     };
-    if (helpers().maxThreadCount() < 1) {
+    // A single job is not worth a thread's start.
+    if (helpers().maxThreadCount() < 1 || count < 2) {
         for (const std::size_t index : indexes)
             run(index);
     } else {

@@ -37,23 +37,34 @@ std::shared_ptr<vec::Timeline> clipOf(const std::vector<double>& lefts)
     return std::make_shared<vec::Timeline>(frames);
 }
 
-/// The pages of the play screen's art group at scale 1.5, drawn with so many threads at once, and drawn ahead on
-/// other threads while this one packs another group's.
-std::vector<QImage> drawnPages(int threads, bool isDrawnAhead = false)
+enum class Drawn { InTurn, Ahead, AheadWithAnother };
+
+/// The pages of the play screen's art group at scale 1.5, drawn with so many threads at once: in the group's turn;
+/// ahead on other threads while this one packs another group's; or ahead together with another group, in one queue.
+std::vector<QImage> drawnPages(int threads, Drawn drawn = Drawn::InTurn)
 {
     vec::setWorkerThreads(threads);
     const AssetList list = listAssets(ArtGroup::PlayScreen);
     // A version of its own makes the build draw afresh and write its pages to the disk cache.
-    AssetsBuilder builder(list.name, QString("%1 %2").arg(threads).arg(isDrawnAhead), {.scale = 1.5, .useCache = true});
+    AssetsBuilder builder(list.name, QString("%1 %2").arg(threads).arg(static_cast<int>(drawn)),
+                          {.scale = 1.5, .useCache = true});
     builder.registerAssets(list.fixed);
     builder.registerAssets(list.scale3);
     builder.registerAssets(list.scale9);
     builder.registerAssets(list.clips);
     std::optional<AssetsManager> other;
-    if (isDrawnAhead) {
+    AssetsBuilder together("Together", "1", {.scale = 1.5});
+    together.registerAssets(expand({{"VideoSymbol CoinsSymbol"}}));
+    if (drawn == Drawn::Ahead) {
         builder.drawAhead();
         other.emplace(AssetList{.name = "Other", .fixed = expand({{"VideoSymbol CoinsSymbol"}})});
         other->init(1.5, false, [] {});
+    } else if (drawn == Drawn::AheadWithAnother) {
+        const std::array builders{&together, &builder};
+        AssetsBuilder::drawAhead(builders);
+        bool isPacked = false;
+        together.generateAssets([&isPacked] { isPacked = true; });
+        EXPECT_TRUE(isPacked && together.getImage("Fixed_CoinsSymbol"));
     }
     builder.generateAssets([] {});
 
@@ -116,7 +127,8 @@ TEST_F(Converter, DrawsTheSamePagesOnWorkerThreadsAsOnOneAndWhenDrawnAhead)
     const std::vector<QImage> serial = drawnPages(1);
     ASSERT_FALSE(serial.empty());
     EXPECT_TRUE(drawnPages(8) == serial);
-    EXPECT_TRUE(drawnPages(8, true) == serial);
+    EXPECT_TRUE(drawnPages(8, Drawn::Ahead) == serial);
+    EXPECT_TRUE(drawnPages(8, Drawn::AheadWithAnother) == serial);
 }
 
 TEST_F(Converter, ChoosesThePageSize)
@@ -152,6 +164,29 @@ TEST_F(Converter, PacksTallestFirstAndGoesBackToEarlierPages)
     EXPECT_EQ(items[3]->region, QRect(45, 43, 12, 12));
     EXPECT_EQ(items[2]->region, QRect(1, 1, 50, 8));
     EXPECT_EQ(collection.textureNodes().at(1).bitmap().size(), QSize(64, 16));
+}
+
+TEST_F(Converter, FillsAPageWithEveryLineOfItsItemsAcrossTheBandsThatItIsCopiedIn)
+{
+    // A page 1024 pixels wide is filled 512 lines at a time: the tall item crosses two bands, the short one lies in
+    // the second.
+    TextureAtlasCollection collection(1024);
+    const TextureAtlasItems items{item("tall", 600, 900), item("short", 300, 20)};
+    for (const auto& each : items) {
+        for (int y = 0; y < each->bitmap.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(each->bitmap.scanLine(y));
+            for (int x = 0; x < each->bitmap.width(); ++x)
+                line[x] = qRgba(y % 256, x % 256, each->bitmap.width() % 256, 255);
+        }
+        collection.addItem(each);
+    }
+    collection.generateAtlas();
+
+    const QImage& page = collection.textureNodes().at(0).bitmap();
+    ASSERT_EQ(page.width(), 1024);
+    EXPECT_GT(page.height(), 512);
+    for (const auto& each : items)
+        EXPECT_TRUE(page.copy(each->region) == each->bitmap) << each->name.toStdString();
 }
 
 TEST_F(Converter, TheDiskCacheGivesBackWhatWasBuiltOrSaysThatItCannot)
