@@ -36,11 +36,20 @@ std::shared_future<QImage>& drawing()
     return drawn;
 }
 
+/// What was drawn ahead, which is then let go, or a drawing now.
+QImage takeDrawn()
+{
+    if (!drawing().valid())
+        return drawBackground(display::stage().size().toSize());
+    QImage drawn = drawing().get();
+    drawing() = {};
+    return drawn;
+}
+
 const display::TexturePtr& sharedTexture()
 {
     // Never destroyed: it would outlive the graphics context.
-    static const auto* const texture = new display::TexturePtr(display::Texture::fromImage(
-        drawing().valid() ? drawing().get() : drawBackground(display::stage().size().toSize())));
+    static const auto* const texture = new display::TexturePtr(display::Texture::fromImage(takeDrawn()));
     return *texture;
 }
 
@@ -48,7 +57,8 @@ const display::TexturePtr& sharedTexture()
 
 void AppBackground::drawAhead()
 {
-    if (!drawing().valid())
+    static bool isDrawn = false;
+    if (!std::exchange(isDrawn, true))
         drawing() = std::async(std::launch::async, drawBackground, display::stage().size().toSize()).share();
 }
 
