@@ -6,7 +6,6 @@
 #include "platform/runtime/Memory.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -21,10 +20,11 @@ double privateMib()
     return static_cast<double>(runtime::Memory::measure().privateBytes) / MIB;
 }
 
-/// The local server shares the process, and its database's page cache fills as the games pile up.
+/// The local server shares the process, and its database's page cache fills as the games pile up. Each connection
+/// counts its own: the server does not let SQLite keep a count for the whole process.
 double serverCacheMib()
 {
-    return static_cast<double>(sqlite3_memory_used()) / MIB;
+    return static_cast<double>(bench::GameWorld::instance().local.server->databaseBytes()) / MIB;
 }
 
 /// The memory that stays with the game as it plays one new heads-up after another, beyond the 60 it starts with.

@@ -52,6 +52,11 @@ Server::Server(Options options)
     }
 }
 
+std::int64_t Server::databaseBytes()
+{
+    return parts_->connections.heldBytes();
+}
+
 void Server::start(Context& context, state::Storing storing)
 {
     if (storing == state::Storing::Yes)

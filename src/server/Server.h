@@ -24,6 +24,9 @@ public:
     /// Works on the server's state directly, in one transaction.
     void transact(const std::function<void(Context&)>& work);
 
+    /// The memory that the database's connections hold, those that requests have at the moment left aside.
+    [[nodiscard]] std::int64_t databaseBytes();
+
 private:
     struct Parts;
 

@@ -49,6 +49,15 @@ Connections::Lease Connections::lend()
     return {*this, std::move(database)};
 }
 
+std::int64_t Connections::heldBytes()
+{
+    const std::scoped_lock lock(mutex_);
+    std::int64_t bytes = 0;
+    for (const auto& database : idle_)
+        bytes += database->heldBytes();
+    return bytes;
+}
+
 void Connections::giveBack(std::unique_ptr<Database> database)
 {
     {

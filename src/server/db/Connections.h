@@ -32,6 +32,8 @@ public:
 
     /// Waits only for a database in memory that another thread has.
     [[nodiscard]] Lease lend();
+    /// What the connections that are not lent out hold.
+    [[nodiscard]] std::int64_t heldBytes();
 
 private:
     void giveBack(std::unique_ptr<Database> database);

@@ -69,6 +69,19 @@ void Database::Closer::operator()(sqlite3* connection) const
     sqlite3_close(connection);
 }
 
+std::int64_t Database::heldBytes() const
+{
+    // Counted by each connection, whether or not SQLite keeps its count for the whole process.
+    std::int64_t bytes = 0;
+    for (const int kind : {SQLITE_DBSTATUS_CACHE_USED, SQLITE_DBSTATUS_SCHEMA_USED, SQLITE_DBSTATUS_STMT_USED}) {
+        int current = 0;
+        int highest = 0;
+        if (sqlite3_db_status(connection_.get(), kind, &current, &highest, 0) == SQLITE_OK)
+            bytes += current;
+    }
+    return bytes;
+}
+
 void Database::Closer::operator()(sqlite3_stmt* statement) const
 {
     sqlite3_finalize(statement);

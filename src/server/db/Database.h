@@ -3,6 +3,7 @@
 #include "platform/runtime/Guard.h"
 #include "server/db/Cell.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -34,6 +35,9 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();
+
+    /// The memory that SQLite holds for this connection: its pages, its schema and its statements.
+    [[nodiscard]] std::int64_t heldBytes() const;
 
     void runScript(const char* statements);
     std::vector<Row> query(const std::string& statement, const Row& parameters);

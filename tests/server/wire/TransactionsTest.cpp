@@ -28,5 +28,15 @@ TEST_F(Transactions, WhileTheDatabaseIsHeldForWritingReadersAndStrangersAreStill
     ann.succeed("AppService/giveTicketsAfterIncentivizedAd");
 }
 
+TEST_F(Transactions, TheServerCountsWhatItsDatabaseHoldsAsPlayersComeIn)
+{
+    std::ignore = newPlayer("Ann");
+    const std::int64_t atFirst = server->databaseBytes();
+    EXPECT_GT(atFirst, 0);
+    for (int player = 0; player < 40; ++player)
+        std::ignore = newPlayer(QString("Player%1").arg(player));
+    EXPECT_GT(server->databaseBytes(), atFirst);
+}
+
 } // namespace
 } // namespace brivio::server::test
