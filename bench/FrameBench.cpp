@@ -1,6 +1,7 @@
 #include "Allocations.h"
 #include "Clocks.h"
 #include "Figure.h"
+#include "GameWorld.h"
 #include "platform/display/Batcher.h"
 #include "platform/display/Image.h"
 #include "platform/display/Presenter.h"
@@ -56,8 +57,12 @@ class StageScene {
 public:
     StageScene()
         : game_(stage().children())
+        , gameOverlay_(stage().overlay().children())
     {
+        // What the game shows over its screens (a pop-up, a notice) is set aside too: it would draw and animate in
+        // every frame.
         stage().removeChildren();
+        stage().overlay().removeChildren();
         const auto atlas = Texture::fromImage(atlasImage());
         stage().add<Image>(Texture::fromImage(backgroundImage()));
         const auto sprites = stage().add<Container>();
@@ -75,6 +80,7 @@ public:
     {
         stage().disposeAllChildren();
         stage().addChildren(game_);
+        stage().overlay().addChildren(gameOverlay_);
     }
 
     StageScene(const StageScene&) = delete;
@@ -91,6 +97,7 @@ public:
 
 private:
     Container::Children game_;
+    Container::Children gameOverlay_;
     TexturePage screen_{SCREEN};
     Presenter presenter_;
 };
@@ -188,6 +195,9 @@ private:
 // The two draw in turns, so that the load of a shared machine falls on both alike; each frame is timed alone.
 void movingFrame(benchmark::State& state)
 {
+    // The game waits on its home screen meanwhile: a screen that another benchmark left in a turn would go on adding
+    // its pop-ups to the stage during the frames measured here.
+    bench::GameWorld::instance().goHome();
     StageScene scene;
     BareScene bare;
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
