@@ -10,8 +10,8 @@
 #include "game/model/Player.h"
 #include "game/screens/managers/ScreenManager.h"
 #include "game/service/AppService.h"
+#include "game/settings/WebServices.h"
 #include "game/start/AppInitializer.h"
-#include "game/start/WebServices.h"
 #include "platform/kits/RatingKit.h"
 #include "platform/runtime/Logger.h"
 

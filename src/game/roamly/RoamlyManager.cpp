@@ -11,7 +11,7 @@
 #include "game/model/HeadsUpGame.h"
 #include "game/roamly/Roamly.h"
 #include "game/service/AppService.h"
-#include "game/start/Deployment.h"
+#include "game/settings/Deployment.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {

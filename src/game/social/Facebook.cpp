@@ -5,10 +5,10 @@
 #include "game/data/ServerDate.h"
 #include "game/model/Player.h"
 #include "game/service/UserService.h"
+#include "game/settings/Deployment.h"
+#include "game/settings/WebServices.h"
 #include "game/social/FacebookQuery.h"
 #include "game/social/KitOutcomes.h"
-#include "game/start/Deployment.h"
-#include "game/start/WebServices.h"
 #include "platform/amf/Json.h"
 #include "platform/runtime/Logger.h"
 

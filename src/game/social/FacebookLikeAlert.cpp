@@ -11,7 +11,7 @@
 #include "game/model/StatCriteria.h"
 #include "game/screens/managers/ScreenManager.h"
 #include "game/service/AppService.h"
-#include "game/start/WebServices.h"
+#include "game/settings/WebServices.h"
 #include "platform/runtime/UrlOpener.h"
 
 namespace brivio {

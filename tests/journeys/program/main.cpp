@@ -2,7 +2,7 @@
 #include "game/Brivio.h"
 #include "game/screens/Screens.h"
 #include "game/screens/test/TestScreen.h"
-#include "game/start/Deployment.h"
+#include "game/settings/Deployment.h"
 #include "journeys/support/Flows.h"
 #include "journeys/support/GamePilot.h"
 #include "pilot/Commands.h"

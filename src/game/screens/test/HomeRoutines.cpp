@@ -15,7 +15,7 @@
 #include "game/screens/test/TestScreen.h"
 #include "game/screens/tournament/TournamentWeekResults.h"
 #include "game/service/UserService.h"
-#include "game/start/Deployment.h"
+#include "game/settings/Deployment.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Logger.h"
 #include "platform/ui/PopUps.h"

@@ -12,7 +12,7 @@
 #include "game/screens/test/TestRoutines.h"
 #include "game/screens/test/TestScreen.h"
 #include "game/service/UserService.h"
-#include "game/start/Deployment.h"
+#include "game/settings/Deployment.h"
 #include "game/theme/AppTheme.h"
 #include "game/utils/RandomRange.h"
 #include "platform/display/Stage.h"

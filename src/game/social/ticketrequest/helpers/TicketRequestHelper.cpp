@@ -2,9 +2,9 @@
 #include "game/data/GameData.h"
 #include "game/localization/getLS.h"
 #include "game/model/Player.h"
+#include "game/settings/Deployment.h"
 #include "game/social/Social.h"
 #include "game/social/ticketrequest/helpers/TicketRequestHelpers.h"
-#include "game/start/Deployment.h"
 #include "platform/amf/Json.h"
 
 namespace brivio {

@@ -1,4 +1,4 @@
-#include "game/start/Deployment.h"
+#include "game/settings/Deployment.h"
 
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Storage.h"
