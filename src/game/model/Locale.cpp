@@ -1,4 +1,4 @@
-#include "game/localization/Locale.h"
+#include "game/model/Locale.h"
 
 #include "game/model/RecordFields.h"
 #include "platform/runtime/Text.h"

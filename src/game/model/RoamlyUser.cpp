@@ -1,4 +1,4 @@
-#include "game/roamly/RoamlyUser.h"
+#include "game/model/RoamlyUser.h"
 
 #include "game/model/RecordFields.h"
 #include "platform/amf/Json.h"

@@ -1,4 +1,4 @@
-#include "game/request/BackendRequestDescriptor.h"
+#include "game/backend/BackendRequestDescriptor.h"
 
 #include "game/backend/BackendRequest.h"
 #include "game/model/RecordFields.h"
