@@ -1,4 +1,5 @@
 #include "game/assets/Assets.h"
+#include "game/backend/ServerDate.h"
 #include "game/cache/Cache.h"
 #include "game/controls/chat/ChatMessageDescriptor.h"
 #include "game/controls/chat/ChatMessageSender.h"
@@ -11,7 +12,6 @@
 #include "game/data/Chat.h"
 #include "game/data/FriendsRanking.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/data/ServerDate.h"
 #include "game/data/Tickets.h"
 #include "game/localization/getLS.h"
 #include "game/model/RoamlyUser.h"

@@ -1,7 +1,7 @@
 #include "game/cache/CacheManager.h"
 
 #include "game/backend/BackendRequestDescriptor.h"
-#include "game/data/GameData.h"
+#include "game/backend/Session.h"
 #include "game/model/Locale.h"
 #include "game/model/RecordTypes.h"
 #include "game/model/RoamlyUser.h"
@@ -85,7 +85,7 @@ runtime::LocalStore& CacheManager::getOldSo()
 
 QString CacheManager::getEntryName() const
 {
-    return getEntryName(GameData::player ? GameData::player->id : QString());
+    return getEntryName(Session::player ? Session::player->id : QString());
 }
 
 QString CacheManager::getEntryName(const QString& playerId) const

@@ -1,6 +1,7 @@
 #include "game/data/AppUpdateProcessing.h"
 
 #include "game/backend/Backend.h"
+#include "game/backend/ServerDate.h"
 #include "game/data/Achievements.h"
 #include "game/data/AppConfig.h"
 #include "game/data/AppNotifications.h"
@@ -11,7 +12,6 @@
 #include "game/data/GameData.h"
 #include "game/data/LocalizedStrings.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/data/ServerDate.h"
 #include "game/data/StoreProducts.h"
 #include "game/data/Themes.h"
 #include "game/data/Tickets.h"

@@ -1,7 +1,7 @@
 #include "game/backend/Backend.h"
 #include "game/backend/Config.h"
+#include "game/backend/ServerDate.h"
 #include "game/data/LocalizedStrings.h"
-#include "game/data/ServerDate.h"
 #include "game/localization/LocaleManager.h"
 
 namespace brivio {

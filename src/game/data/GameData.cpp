@@ -1,7 +1,6 @@
 #include "game/data/GameData.h"
 
 #include "game/App.h"
-#include "game/backend/Backend.h"
 #include "game/backend/Config.h"
 #include "game/cache/Cache.h"
 #include "game/data/AchievementsProgress.h"
@@ -19,8 +18,6 @@
 namespace brivio {
 
 namespace {
-
-bool inMaintenance = false;
 
 void requireCredit(int amount, const char* whenNegative)
 {
@@ -55,18 +52,9 @@ void GameData::init()
 {
     App::addEventListener(AppEvent::QUESTION_JOSTLED, payForJostle);
     App::addEventListener(AppEvent::THEMES_SHAKED, payForShake);
-}
-
-bool GameData::isSignedIn()
-{
-    return player && Backend::user;
-}
-
-Player& GameData::requirePlayer()
-{
-    if (!player)
-        throw Error("No current player !");
-    return *player;
+    App::addEventListener(AppEvent::MAINTENANCE_REPORTED, enterMaintenance);
+    App::addEventListener(AppEvent::SESSION_REFUSED, [] { logout(); });
+    App::addEventListener(AppEvent::BALANCE_REFUSED, [] { loadAppUpdate({}); });
 }
 
 void GameData::login(const Ref<Player>& newPlayer, const QString& email, bool subscribed)
@@ -194,11 +182,6 @@ void GameData::enterMaintenance(const Ref<BackendError>& error)
     const QString message = error->errorData.isNull() ? QString() : error->errorData.toString();
     App::dispatchEventWith(AppEvent::ENTER_MAINTENANCE, message);
     App::dispatchEventWith(AppEvent::MAINTENANCE_ENTERED, message);
-}
-
-bool GameData::isInMaintenance()
-{
-    return inMaintenance;
 }
 
 void GameData::exitMaintenance()

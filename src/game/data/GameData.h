@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/backend/Session.h"
 #include "game/model/BackendError.h"
-#include "game/model/Player.h"
 
 namespace brivio {
 
@@ -9,17 +9,10 @@ class AppUpdateResult;
 
 /// The state of the signed-in player. Coins, tickets and the rating change only here, and every change is announced
 /// on App's bus.
-class GameData {
+class GameData : public Session {
 public:
-    /// Replaced whole by every app update that carries the player.
-    static inline Ref<Player> player;
-
     static void init();
 
-    /// There is a player, and the backend knows them. The tutorial's player is not signed in.
-    [[nodiscard]] static bool isSignedIn();
-    /// Throws without a player.
-    static Player& requirePlayer();
     static void login(const Ref<Player>& newPlayer, const QString& email, bool subscribed);
     /// Ends in the sign-in flow; `settled` runs once signed out, before the flow starts.
     static void logout(const Callback& settled = {});
@@ -49,7 +42,6 @@ public:
     [[nodiscard]] static bool hasFreeAvatarCustomizationToken();
 
     static void enterMaintenance(const Ref<BackendError>& error);
-    [[nodiscard]] static bool isInMaintenance();
     static void exitMaintenance();
 
     /// Stores a heads-up game or a challenge in the store of its mode.

@@ -1,9 +1,9 @@
 #include "game/data/HeadsUps.h"
 
 #include "game/backend/Config.h"
+#include "game/backend/ServerDate.h"
 #include "game/cache/Cache.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "game/data/UnsavedTurns.h"
 #include "game/service/HeadsUpService.h"
 

@@ -1,8 +1,8 @@
 #include "game/data/LoadFbFriendProcess.h"
 
+#include "game/backend/ServerDate.h"
 #include "game/cache/Cache.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "game/service/FriendService.h"
 #include "game/social/Social.h"
 #include "platform/runtime/Logger.h"

@@ -1,8 +1,8 @@
 #include "game/data/PlayerProfiles.h"
 
+#include "game/backend/ServerDate.h"
 #include "game/data/Categories.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "game/data/Tournaments.h"
 #include "game/model/Week.h"
 

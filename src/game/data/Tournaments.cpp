@@ -1,10 +1,10 @@
 #include "game/data/Tournaments.h"
 
 #include "game/App.h"
+#include "game/backend/ServerDate.h"
 #include "game/cache/Cache.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/data/ServerDate.h"
 #include "game/data/Tickets.h"
 #include "game/errors/AppError.h"
 #include "game/model/Week.h"

@@ -56,6 +56,12 @@ struct AppEvent {
     /// Once ENTER_MAINTENANCE has reached every listener, with the same message: the flows lead to the maintenance.
     static constexpr Type<QString> MAINTENANCE_ENTERED{"AppEvent.MaintenanceEntered"};
     static constexpr Type<> EXIT_MAINTENANCE{"AppEvent.ExitMaintenance"};
+    /// A call found the backend in maintenance, with its answer: the stores enter the maintenance.
+    static constexpr Type<Ref<BackendError>> MAINTENANCE_REPORTED{"AppEvent.MaintenanceReported"};
+    /// The backend ended the player's session: the stores sign the player out.
+    static constexpr Type<> SESSION_REFUSED{"AppEvent.SessionRefused"};
+    /// The backend could not cover a charge that the device made: the stores take the backend's balance.
+    static constexpr Type<> BALANCE_REFUSED{"AppEvent.BalanceRefused"};
     static constexpr Type<CoinsChangedEvent> COINS_CHANGED{"AppEvent.CoinsChanged"};
     /// With the question's difficulty.
     static constexpr Type<int> QUESTION_JOSTLED{"AppEvent.JostleQuestion"};

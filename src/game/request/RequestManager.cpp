@@ -2,7 +2,7 @@
 
 #include "game/backend/Backend.h"
 #include "game/backend/BackendRequest.h"
-#include "game/data/GameData.h"
+#include "game/backend/Session.h"
 #include "game/request/BackgroundRequestHandler.h"
 #include "game/request/StoredRequests.h"
 #include "platform/runtime/Logger.h"
@@ -101,7 +101,7 @@ bool isBusy(bool inBackground)
 
 void startNextInBackground()
 {
-    const auto canRun = [](const QueueItem& item) { return !item.descriptor || !GameData::isInMaintenance(); };
+    const auto canRun = [](const QueueItem& item) { return !item.descriptor || !Session::isInMaintenance(); };
     const int next = Backend::user ? indexWhere(backgroundQueue(), canRun) : -1;
     if (next >= 0)
         run(take(playerQueue, next));

@@ -1,8 +1,8 @@
 #include "game/social/Facebook.h"
 
 #include "game/analytics/Analytics.h"
+#include "game/backend/ServerDate.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "game/model/Player.h"
 #include "game/service/UserService.h"
 #include "game/settings/Deployment.h"

@@ -2,12 +2,12 @@
 
 #include "game/analytics/Analytics.h"
 #include "game/backend/Config.h"
+#include "game/backend/ServerDate.h"
 #include "game/cache/Cache.h"
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/data/AchievementsProgress.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "game/data/Tournaments.h"
 #include "game/localization/getLS.h"
 #include "game/model/Achievement.h"

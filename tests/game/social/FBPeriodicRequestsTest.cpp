@@ -1,7 +1,7 @@
 #include "game/App.h"
+#include "game/backend/ServerDate.h"
 #include "game/cache/Cache.h"
 #include "game/controls/dialogs/FBPeriodicRequestsPanel.h"
-#include "game/data/ServerDate.h"
 #include "game/event/AppEvent.h"
 #include "game/social/FBPeriodicRequestsHandler.h"
 #include "game/social/Social.h"

@@ -1,7 +1,7 @@
 #include "game/social/Share.h"
+#include "game/backend/ServerDate.h"
 #include "game/cache/Cache.h"
 #include "game/data/AchievementsProgress.h"
-#include "game/data/ServerDate.h"
 #include "game/data/Tournaments.h"
 #include "game/localization/LocaleManager.h"
 #include "game/model/HeadsUpGame.h"

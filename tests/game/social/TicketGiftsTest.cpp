@@ -1,6 +1,6 @@
+#include "game/backend/ServerDate.h"
 #include "game/cache/Cache.h"
 #include "game/data/Friends.h"
-#include "game/data/ServerDate.h"
 #include "game/event/AppEvent.h"
 #include "game/model/FriendData.h"
 #include "game/social/Social.h"

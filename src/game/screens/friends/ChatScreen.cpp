@@ -1,6 +1,7 @@
 #include "game/screens/friends/ChatScreen.h"
 
 #include "game/analytics/Analytics.h"
+#include "game/backend/ServerDate.h"
 #include "game/controls/chat/ChatMessageDescriptor.h"
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/LoadingDialog.h"
@@ -8,7 +9,6 @@
 #include "game/controls/player/Avatar.h"
 #include "game/data/Chat.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "game/errors/AppError.h"
 #include "game/localization/getLS.h"
 #include "game/screens/friends/NoteCard.h"

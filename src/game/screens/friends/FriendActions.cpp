@@ -1,8 +1,8 @@
 #include "game/screens/friends/FriendActions.h"
 
+#include "game/backend/ServerDate.h"
 #include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
-#include "game/data/ServerDate.h"
 #include "game/localization/getLS.h"
 #include "game/screens/home/HomeActions.h"
 #include "game/screens/managers/HomeScreenManager.h"

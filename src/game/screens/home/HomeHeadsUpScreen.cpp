@@ -1,11 +1,11 @@
 #include "game/screens/home/HomeHeadsUpScreen.h"
 
+#include "game/backend/ServerDate.h"
 #include "game/controls/PullToRefresh.h"
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/logo/Mascot.h"
 #include "game/controls/player/Avatar.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "game/errors/AppError.h"
 #include "game/localization/getLS.h"
 #include "game/notifhandler/NotifHandler.h"

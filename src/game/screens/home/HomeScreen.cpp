@@ -2,6 +2,7 @@
 
 #include "game/ads/Ads.h"
 #include "game/analytics/Analytics.h"
+#include "game/backend/ServerDate.h"
 #include "game/controls/dialogs/HomeScreenPopUp.h"
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/factory/ControlFactory.h"
@@ -12,7 +13,6 @@
 #include "game/data/AchievementsProgress.h"
 #include "game/data/FriendsRanking.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "game/effect/StarPopEffect.h"
 #include "game/localization/getLS.h"
 #include "game/request/RequestManager.h"

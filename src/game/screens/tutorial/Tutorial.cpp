@@ -2,12 +2,12 @@
 
 #include "game/analytics/Analytics.h"
 #include "game/backend/Config.h"
+#include "game/backend/ServerDate.h"
 #include "game/controls/player/Avatar.h"
 #include "game/controls/player/AvatarPicture.h"
 #include "game/data/AchievementsProgress.h"
 #include "game/data/GameData.h"
 #include "game/data/PrePlayerTests.h"
-#include "game/data/ServerDate.h"
 #include "game/data/Tickets.h"
 #include "game/localization/getLS.h"
 #include "game/screens/managers/TutorialScreenManager.h"

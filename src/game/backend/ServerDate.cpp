@@ -1,4 +1,4 @@
-#include "game/data/ServerDate.h"
+#include "game/backend/ServerDate.h"
 
 #include "game/utils/Dates.h"
 #include "platform/runtime/Logger.h"
