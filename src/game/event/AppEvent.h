@@ -56,6 +56,8 @@ struct AppEvent {
     /// Once ENTER_MAINTENANCE has reached every listener, with the same message: the flows lead to the maintenance.
     static constexpr Type<QString> MAINTENANCE_ENTERED{"AppEvent.MaintenanceEntered"};
     static constexpr Type<> EXIT_MAINTENANCE{"AppEvent.ExitMaintenance"};
+    /// The server no longer accepts this version: the player is to update it.
+    static constexpr Type<> VERSION_REFUSED{"AppEvent.VersionRefused"};
     /// A call found the backend in maintenance, with its answer: the stores enter the maintenance.
     static constexpr Type<Ref<BackendError>> MAINTENANCE_REPORTED{"AppEvent.MaintenanceReported"};
     /// The backend ended the player's session: the stores sign the player out.

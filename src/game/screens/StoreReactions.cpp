@@ -1,18 +1,46 @@
 #include "game/screens/StoreReactions.h"
 
 #include "game/App.h"
+#include "game/AppParams.h"
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/player/Avatar.h"
 #include "game/controls/store/TicketsWindow.h"
 #include "game/controls/theme/ThemePicker.h"
+#include "game/device/Device.h"
+#include "game/localization/getLS.h"
 #include "game/request/RequestHandler.h"
 #include "game/screens/managers/LoginScreenManager.h"
 #include "game/screens/managers/MaintenanceScreenManager.h"
 #include "game/screens/managers/TournamentScreenManager.h"
+#include "platform/runtime/Logger.h"
+#include "platform/runtime/UrlOpener.h"
 
 namespace brivio {
 
 namespace {
+
+const runtime::Logger logger{"StoreReactions"};
+
+void openStore()
+{
+    if (!Device::isAndroid() && !Device::isIos())
+        return;
+    const QString address = Device::isAndroid()
+        ? "market://details?id=" + AppParams::APP_ID_ANDROID()
+        : "https://itunes.apple.com/us/app/id" + AppParams::APP_ID_IOS() + "?mt=8";
+    logger.info("Opening {0}", address);
+    runtime::UrlOpener::open(address);
+}
+
+void showUpdatePrompt()
+{
+    const auto alert =
+        AlertBlue::show(getLSMarkup("VERSION_UPDATE_POPUP"), {.title = getLS("VERSION_UPDATE_POPUP_TITLE")});
+    alert->addEventListener(ui::Alert::CLOSE, alert.get(), [] {
+        openStore();
+        showUpdatePrompt();
+    });
+}
 
 void connectSignInAndMaintenance()
 {
@@ -41,6 +69,7 @@ void StoreReactions::connect()
     });
     connectSignInAndMaintenance();
     connectTournaments();
+    App::addEventListener(AppEvent::VERSION_REFUSED, showUpdatePrompt);
     App::addEventListener(AppEvent::THEMES_UPDATED, [] { ThemePicker::resetCurrentThemes(); });
     App::addEventListener(AppEvent::RANKINGS_UPDATED, [] { Avatar::updateAllAvatars(); });
 }

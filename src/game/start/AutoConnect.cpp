@@ -145,12 +145,4 @@ void AutoConnect::tryToConnect(Callback onSuccess, FailureCallback onFailure)
     onFailure(nullptr);
 }
 
-void AutoConnect::updatedCachedCredentialsWithCurrentPlayer()
-{
-    if (!GameData::player)
-        throw Error("Can't update cached credentials with no current player !");
-    logger.info("Updating the cached credentials with {0}", GameData::player);
-    Cache::credentials.put(GameData::player);
-}
-
 } // namespace brivio

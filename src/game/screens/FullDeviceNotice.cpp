@@ -1,7 +1,7 @@
-#include "game/cache/FullDeviceNotice.h"
+#include "game/screens/FullDeviceNotice.h"
 
 #include "game/controls/dialogs/AlertCustom.h"
-#include "game/data/LocalizedStrings.h"
+#include "game/localization/LocalizedStrings.h"
 #include "game/localization/getLS.h"
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Timer.h"

@@ -1,13 +1,10 @@
-#include "game/start/VersionChecker.h"
+#include "game/data/VersionChecker.h"
 
+#include "game/App.h"
 #include "game/AppParams.h"
 #include "game/backend/Config.h"
 #include "game/cache/Cache.h"
-#include "game/controls/dialogs/AlertCustom.h"
-#include "game/device/Device.h"
-#include "game/localization/getLS.h"
 #include "platform/runtime/Logger.h"
-#include "platform/runtime/UrlOpener.h"
 
 namespace brivio {
 
@@ -16,27 +13,6 @@ namespace {
 const runtime::Logger logger{"VersionChecker"};
 
 bool firstLaunch = false;
-
-void openStore()
-{
-    if (!Device::isAndroid() && !Device::isIos())
-        return;
-    const QString address = Device::isAndroid()
-        ? "market://details?id=" + AppParams::APP_ID_ANDROID()
-        : "https://itunes.apple.com/us/app/id" + AppParams::APP_ID_IOS() + "?mt=8";
-    logger.info("Opening {0}", address);
-    runtime::UrlOpener::open(address);
-}
-
-void showUpdatePrompt()
-{
-    const auto alert =
-        AlertBlue::show(getLSMarkup("VERSION_UPDATE_POPUP"), {.title = getLS("VERSION_UPDATE_POPUP_TITLE")});
-    alert->addEventListener(ui::Alert::CLOSE, alert.get(), [] {
-        openStore();
-        showUpdatePrompt();
-    });
-}
 
 } // namespace
 
@@ -75,7 +51,7 @@ void VersionChecker::checkVersion(const Callback& onSuccess, const Callback& onF
     const bool isRecentEnough = running >= minimum;
     logger.info(isRecentEnough ? "App version is recent enough." : "App version is too old, update needed!");
     if (!isRecentEnough)
-        showUpdatePrompt();
+        App::dispatchEventWith(AppEvent::VERSION_REFUSED);
     if (const Callback& next = isRecentEnough ? onSuccess : onFailure)
         next();
 }

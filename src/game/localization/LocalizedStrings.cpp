@@ -1,4 +1,4 @@
-#include "game/data/LocalizedStrings.h"
+#include "game/localization/LocalizedStrings.h"
 
 #include "game/cache/ArrayCache.h"
 #include "game/cache/Cache.h"
