@@ -15,7 +15,6 @@
 #include "game/model/Player.h"
 #include "game/model/Theme.h"
 #include "game/notifhandler/NotifHandler.h"
-#include "game/screens/home/HomeScreen.h"
 #include "game/social/Social.h"
 #include "game/utils/UUID.h"
 #include "platform/amf/Json.h"
@@ -200,8 +199,8 @@ void Analytics::finishedTurn(const Ref<Turn>& turn)
 
 void Analytics::clickedGameModeSubBtn(const QString& tabId)
 {
-    const bool isChallenges = tabId == HomeScreen::CHALLENGES_SCREEN;
-    if (!followsPlayer() || (!isChallenges && tabId != HomeScreen::TOURNAMENTS_SCREEN)
+    const bool isChallenges = tabId == AnalyticsTab::CHALLENGES;
+    if (!followsPlayer() || (!isChallenges && tabId != AnalyticsTab::TOURNAMENTS)
         || AnalyticsHelpers::hasAlreadyClickedOnGameModeBtn(tabId))
         return;
     logGlobalEvent(isChallenges ? Event::CLICKED_CHALLENGES_BUTTON : Event::CLICKED_TOURNAMENTS_BUTTON);

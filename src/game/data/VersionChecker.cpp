@@ -13,6 +13,7 @@ namespace {
 const runtime::Logger logger{"VersionChecker"};
 
 bool firstLaunch = false;
+bool clearedForNewVersion = false;
 
 } // namespace
 
@@ -39,7 +40,13 @@ bool VersionChecker::clearCacheOnNewVersion()
         CacheManager::clearOnNewVersion();
     }
     Cache::lastUsedVersion.put(running);
+    clearedForNewVersion = differs;
     return differs;
+}
+
+bool VersionChecker::hasClearedCacheOnNewVersion()
+{
+    return clearedForNewVersion;
 }
 
 void VersionChecker::checkVersion(const Callback& onSuccess, const Callback& onFailure)

@@ -12,6 +12,8 @@ public:
     [[nodiscard]] static bool isFirstLaunch();
     /// Tells whether another version's entries were cleared.
     static bool clearCacheOnNewVersion();
+    /// Whether this launch has cleared another version's entries.
+    [[nodiscard]] static bool hasClearedCacheOnNewVersion();
     /// A version that is too old gets a prompt that never goes away.
     static void checkVersion(const Callback& onSuccess = {}, const Callback& onFailure = {});
 };

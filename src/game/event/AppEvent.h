@@ -74,6 +74,10 @@ struct AppEvent {
     static constexpr Type<int> TICKETS_MISSING{"AppEvent.TicketsMissing"};
     static constexpr Type<> THEMES_UPDATED{"AppEvent.ThemesUpdated"};
     static constexpr Type<> RANKINGS_UPDATED{"AppEvent.RankingsUpdated"};
+    /// The nearby-players service has told who the player has met.
+    static constexpr Type<> ACQUAINTANCES_UPDATED{"AppEvent.AcquaintancesUpdated"};
+    /// A push has said that the player's games have changed on the server.
+    static constexpr Type<> GAMES_CHANGED_PUSHED{"AppEvent.GamesChangedPushed"};
     static constexpr Type<Ref<TournamentGame>> TOURNAMENT_STEP_ENTERED{"AppEvent.TournamentStepEntered"};
     /// With the difference.
     static constexpr Type<int> ELO_RATING_CHANGED{"AppEvent.EloRatingChanged"};

@@ -14,8 +14,6 @@
 #include "game/errors/AppError.h"
 #include "game/model/Week.h"
 #include "game/notifhandler/HeadsUpNudgeScheduler.h"
-#include "game/screens/home/HomeScreen.h"
-#include "game/screens/managers/ScreenManager.h"
 #include "game/service/AppService.h"
 #include "game/service/UserService.h"
 #include "platform/kits/PushClient.h"
@@ -119,8 +117,8 @@ void onPushReceived(const amf::Value& payload)
     if (!payload["foreground"].isTruthy())
         logOpened("Push notification",
                   data.contains("id") ? std::optional(data["id"].toVariant().toInt()) : std::nullopt);
-    if (data["update"].toBool() && ScreenManager::isOnHomeScreen())
-        HomeScreen::instance()->onHeadsUpPushReceivedUpdate();
+    if (data["update"].toBool())
+        App::dispatchEventWith(AppEvent::GAMES_CHANGED_PUSHED);
 }
 
 void onPushAccepted()

@@ -2,13 +2,17 @@
 
 #include "game/App.h"
 #include "game/AppParams.h"
+#include "game/apprater/ApplicationRaterHandler.h"
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/player/Avatar.h"
 #include "game/controls/store/TicketsWindow.h"
 #include "game/controls/theme/ThemePicker.h"
 #include "game/device/Device.h"
+#include "game/errors/AppError.h"
 #include "game/localization/getLS.h"
 #include "game/request/RequestHandler.h"
+#include "game/screens/home/HomeScreen.h"
+#include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/managers/LoginScreenManager.h"
 #include "game/screens/managers/MaintenanceScreenManager.h"
 #include "game/screens/managers/TournamentScreenManager.h"
@@ -67,11 +71,32 @@ void StoreReactions::connect()
     RequestHandler::setPrompt([](const vec::Markup& message, const QString& title, ui::ButtonDescriptors buttons) {
         return AlertBlue::show(message, {.title = title, .buttons = std::move(buttons)});
     });
+    AppError::setDisplay({
+        .alert =
+            [](const vec::Markup& message, const QString& title, Callback closed) {
+                AlertBlue::show(message, {.title = title, .buttons = okButton(std::move(closed))});
+            },
+        .switchTo =
+            [](std::shared_ptr<ScreenManager> flow) {
+                ScreenManager::switchTo(flow ? std::move(flow) : std::make_shared<HomeScreenManager>());
+            },
+    });
     connectSignInAndMaintenance();
     connectTournaments();
     App::addEventListener(AppEvent::VERSION_REFUSED, showUpdatePrompt);
+    ApplicationRaterHandler::setThanks([](int coins, const Callback& closed) {
+        AlertBlue::show(getLSMarkup("APPRATER_THANKS", coins), {getLS("APPRATER_THANKS_TITLE"), okButton([closed] {
+                                                                    ScreenManager::displayAchievementsOnCurrentScreen();
+                                                                    closed();
+                                                                })});
+    });
     App::addEventListener(AppEvent::THEMES_UPDATED, [] { ThemePicker::resetCurrentThemes(); });
     App::addEventListener(AppEvent::RANKINGS_UPDATED, [] { Avatar::updateAllAvatars(); });
+    App::addEventListener(AppEvent::ACQUAINTANCES_UPDATED, [] { Avatar::updateAllAvatars(); });
+    App::addEventListener(AppEvent::GAMES_CHANGED_PUSHED, [] {
+        if (ScreenManager::isOnHomeScreen())
+            HomeScreen::instance()->onHeadsUpPushReceivedUpdate();
+    });
 }
 
 } // namespace brivio

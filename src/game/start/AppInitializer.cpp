@@ -44,7 +44,6 @@ struct Progress {
     Callback onAppInitialized;
     FailureCallback onAppUpdateError;
     Ref<AppUpdateResult> appUpdateResult;
-    bool cacheClearedForNewVersion = false;
     bool isArtReady = false;
     bool isSequenceComplete = false;
     bool hasDeferredUpdateError = false;
@@ -152,8 +151,7 @@ void onLocaleInitialized()
         drawAssetsAhead(ART_GROUPS.front(), App::scaleFor(runtime::Device::current().screenSize));
     step("Analytics", Analytics::init);
     step("VersionChecker", VersionChecker::init);
-    step("NewVersion clear cache",
-         [] { progress.cacheClearedForNewVersion = VersionChecker::clearCacheOnNewVersion(); });
+    step("NewVersion clear cache", [] { VersionChecker::clearCacheOnNewVersion(); });
     step("Sound manager", SoundManager::init);
     step("Screens", [] { Screens::init(App::instance()); });
     step("Gestures", [] {
@@ -192,11 +190,6 @@ void AppInitializer::init(Callback onAppInitialized, FailureCallback onAppUpdate
 Ref<AppUpdateResult> AppInitializer::takeAppUpdateResult()
 {
     return std::exchange(progress.appUpdateResult, nullptr);
-}
-
-bool AppInitializer::cacheClearedForNewVersion()
-{
-    return progress.cacheClearedForNewVersion;
 }
 
 } // namespace brivio
