@@ -93,6 +93,17 @@ void StoreReactions::connect()
     App::addEventListener(AppEvent::THEMES_UPDATED, [] { ThemePicker::resetCurrentThemes(); });
     App::addEventListener(AppEvent::RANKINGS_UPDATED, [] { Avatar::updateAllAvatars(); });
     App::addEventListener(AppEvent::ACQUAINTANCES_UPDATED, [] { Avatar::updateAllAvatars(); });
+    Avatar::setTapAction([](const Ref<Player>& player, bool toChat) {
+        // The home screen stays in sight while the next flow's first screen waits, such as behind the offer of coins:
+        // its avatars lead nowhere then.
+        auto* home = ScreenManager::currentAs<HomeScreenManager>();
+        if (!home)
+            return;
+        if (toChat)
+            home->onChat(player);
+        else
+            home->onProfile(player);
+    });
     App::addEventListener(AppEvent::GAMES_CHANGED_PUSHED, [] {
         if (ScreenManager::isOnHomeScreen())
             HomeScreen::instance()->onHeadsUpPushReceivedUpdate();

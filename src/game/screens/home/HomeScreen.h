@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/analytics/Analytics.h"
-#include "game/controls/HeadedScreen.h"
 #include "game/controls/dialogs/LoadingDialog.h"
+#include "game/screens/HeadedScreen.h"
 #include "game/screens/home/HomeScreenAppDeactivation.h"
 #include "game/screens/home/HomeTabs.h"
 

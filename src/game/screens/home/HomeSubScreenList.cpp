@@ -1,8 +1,8 @@
-#include "game/controls/home/HomeSubScreenList.h"
+#include "game/screens/home/HomeSubScreenList.h"
 
 #include "game/controls/factory/ControlFactory.h"
-#include "game/controls/home/HomeHeadsUpRandomGameDisplayer.h"
 #include "game/controls/home/HomeListHeader.h"
+#include "game/screens/home/HomeHeadsUpRandomGameDisplayer.h"
 
 namespace brivio {
 

@@ -1,4 +1,4 @@
-#include "game/controls/results/TwoPlayersTurnSummary.h"
+#include "game/screens/results/TwoPlayersTurnSummary.h"
 
 #include "game/analytics/Analytics.h"
 #include "game/assets/Assets.h"

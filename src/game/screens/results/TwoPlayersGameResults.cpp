@@ -1,4 +1,4 @@
-#include "game/controls/results/TwoPlayersGameResults.h"
+#include "game/screens/results/TwoPlayersGameResults.h"
 
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/results/CoinsAssetIncrementer.h"

@@ -1,4 +1,4 @@
-#include "game/controls/home/HomeHeadsUpRandomGameDisplayer.h"
+#include "game/screens/home/HomeHeadsUpRandomGameDisplayer.h"
 
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/player/AvatarParts.h"

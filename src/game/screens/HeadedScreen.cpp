@@ -1,4 +1,4 @@
-#include "game/controls/HeadedScreen.h"
+#include "game/screens/HeadedScreen.h"
 
 #include "game/cache/CacheManager.h"
 #include "game/controls/factory/ControlFactory.h"

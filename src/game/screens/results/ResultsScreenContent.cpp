@@ -1,4 +1,4 @@
-#include "game/controls/results/ResultsScreenContent.h"
+#include "game/screens/results/ResultsScreenContent.h"
 
 #include "game/assets/Sounds.h"
 #include "game/controls/results/CoinsAssetIncrementer.h"

@@ -1,4 +1,4 @@
-#include "game/controls/profile/ProfilePlayerGroup.h"
+#include "game/screens/profile/ProfilePlayerGroup.h"
 
 #include "game/assets/Assets.h"
 #include "game/controls/factory/ControlFactory.h"
