@@ -78,6 +78,10 @@ struct AppEvent {
     static constexpr Type<> ACQUAINTANCES_UPDATED{"AppEvent.AcquaintancesUpdated"};
     /// A push has said that the player's games have changed on the server.
     static constexpr Type<> GAMES_CHANGED_PUSHED{"AppEvent.GamesChangedPushed"};
+    /// The player may have completed achievements that the current screen is to show.
+    static constexpr Type<> ACHIEVEMENTS_DUE{"AppEvent.AchievementsDue"};
+    /// The player has posted on the social network's feed.
+    static constexpr Type<> FEED_POSTED{"AppEvent.FeedPosted"};
     static constexpr Type<Ref<TournamentGame>> TOURNAMENT_STEP_ENTERED{"AppEvent.TournamentStepEntered"};
     /// With the difference.
     static constexpr Type<int> ELO_RATING_CHANGED{"AppEvent.EloRatingChanged"};

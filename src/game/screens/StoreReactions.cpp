@@ -5,6 +5,8 @@
 #include "game/apprater/ApplicationRaterHandler.h"
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/player/Avatar.h"
+#include "game/controls/social/FacebookLikeAlert.h"
+#include "game/controls/social/ticketrequest/TicketRequestManager.h"
 #include "game/controls/store/TicketsWindow.h"
 #include "game/controls/theme/ThemePicker.h"
 #include "game/device/Device.h"
@@ -93,6 +95,13 @@ void StoreReactions::connect()
     App::addEventListener(AppEvent::THEMES_UPDATED, [] { ThemePicker::resetCurrentThemes(); });
     App::addEventListener(AppEvent::RANKINGS_UPDATED, [] { Avatar::updateAllAvatars(); });
     App::addEventListener(AppEvent::ACQUAINTANCES_UPDATED, [] { Avatar::updateAllAvatars(); });
+    App::addEventListener(AppEvent::ACHIEVEMENTS_DUE, [] { ScreenManager::displayAchievementsOnCurrentScreen(); });
+    App::addEventListener(AppEvent::FEED_POSTED, [] {
+        if (FacebookLikeAlert::canShowFBLikeAlertShare())
+            FacebookLikeAlert::showFBLikeAlertShare();
+    });
+    TicketRequestManager::setHome(
+        {.isShown = ScreenManager::isOnHomeScreen, .popUpsDone = HomeScreen::onTicketPopupProcessComplete});
     Avatar::setTapAction([](const Ref<Player>& player, bool toChat) {
         // The home screen stays in sight while the next flow's first screen waits, such as behind the offer of coins:
         // its avatars lead nowhere then.

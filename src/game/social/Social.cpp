@@ -13,7 +13,6 @@
 #include "game/model/Player.h"
 #include "game/service/AppService.h"
 #include "game/social/Facebook.h"
-#include "game/social/FacebookLikeAlert.h"
 #include "game/social/KitOutcomes.h"
 #include "game/social/Twitter.h"
 #include "platform/amf/Json.h"
@@ -208,8 +207,7 @@ void Social::facebookFeed(const FeedPost& post, DialogCallbacks<> callbacks)
     if (!Facebook::failIfNotSupported(callbacks.onFailure))
         return;
     callbacks.onSuccess = [onSuccess = callbacks.onSuccess] {
-        if (FacebookLikeAlert::canShowFBLikeAlertShare())
-            FacebookLikeAlert::showFBLikeAlertShare();
+        App::dispatchEventWith(AppEvent::FEED_POSTED);
         callIfSet(onSuccess);
     };
     const auto openDialog = [=] { Facebook::feed(post, callbacks); };

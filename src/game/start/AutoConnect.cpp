@@ -3,11 +3,11 @@
 #include "game/App.h"
 #include "game/backend/Backend.h"
 #include "game/cache/Cache.h"
+#include "game/controls/social/ticketrequest/TicketRequestManager.h"
 #include "game/data/GameData.h"
 #include "game/service/AppService.h"
 #include "game/service/UserService.h"
 #include "game/social/Social.h"
-#include "game/social/ticketrequest/TicketRequestManager.h"
 #include "platform/display/Animator.h"
 #include "platform/runtime/Logger.h"
 

@@ -7,6 +7,7 @@
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/logo/LogoBig.h"
+#include "game/controls/social/ticketrequest/TicketRequestManager.h"
 #include "game/data/Achievements.h"
 #include "game/data/GameData.h"
 #include "game/errors/AppError.h"
@@ -14,7 +15,6 @@
 #include "game/screens/managers/LoginScreenManager.h"
 #include "game/service/UserService.h"
 #include "game/social/Social.h"
-#include "game/social/ticketrequest/TicketRequestManager.h"
 #include "game/start/SplashScreen.h"
 
 namespace brivio {

@@ -1,13 +1,13 @@
 #include "game/screens/friends/FriendActions.h"
 
 #include "game/backend/ServerDate.h"
+#include "game/controls/social/FBPeriodicRequestsHandler.h"
 #include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
 #include "game/localization/getLS.h"
 #include "game/screens/home/HomeActions.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/service/HeadsUpService.h"
-#include "game/social/FBPeriodicRequestsHandler.h"
 #include "game/social/Social.h"
 #include "platform/runtime/Logger.h"
 

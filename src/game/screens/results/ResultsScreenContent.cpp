@@ -3,13 +3,13 @@
 #include "game/assets/Sounds.h"
 #include "game/controls/results/CoinsAssetIncrementer.h"
 #include "game/controls/results/EloRatingDiffDisplayer.h"
+#include "game/controls/social/Share.h"
 #include "game/data/GameData.h"
 #include "game/errors/AppError.h"
 #include "game/model/Game.h"
 #include "game/model/Turn.h"
 #include "game/screens/Screens.h"
 #include "game/screens/managers/ScreenManager.h"
-#include "game/social/Share.h"
 #include "platform/display/Stage.h"
 
 namespace brivio {

@@ -1,5 +1,6 @@
-#include "game/social/FacebookLikeAlert.h"
+#include "game/controls/social/FacebookLikeAlert.h"
 
+#include "game/App.h"
 #include "game/analytics/Analytics.h"
 #include "game/backend/Config.h"
 #include "game/cache/Cache.h"
@@ -9,7 +10,6 @@
 #include "game/localization/getLS.h"
 #include "game/model/Player.h"
 #include "game/model/StatCriteria.h"
-#include "game/screens/managers/ScreenManager.h"
 #include "game/service/AppService.h"
 #include "game/settings/WebServices.h"
 #include "platform/runtime/UrlOpener.h"
@@ -37,9 +37,9 @@ void takeLike(int bonus, const Callback& onComplete)
     AppService::giveBonusCoinsForLikingFb();
     GameData::addCoins(bonus);
     Analytics::likedFacebookPage();
-    AlertBlue::show(
-        getLSMarkup("FB_LIKE_ALERT_REWARD", bonus),
-        {getLS("FB_LIKE_ALERT_REWARD_TITLE"), okButton([] { ScreenManager::displayAchievementsOnCurrentScreen(); })});
+    AlertBlue::show(getLSMarkup("FB_LIKE_ALERT_REWARD", bonus), {getLS("FB_LIKE_ALERT_REWARD_TITLE"), okButton([] {
+                                                                     App::dispatchEventWith(AppEvent::ACHIEVEMENTS_DUE);
+                                                                 })});
     callIfSet(onComplete);
     runtime::UrlOpener::open(WebServices::facebookPage());
 }

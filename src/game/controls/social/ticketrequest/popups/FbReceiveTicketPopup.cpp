@@ -1,4 +1,4 @@
-#include "game/social/ticketrequest/popups/FbReceiveTicketPopup.h"
+#include "game/controls/social/ticketrequest/popups/FbReceiveTicketPopup.h"
 
 #include "game/controls/factory/ControlFactory.h"
 #include "game/localization/getLS.h"

@@ -1,4 +1,4 @@
-#include "game/social/share/ShareResultContent.h"
+#include "game/controls/social/share/ShareResultContent.h"
 
 #include "game/localization/getLS.h"
 #include "game/model/TournamentCup.h"

@@ -1,4 +1,4 @@
-#include "game/social/ticketrequest/popups/FbTicketSelectors.h"
+#include "game/controls/social/ticketrequest/popups/FbTicketSelectors.h"
 
 #include "game/localization/getLS.h"
 #include "platform/ui/PopUps.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/social/friendselector/FbFriendSelectorPopUp.h"
+#include "game/controls/social/friendselector/FbFriendSelectorPopUp.h"
 
 namespace brivio {
 

@@ -1,4 +1,4 @@
-#include "game/social/ticketrequest/TicketRequestManager.h"
+#include "game/controls/social/ticketrequest/TicketRequestManager.h"
 
 #include "game/App.h"
 #include "game/ads/Ads.h"
@@ -8,8 +8,6 @@
 #include "game/data/Friends.h"
 #include "game/errors/AppError.h"
 #include "game/event/AppEvent.h"
-#include "game/screens/home/HomeScreen.h"
-#include "game/screens/managers/ScreenManager.h"
 #include "game/social/Social.h"
 #include "platform/runtime/Logger.h"
 
@@ -21,6 +19,7 @@ const runtime::Logger logger{"TicketRequestManager"};
 
 /// The player started to play from the home screen since the last load was asked for.
 bool preventHomescreenPopups = false;
+TicketRequestManager::Home home;
 
 /// From the first initialisation on.
 void listenForPlay()
@@ -45,7 +44,7 @@ void loadAndDisplay(const QStringList& types, const Callback& onComplete)
     preventHomescreenPopups = false;
     TicketRequestManager::loadTicketHelper.loadTicketRequests(
         [types, onComplete] {
-            if (!preventHomescreenPopups && ScreenManager::isOnHomeScreen())
+            if (!preventHomescreenPopups && home.isShown())
                 displayPopUps(types, onComplete);
             else
                 callIfSet(onComplete);
@@ -69,9 +68,8 @@ void loadAfterFriends(const Callback& onSuccess, const FailureCallback& onFailur
         [=] {
             TicketRequestManager::isReadyToDisplayTicketDialog = true;
             const bool schedulerHasRun = !HomeScreenPopUp::firstDisplayNext;
-            if (!reconnect && ScreenManager::isOnHomeScreen() && !preventHomescreenPopups && schedulerHasRun)
-                displayPopUps({HomeScreenPopUp::TICKET_SEND, HomeScreenPopUp::TICKET_CONFIRM},
-                              HomeScreen::onTicketPopupProcessComplete);
+            if (!reconnect && home.isShown() && !preventHomescreenPopups && schedulerHasRun)
+                displayPopUps({HomeScreenPopUp::TICKET_SEND, HomeScreenPopUp::TICKET_CONFIRM}, home.popUpsDone);
             if (schedulerHasRun)
                 TicketRequestManager::firstAppLaunched();
             callIfSet(onSuccess);
@@ -178,6 +176,11 @@ void TicketRequestManager::reconnectWithFacebook(Callback onComplete, Callback s
     Social::openFacebookSession(
         [onComplete, settle] { init(onComplete, AppError::getHandler({.settle = settle}), true); },
         AppError::getHandler({.settle = settle}));
+}
+
+void TicketRequestManager::setHome(Home homeScreen)
+{
+    home = std::move(homeScreen);
 }
 
 } // namespace brivio

@@ -1,4 +1,4 @@
-#include "game/social/FBPeriodicRequestsHandler.h"
+#include "game/controls/social/FBPeriodicRequestsHandler.h"
 
 #include "game/App.h"
 #include "game/analytics/Analytics.h"

@@ -1,10 +1,10 @@
 #include "game/cache/Cache.h"
+#include "game/controls/social/ticketrequest/helpers/TicketRequestHelpers.h"
 #include "game/data/Friends.h"
 #include "game/data/GameData.h"
 #include "game/model/Player.h"
 #include "game/social/Facebook.h"
 #include "game/social/Social.h"
-#include "game/social/ticketrequest/helpers/TicketRequestHelpers.h"
 #include "platform/amf/Json.h"
 #include "platform/runtime/Logger.h"
 

@@ -1,4 +1,4 @@
-#include "game/social/Share.h"
+#include "game/controls/social/Share.h"
 
 #include "game/analytics/Analytics.h"
 #include "game/backend/Config.h"
@@ -6,6 +6,8 @@
 #include "game/cache/Cache.h"
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/factory/ControlFactory.h"
+#include "game/controls/social/share/ShareResultContent.h"
+#include "game/controls/social/share/ShareResultImageComposer.h"
 #include "game/data/AchievementsProgress.h"
 #include "game/data/GameData.h"
 #include "game/data/Tournaments.h"
@@ -19,8 +21,6 @@
 #include "game/service/AppService.h"
 #include "game/social/OpenGraph.h"
 #include "game/social/Social.h"
-#include "game/social/share/ShareResultContent.h"
-#include "game/social/share/ShareResultImageComposer.h"
 #include "game/theme/AppTheme.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Callout.h"

@@ -1,9 +1,9 @@
 #include "game/App.h"
+#include "game/controls/social/ticketrequest/helpers/TicketBatches.h"
+#include "game/controls/social/ticketrequest/helpers/TicketRequestHelpers.h"
+#include "game/controls/social/ticketrequest/popups/FbTicketSelectors.h"
 #include "game/data/Friends.h"
 #include "game/event/AppEvent.h"
-#include "game/social/ticketrequest/helpers/TicketBatches.h"
-#include "game/social/ticketrequest/helpers/TicketRequestHelpers.h"
-#include "game/social/ticketrequest/popups/FbTicketSelectors.h"
 #include "platform/amf/Json.h"
 
 namespace brivio {

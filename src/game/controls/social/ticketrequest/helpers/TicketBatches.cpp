@@ -1,6 +1,6 @@
-#include "game/social/ticketrequest/helpers/TicketBatches.h"
+#include "game/controls/social/ticketrequest/helpers/TicketBatches.h"
 
-#include "game/social/ticketrequest/helpers/TicketRequestHelpers.h"
+#include "game/controls/social/ticketrequest/helpers/TicketRequestHelpers.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {

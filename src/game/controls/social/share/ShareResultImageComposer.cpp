@@ -1,4 +1,4 @@
-#include "game/social/share/ShareResultImageComposer.h"
+#include "game/controls/social/share/ShareResultImageComposer.h"
 
 #include "game/art/Art.h"
 #include "game/backend/Config.h"

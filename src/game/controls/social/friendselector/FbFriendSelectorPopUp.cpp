@@ -1,4 +1,4 @@
-#include "game/social/friendselector/FbFriendSelectorPopUp.h"
+#include "game/controls/social/friendselector/FbFriendSelectorPopUp.h"
 
 #include "game/assets/Assets.h"
 #include "game/controls/factory/ControlFactory.h"
