@@ -6,10 +6,10 @@
 #include "game/data/VersionChecker.h"
 #include "game/model/AppUpdateResult.h"
 #include "game/request/RequestManager.h"
+#include "game/screens/SplashScreen.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/managers/LoginScreenManager.h"
 #include "game/service/AppService.h"
-#include "game/start/SplashScreen.h"
 #include "platform/runtime/Logger.h"
 #include "platform/ui/PopUps.h"
 

@@ -7,9 +7,9 @@
 #include "game/controls/dialogs/UsernameSuggestPanel.h"
 #include "game/data/GameData.h"
 #include "game/localization/getLS.h"
+#include "game/screens/SplashScreen.h"
 #include "game/screens/managers/ScreenManager.h"
 #include "game/service/UserService.h"
-#include "game/start/SplashScreen.h"
 #include "platform/vector/TextMarkup.h"
 
 namespace brivio {

@@ -12,10 +12,10 @@
 #include "game/data/GameData.h"
 #include "game/errors/AppError.h"
 #include "game/localization/getLS.h"
+#include "game/screens/SplashScreen.h"
 #include "game/screens/managers/LoginScreenManager.h"
 #include "game/service/UserService.h"
 #include "game/social/Social.h"
-#include "game/start/SplashScreen.h"
 
 namespace brivio {
 

@@ -1,4 +1,4 @@
-#include "game/controls/callout/CalloutArrow.h"
+#include "game/theme/CalloutArrow.h"
 
 #include "game/Design.h"
 #include "game/assets/Assets.h"

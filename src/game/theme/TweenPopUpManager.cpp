@@ -1,4 +1,4 @@
-#include "game/controls/dialogs/TweenPopUpManager.h"
+#include "game/theme/TweenPopUpManager.h"
 
 #include "game/event/AppEvent.h"
 #include "platform/display/Stage.h"

@@ -1,4 +1,4 @@
-#include "game/start/SplashScreen.h"
+#include "game/screens/SplashScreen.h"
 
 #include "game/App.h"
 #include "game/art/Art.h"
