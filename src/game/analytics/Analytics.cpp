@@ -103,6 +103,18 @@ void consumedJoker(const char* type)
     increment(Property::JOKERS_SPENT);
 }
 
+void openedNotification(const NotificationOpenedEvent& event)
+{
+    constexpr auto NOT_AVAILABLE = "N/A";
+    Analytics::logGlobalEvent(
+        Event::NOTIF_CLICK,
+        {
+            {"Type", event.type},
+            {"Notification ID", event.id ? amf::Value(*event.id) : NOT_AVAILABLE},
+            {"Notification description", event.id ? NotifHandler::getDescription(*event.id) : NOT_AVAILABLE},
+        });
+}
+
 void invitedFriends(const FriendsInvitedEvent& event)
 {
     Analytics::logGlobalEvent(Event::INVITED_FRIEND,
@@ -122,6 +134,13 @@ void Analytics::init()
     App::addEventListener(AppEvent::QUESTION_JOSTLED, [] { consumedJoker("Answer jostled"); });
     App::addEventListener(AppEvent::THEMES_SHAKED, [] { consumedJoker("Themes shaked"); });
     App::addEventListener(AppEvent::FRIENDS_INVITED, invitedFriends);
+    App::addEventListener(AppEvent::PUSH_ACCEPTED, enabledPushes);
+    App::addEventListener(AppEvent::PUSHES_DISABLED, disabledPushes);
+    App::addEventListener(AppEvent::NOTIFICATION_OPENED, openedNotification);
+    App::addEventListener(AppEvent::SOCIAL_LINKED, linkedToFB);
+    App::addEventListener(AppEvent::SOCIAL_PERMISSIONS_ACCEPTED, [](bool needed) {
+        logGlobalEvent(needed ? Event::ACCEPTED_FB_MANDATORY_PERMS : Event::ACCEPTED_FB_OPTIONNAL_PERMS);
+    });
     MixpanelHandler::init();
     launchedApp();
 }

@@ -7,13 +7,13 @@
 #include "game/data/AppUpdateProcessing.h"
 #include "game/data/Challenges.h"
 #include "game/data/HeadsUps.h"
+#include "game/data/SocialNetwork.h"
 #include "game/data/Tickets.h"
 #include "game/model/Prices.h"
 #include "game/request/RequestManager.h"
 #include "game/service/AppService.h"
 #include "game/service/GameService.h"
 #include "game/service/UserService.h"
-#include "game/social/Social.h"
 
 namespace brivio {
 
@@ -68,7 +68,10 @@ void GameData::logout(const Callback& settled)
     if (!player)
         return;
     const auto finish = std::bind_front(finishLogout, settled);
-    UserService::logout([finish] { Social::hasFacebookSession() ? Social::closeFacebookSession(finish) : finish(); });
+    UserService::logout([finish] {
+        const SocialNetwork& network = SocialNetwork::get();
+        network.hasSession() ? network.closeSession(finish) : finish();
+    });
 }
 
 void GameData::fetchedPlayerData()

@@ -5,11 +5,11 @@
 #include "game/cache/Cache.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerProfiles.h"
+#include "game/data/SocialNetwork.h"
 #include "game/data/Tickets.h"
 #include "game/errors/AppError.h"
 #include "game/model/Week.h"
 #include "game/service/TournamentService.h"
-#include "game/social/OpenGraph.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {
@@ -54,7 +54,7 @@ void onStepEntered(const Callback& settled, const Ref<TournamentStep>& step, int
 {
     GameData::consumeTickets(fee);
     if (entersNewCup(*step))
-        OpenGraph::enter(step->cup);
+        SocialNetwork::get().enterCup(step->cup);
     Tournaments::setCurrentTournament(game);
     callIfSet(settled);
     App::dispatchEventWith(AppEvent::TOURNAMENT_STEP_ENTERED, game);

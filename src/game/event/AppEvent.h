@@ -36,6 +36,13 @@ struct FriendsInvitedEvent {
     QString type;
 };
 
+struct NotificationOpenedEvent {
+    /// "Push notification" or "Local notification".
+    QString type;
+    /// The notification's own, when it has one.
+    std::optional<int> id;
+};
+
 struct JostledRankingFriendEvent {
     Ref<Player> friendPlayer;
     int playerRank = 0;
@@ -93,6 +100,13 @@ struct AppEvent {
     static constexpr Type<> INTERSTITIAL_CANCELLED{"AppEvent.InterstitialCancelled"};
     static constexpr Type<> PUSH_ACCEPTED{"AppEvent.PushAccepted"};
     static constexpr Type<> PUSH_REFUSED{"AppEvent.PushRefused"};
+    /// The device no longer takes pushes, with the player's devices that still do.
+    static constexpr Type<RefList<PlayerDevice>> PUSHES_DISABLED{"AppEvent.PushesDisabled"};
+    static constexpr Type<NotificationOpenedEvent> NOTIFICATION_OPENED{"AppEvent.NotificationOpened"};
+    /// The account has just been linked to the social network.
+    static constexpr Type<> SOCIAL_LINKED{"AppEvent.SocialLinked"};
+    /// With true for the permissions that the game needs, false for the optional ones to publish.
+    static constexpr Type<bool> SOCIAL_PERMISSIONS_ACCEPTED{"AppEvent.SocialPermissionsAccepted"};
     static constexpr Type<> TURN_STARTED{"AppEvent.TurnStarted"};
     static constexpr Type<Ref<Turn>> TURN_PLAYED{"AppEvent.TurnPlayed"};
     static constexpr Type<display::Object*> POPUP_APPEAR_START{"AppEvent.PopUpAppearStart"};

@@ -1,8 +1,6 @@
 #include "game/notifhandler/NotifHandler.h"
 
 #include "game/App.h"
-#include "game/analytics/Analytics.h"
-#include "game/analytics/AnalyticsEvent.h"
 #include "game/backend/ServerDate.h"
 #include "game/data/AppNotifications.h"
 #include "game/data/Friends.h"
@@ -90,12 +88,7 @@ void planNudges()
 
 void logOpened(const char* type, std::optional<int> id)
 {
-    Analytics::logGlobalEvent(AnalyticsEvent::NOTIF_CLICK,
-                              {
-                                  {"Type", type},
-                                  {"Notification ID", id ? amf::Value(*id) : NOT_AVAILABLE},
-                                  {"Notification description", id ? NotifHandler::getDescription(*id) : NOT_AVAILABLE},
-                              });
+    App::dispatchEventWith(AppEvent::NOTIFICATION_OPENED, {type, id});
 }
 
 QJsonObject pushData(const amf::Value& payload)
@@ -123,7 +116,6 @@ void onPushReceived(const amf::Value& payload)
 
 void onPushAccepted()
 {
-    Analytics::enabledPushes();
     NotifHandler::registerDeviceToServer();
     App::dispatchEventWith(AppEvent::PUSH_ACCEPTED);
 }
@@ -152,7 +144,7 @@ void onUnregistered(const RefList<PlayerDevice>& remainingDevices)
     LocalNotifications::instance().unregister();
     LocalNotifications::instance().cancelAll();
     PushClient::instance().unregister();
-    Analytics::disabledPushes(remainingDevices);
+    App::dispatchEventWith(AppEvent::PUSHES_DISABLED, remainingDevices);
     enabled = false;
 }
 

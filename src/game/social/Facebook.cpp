@@ -1,6 +1,6 @@
 #include "game/social/Facebook.h"
 
-#include "game/analytics/Analytics.h"
+#include "game/App.h"
 #include "game/backend/ServerDate.h"
 #include "game/data/GameData.h"
 #include "game/model/Player.h"
@@ -88,7 +88,7 @@ void registerWithBackend()
     UserService::registerFacebookInfo(Facebook::id(), Facebook::accessToken(), Facebook::tokenExpiry(),
                                       [](bool isNewLink) {
                                           if (isNewLink)
-                                              Analytics::linkedToFB();
+                                              App::dispatchEventWith(AppEvent::SOCIAL_LINKED);
                                       });
 }
 

@@ -2,11 +2,10 @@
 
 #include "game/App.h"
 #include "game/AppParams.h"
-#include "game/analytics/Analytics.h"
-#include "game/analytics/AnalyticsEvent.h"
 #include "game/backend/Config.h"
 #include "game/data/Friends.h"
 #include "game/data/GameData.h"
+#include "game/data/SocialNetwork.h"
 #include "game/device/Device.h"
 #include "game/event/AppEvent.h"
 #include "game/localization/getLS.h"
@@ -14,6 +13,7 @@
 #include "game/service/AppService.h"
 #include "game/social/Facebook.h"
 #include "game/social/KitOutcomes.h"
+#include "game/social/OpenGraph.h"
 #include "game/social/Twitter.h"
 #include "platform/amf/Json.h"
 #include "platform/runtime/Logger.h"
@@ -38,7 +38,7 @@ void askToPublish(const Callback& next, const FailureCallback& onFailure)
         return next();
     const auto onAnswer = [next](bool isGranted) {
         if (isGranted)
-            Analytics::logGlobalEvent(AnalyticsEvent::ACCEPTED_FB_OPTIONNAL_PERMS);
+            App::dispatchEventWith(AppEvent::SOCIAL_PERMISSIONS_ACCEPTED, false);
         next();
     };
     Facebook::reauthorizeWithPublishPerms(onAnswer, onFailure);
@@ -86,6 +86,13 @@ struct PhotoPost {
 
 void Social::init()
 {
+    SocialNetwork::set({
+        .hasSession = hasFacebookSession,
+        .closeSession = closeFacebookSession,
+        .getInvitableFriends = getInvitableFriendsFromFacebook,
+        .getFriends = getFriendsFromFacebook,
+        .enterCup = OpenGraph::enter,
+    });
     if (!SocialKit::instance().features.kit)
         return logger.warn("The social-network kit is not supported on this platform.");
     kit = &SocialKit::instance();
@@ -103,7 +110,7 @@ void Social::openFacebookSession(Callback onSuccess, FailureCallback onFailure)
         return Facebook::loadPermissions(loadProfile, onFailure);
 
     const auto onOpened = [=] {
-        Analytics::logGlobalEvent(AnalyticsEvent::ACCEPTED_FB_MANDATORY_PERMS);
+        App::dispatchEventWith(AppEvent::SOCIAL_PERMISSIONS_ACCEPTED, true);
         Facebook::loadPermissions([=] { askToPublish(loadProfile, onFailure); }, onFailure);
     };
     Facebook::openSessionWithReadPerms({onOpened, [onFailure] { callIfSet(onFailure, nullptr); }, onFailure});
