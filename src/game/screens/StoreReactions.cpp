@@ -4,6 +4,7 @@
 #include "game/AppParams.h"
 #include "game/apprater/ApplicationRaterHandler.h"
 #include "game/controls/dialogs/AlertCustom.h"
+#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/player/Avatar.h"
 #include "game/controls/social/FacebookLikeAlert.h"
 #include "game/controls/social/ticketrequest/TicketRequestManager.h"
@@ -18,6 +19,7 @@
 #include "game/screens/managers/LoginScreenManager.h"
 #include "game/screens/managers/MaintenanceScreenManager.h"
 #include "game/screens/managers/TournamentScreenManager.h"
+#include "game/turn/TournamentResultsController.h"
 #include "platform/runtime/Logger.h"
 #include "platform/runtime/UrlOpener.h"
 
@@ -86,6 +88,7 @@ void StoreReactions::connect()
     connectSignInAndMaintenance();
     connectTournaments();
     App::addEventListener(AppEvent::VERSION_REFUSED, showUpdatePrompt);
+    TournamentResultsController::setWaitStarter([] { return LoadingDialog::wait().releaser(); });
     ApplicationRaterHandler::setThanks([](int coins, const Callback& closed) {
         AlertBlue::show(getLSMarkup("APPRATER_THANKS", coins), {getLS("APPRATER_THANKS_TITLE"), okButton([closed] {
                                                                     ScreenManager::displayAchievementsOnCurrentScreen();
