@@ -65,13 +65,9 @@ void connectTournaments()
     });
 }
 
-} // namespace
-
-void StoreReactions::connect()
+/// The alerts, waits and flows that the layers below reach through the hooks that they offer.
+void putAlertsInPlace()
 {
-    static bool isConnected = false;
-    if (std::exchange(isConnected, true))
-        return;
     RequestHandler::setPrompt([](const vec::Markup& message, const QString& title, ui::ButtonDescriptors buttons) {
         return AlertBlue::show(message, {.title = title, .buttons = std::move(buttons)});
     });
@@ -85,41 +81,64 @@ void StoreReactions::connect()
                 ScreenManager::switchTo(flow ? std::move(flow) : std::make_shared<HomeScreenManager>());
             },
     });
-    connectSignInAndMaintenance();
-    connectTournaments();
-    App::addEventListener(AppEvent::VERSION_REFUSED, showUpdatePrompt);
-    TournamentResultsController::setWaitStarter([] { return LoadingDialog::wait().releaser(); });
     ApplicationRaterHandler::setThanks([](int coins, const Callback& closed) {
         AlertBlue::show(getLSMarkup("APPRATER_THANKS", coins), {getLS("APPRATER_THANKS_TITLE"), okButton([closed] {
                                                                     ScreenManager::displayAchievementsOnCurrentScreen();
                                                                     closed();
                                                                 })});
     });
-    App::addEventListener(AppEvent::THEMES_UPDATED, [] { ThemePicker::resetCurrentThemes(); });
+    TournamentResultsController::setWaitStarter([] { return LoadingDialog::wait().releaser(); });
+    App::addEventListener(AppEvent::VERSION_REFUSED, showUpdatePrompt);
+}
+
+void openFromAvatar(const Ref<Player>& player, bool toChat)
+{
+    // The home screen stays in sight while the next flow's first screen waits, such as behind the offer of coins:
+    // its avatars lead nowhere then.
+    auto* home = ScreenManager::currentAs<HomeScreenManager>();
+    if (!home)
+        return;
+    if (toChat)
+        home->onChat(player);
+    else
+        home->onProfile(player);
+}
+
+void connectAvatars()
+{
+    Avatar::setTapAction(openFromAvatar);
     App::addEventListener(AppEvent::RANKINGS_UPDATED, [] { Avatar::updateAllAvatars(); });
     App::addEventListener(AppEvent::ACQUAINTANCES_UPDATED, [] { Avatar::updateAllAvatars(); });
+}
+
+void connectHome()
+{
     App::addEventListener(AppEvent::ACHIEVEMENTS_DUE, [] { ScreenManager::displayAchievementsOnCurrentScreen(); });
+    App::addEventListener(AppEvent::GAMES_CHANGED_PUSHED, [] {
+        if (ScreenManager::isOnHomeScreen())
+            HomeScreen::instance()->onHeadsUpPushReceivedUpdate();
+    });
     App::addEventListener(AppEvent::FEED_POSTED, [] {
         if (FacebookLikeAlert::canShowFBLikeAlertShare())
             FacebookLikeAlert::showFBLikeAlertShare();
     });
     TicketRequestManager::setHome(
         {.isShown = ScreenManager::isOnHomeScreen, .popUpsDone = HomeScreen::onTicketPopupProcessComplete});
-    Avatar::setTapAction([](const Ref<Player>& player, bool toChat) {
-        // The home screen stays in sight while the next flow's first screen waits, such as behind the offer of coins:
-        // its avatars lead nowhere then.
-        auto* home = ScreenManager::currentAs<HomeScreenManager>();
-        if (!home)
-            return;
-        if (toChat)
-            home->onChat(player);
-        else
-            home->onProfile(player);
-    });
-    App::addEventListener(AppEvent::GAMES_CHANGED_PUSHED, [] {
-        if (ScreenManager::isOnHomeScreen())
-            HomeScreen::instance()->onHeadsUpPushReceivedUpdate();
-    });
+}
+
+} // namespace
+
+void StoreReactions::connect()
+{
+    static bool isConnected = false;
+    if (std::exchange(isConnected, true))
+        return;
+    putAlertsInPlace();
+    connectSignInAndMaintenance();
+    connectTournaments();
+    connectAvatars();
+    connectHome();
+    App::addEventListener(AppEvent::THEMES_UPDATED, [] { ThemePicker::resetCurrentThemes(); });
 }
 
 } // namespace brivio
