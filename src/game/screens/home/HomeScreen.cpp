@@ -25,7 +25,6 @@
 #include "game/screens/managers/HeadsUpGameManager.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/tutorial/Tutorial.h"
-#include "game/service/AppService.h"
 #include "game/social/ticketrequest/TicketRequestManager.h"
 #include "game/start/SplashScreen.h"
 #include "game/start/VersionChecker.h"
@@ -46,8 +45,8 @@ constexpr double pageTurnSeconds = 0.2;
 /// A tutorial played before signing up counts for the account that follows it.
 void unlockTutorialAchievement()
 {
-    if (std::exchange(Tutorial::anonymousTutorialFinished, false) && AchievementsProgress::finishedTutorial())
-        AppService::finishedTutorial();
+    if (std::exchange(Tutorial::anonymousTutorialFinished, false))
+        AchievementsProgress::finishTutorial();
 }
 
 ui::ObjectPtr headerButton(const char* style, void (HomeScreenManager::*action)())

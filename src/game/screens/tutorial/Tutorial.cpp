@@ -11,7 +11,6 @@
 #include "game/data/Tickets.h"
 #include "game/localization/getLS.h"
 #include "game/screens/managers/TutorialScreenManager.h"
-#include "game/service/AppService.h"
 
 #include <QFile>
 
@@ -144,8 +143,7 @@ void Tutorial::end(const ui::Control& from)
         GameData::player = nullptr;
     } else {
         current->coins = coinsBeforeTutorial;
-        if (AchievementsProgress::finishedTutorial())
-            AppService::finishedTutorial();
+        AchievementsProgress::finishTutorial();
     }
     player = nullptr;
     Analytics::finishedTutorial();
