@@ -10,16 +10,15 @@
 #include "game/controls/rcg/RCGBar.h"
 #include "game/controls/results/HeadsUpScoreIncrementer.h"
 #include "game/controls/versus/TwoPlayersVersusGroup.h"
+#include "game/data/Chat.h"
 #include "game/data/Friends.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "game/errors/AppError.h"
 #include "game/localization/getLS.h"
 #include "game/model/ChallengeGame.h"
 #include "game/model/ChatMessage.h"
 #include "game/model/HeadsUpGame.h"
 #include "game/screens/Screens.h"
-#include "game/service/ChatService.h"
 #include "game/social/Share.h"
 #include "game/theme/LabelsTheme.h"
 #include "platform/display/Stage.h"
@@ -272,9 +271,7 @@ void TwoPlayersTurnSummary::onReplayComplete()
 void TwoPlayersTurnSummary::send(const QString& text)
 {
     if (!text.trimmed().isEmpty()) {
-        turn()->chatMessage =
-            std::make_shared<ChatMessage>(GameData::player, opponent_, text, ServerDate::get(), turn());
-        ChatService::sendMessage(opponent_, text, turn());
+        Chat::send(opponent_, text, turn());
         Analytics::sentChatMessage(SCREEN_NAME);
     }
     closeShareCalloutAndGoToNextScreen();
