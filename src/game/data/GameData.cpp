@@ -251,4 +251,16 @@ void GameData::loadMaintenanceUpdate(Callback onComplete, FailureCallback onFail
     AppService::getMaintenanceUpdate(storingThen(processAppUpdate, onComplete), std::move(onFailure));
 }
 
+void GameData::earnTicketsForAd(int count)
+{
+    addTickets(count);
+    AppService::giveTicketsAfterIncentivizedAd();
+}
+
+void GameData::earnCoinsForAd(int amount)
+{
+    addCoins(amount, 0, 0);
+    AppService::giveCoinsAfterIncentivizedAd();
+}
+
 } // namespace brivio

@@ -64,6 +64,10 @@ public:
     static void processAppUpdate(const Ref<AppUpdateResult>& update);
     /// The same while the backend is in maintenance, with every failure reported.
     static void loadMaintenanceUpdate(Callback onComplete, FailureCallback onFailure);
+
+    /// The rewards of a watched advert: the device credits them and reports them.
+    static void earnTicketsForAd(int count);
+    static void earnCoinsForAd(int amount);
 };
 
 } // namespace brivio

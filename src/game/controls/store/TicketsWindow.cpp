@@ -12,7 +12,6 @@
 #include "game/data/Tickets.h"
 #include "game/event/AppEvent.h"
 #include "game/localization/getLS.h"
-#include "game/service/AppService.h"
 #include "game/social/Social.h"
 #include "game/social/ticketrequest/TicketRequestManager.h"
 #include "game/theme/ButtonsTheme.h"
@@ -61,8 +60,7 @@ void TicketsWindow::show(int fee, Callback onEnoughTickets, Callback onNotEnough
 
 void TicketsWindow::giveTicketsForFree(Callback onOk)
 {
-    GameData::addTickets(TICKETS_FOR_INCENTIVE_AD);
-    AppService::giveTicketsAfterIncentivizedAd();
+    GameData::earnTicketsForAd(TICKETS_FOR_INCENTIVE_AD);
     Analytics::watchedIncentivizedAd("Ticket");
     AlertBlue::show(getLSMarkup("SHOP_TOURNAMENT_TICKETS_FOR_AD_COMPLETE", TICKETS_FOR_INCENTIVE_AD),
                     {
