@@ -5,8 +5,8 @@
 
 namespace brivio {
 
-/// The signed-in player's account: signing in and registering, and what the player changes of it. Each operation
-/// changes the player's state before it calls back, so a screen gone meanwhile loses nothing.
+/// The signed-in player's account: signing in and registering, and what the player changes of it. An operation that
+/// changes the player's state does so before it calls back, so a screen gone meanwhile loses nothing.
 class Account {
 public:
     using LoginCallback = ResultCallback<Ref<LoginResult>>;

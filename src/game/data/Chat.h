@@ -21,7 +21,7 @@ public:
     [[nodiscard]] static Ref<ChatNotifCount> getNotifFrom(const Ref<Player>& opponent);
     static void resetNotifsWith(const Ref<Player>& opponent);
 
-    /// Whether any of the messages loaded was new.
+    /// The messages loaded, and whether any of them was new to the device.
     using LoadCallback = std::function<void(const RefList<ChatMessage>& messages, bool anyNew)>;
     /// Keeps the messages newer than the newest kept.
     static void loadNewer(const Ref<Player>& opponent, LoadCallback onLoaded, FailureCallback onFailure);
