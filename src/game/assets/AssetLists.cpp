@@ -170,6 +170,8 @@ AssetList secondaryAssets()
              "AchievementSportPicto AchievementJostlerPicto AchievementSyncPicto AchievementTournamentPicto"},
             {"AchievementLvl{1..5}BG", shadow(3, 45, black, 0.5, 2, 3)},
             {"AchievementWonStar{1..7} AchievementWonTopStar{1..2}", starGlow},
+            // look extras
+            {"ShopCoinsBurst"},
         }),
         .scale3 = {
             {{"TicketsWindowCountdownBG"}, 112, 114},
@@ -187,6 +189,9 @@ AssetList secondaryAssets()
             {{"PopUpListLastItemSelected"},             2,  4,  4,  2},
             {{"TournamentRankDisplayerBG"},            11, 13, 13, 11},
             {{"TournamentRankDisplayerSelfBG"},        11, 13, 13, 11},
+            // look extras
+            {{"ShopRowBG"},                            20, 42, 30, 38},
+            {{"TicketsWindowWaysBG"},                  26, 38, 38, 26},
         },
     };
 }
