@@ -171,7 +171,7 @@ AssetList secondaryAssets()
             {"AchievementLvl{1..5}BG", shadow(3, 45, black, 0.5, 2, 3)},
             {"AchievementWonStar{1..7} AchievementWonTopStar{1..2}", starGlow},
             // look extras
-            {"ShopCoinsBurst"},
+            {"ShopCoinsBurst TicketsWindowWaysNotchLeft TicketsWindowWaysNotchRight"},
         }),
         .scale3 = {
             {{"TicketsWindowCountdownBG"}, 112, 114},

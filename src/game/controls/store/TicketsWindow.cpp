@@ -47,6 +47,8 @@ constexpr double SECOND_WAY_WIDTH = 72;
 /// Design pixels by which the tray behind the ways reaches past them.
 constexpr double TRAY_OVERHANG_X = 18;
 constexpr double TRAY_OVERHANG_Y = 14;
+/// How far a notch of the tray's sides reaches past its edge.
+constexpr double NOTCH_OVERHANG = 2;
 
 Ptr<ui::Button> wayButton(const QString& label, Callback onTriggered, double percentWidth)
 {
@@ -103,6 +105,8 @@ void TicketsWindow::initialize()
     waysTray_ = add<ui::Group>();
     waysTray_->setBackground(SecondaryAssets::getScale9("TicketsWindowWaysBG"));
     waysTray_->setIncludeInLayout(false);
+    for (const char* notch : {"TicketsWindowWaysNotchLeft", "TicketsWindowWaysNotchRight"})
+        waysTray_->addChild(SecondaryAssets::getFixed(notch));
 
     if (Tickets::getNextRegenCycleEnd())
         addCountdown();
@@ -137,6 +141,12 @@ QSizeF TicketsWindow::arrangeContent(const ui::Room& view)
         ways.adjusted(-dp(TRAY_OVERHANG_X), -dp(TRAY_OVERHANG_Y), dp(TRAY_OVERHANG_X), dp(TRAY_OVERHANG_Y));
     waysTray_->setPosition(tray.x(), tray.y());
     waysTray_->setSize(tray.width(), tray.height());
+    // Its sides are notched halfway down, as a ticket's are.
+    for (const auto& notch : waysTray_->children()) {
+        const bool left = notch == waysTray_->children().front();
+        const double x = left ? -dp(NOTCH_OVERHANG) : tray.width() + dp(NOTCH_OVERHANG) - notch->width();
+        notch->setPosition(x, (tray.height() - notch->height()) / 2);
+    }
     return size;
 }
 
