@@ -88,6 +88,9 @@ Ref<Player> GameFixture::signIn(const Ref<Player>& player)
 
 void GameFixture::inEarlierLaunch(const Callback& launch)
 {
+    // Only the forking thread lives on in the child: the drawing pool must have no thread that the child would wait
+    // for.
+    vec::waitForHelpers();
     const pid_t child = fork();
     if (child == 0) {
         const bool isSound = errorOf(launch).isEmpty() && !HasFailure() && runtime::uncaughtErrorCount() == 0;
