@@ -170,8 +170,6 @@ AssetList secondaryAssets()
              "AchievementSportPicto AchievementJostlerPicto AchievementSyncPicto AchievementTournamentPicto"},
             {"AchievementLvl{1..5}BG", shadow(3, 45, black, 0.5, 2, 3)},
             {"AchievementWonStar{1..7} AchievementWonTopStar{1..2}", starGlow},
-            // look extras
-            {"ShopCoinsBurst TicketsWindowWaysNotchLeft TicketsWindowWaysNotchRight"},
         }),
         .scale3 = {
             {{"TicketsWindowCountdownBG"}, 112, 114},
@@ -189,9 +187,6 @@ AssetList secondaryAssets()
             {{"PopUpListLastItemSelected"},             2,  4,  4,  2},
             {{"TournamentRankDisplayerBG"},            11, 13, 13, 11},
             {{"TournamentRankDisplayerSelfBG"},        11, 13, 13, 11},
-            // look extras
-            {{"ShopRowBG"},                            20, 42, 30, 38},
-            {{"TicketsWindowWaysBG"},                  26, 38, 38, 26},
         },
     };
 }
@@ -253,7 +248,8 @@ AssetList resultsAssets()
         }),
     };
 }
-/// The mascot's poses, the locks of what premium status opens, and the cards of the turn summary.
+/// The mascot's poses, the locks of what premium status opens, the cards of the turn summary, and the shop's showcase
+/// and trays.
 AssetList lookAssets()
 {
     return {
@@ -261,10 +257,13 @@ AssetList lookAssets()
         .version = "29.12.2026",
         .fixed = expand({
             {"HomeLemonSymbol MaintenanceLemonSymbol PeekingLemonSymbol WeekLemonSymbol PremiumLockSymbol"},
+            {"ShopCoinsBurst TicketsWindowWaysNotchLeft TicketsWindowWaysNotchRight"},
         }),
         .scale9 = {
             {{"VersusCardBG"}, 11, 13, 13, 11},
             {{"AchievementWonDescriptionBG"}, 11, 13, 13, 11},
+            {{"ShopRowBG"}, 20, 42, 30, 38},
+            {{"TicketsWindowWaysBG"}, 26, 38, 38, 26},
         },
     };
 }

@@ -28,7 +28,7 @@ constexpr RowSkin last{"ListLastItemUp", "ListLastItemSelected"};
 constexpr RowSkin single{"ListSingleItemUp", "ListSingleItemUp"};
 constexpr RowSkin popUp{"PopUpListItemUp", "PopUpListItemSelected", ArtGroup::Secondary};
 constexpr RowSkin popUpLast{"PopUpListLastItemUp", "PopUpListLastItemSelected", ArtGroup::Secondary};
-constexpr RowSkin shopCard{"ShopRowBG", "ShopRowBG", ArtGroup::Secondary};
+constexpr RowSkin shopCard{"ShopRowBG", "ShopRowBG", ArtGroup::Look};
 
 struct RowText {
     const char* font;

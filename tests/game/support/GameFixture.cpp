@@ -40,7 +40,9 @@ struct BlankScreen : ui::Screen,
 
 void useBlankScreens()
 {
-    SecondaryAssets::init(0.1, [] {}); // For the loading dialog.
+    // For the loading dialog and the shop's windows that open over the blank screens.
+    SecondaryAssets::init(0.1, [] {});
+    LookAssets::init(0.1, [] {});
     Screens::init(App::instance());
     for (const QString& id : App::instance().screenIDs())
         App::instance().addScreen<BlankScreen>(id);

@@ -19,7 +19,7 @@ ShopShowcase::ShopShowcase(QString symbol)
 
 void ShopShowcase::initialize()
 {
-    burst_ = addChild(SecondaryAssets::getFixed("ShopCoinsBurst"));
+    burst_ = addChild(LookAssets::getFixed("ShopCoinsBurst"));
     burst_->centerPivot();
     picture_ = addChild(SecondaryAssets::getFixed(symbol_));
 }

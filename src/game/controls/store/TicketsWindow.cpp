@@ -103,10 +103,10 @@ void TicketsWindow::initialize()
     Analytics::logGlobalEvent(AnalyticsEvent::OPENED_TICKETS_PANEL);
     // Behind the ways and outside the window's layout, which stays the window's own.
     waysTray_ = add<ui::Group>();
-    waysTray_->setBackground(SecondaryAssets::getScale9("TicketsWindowWaysBG"));
+    waysTray_->setBackground(LookAssets::getScale9("TicketsWindowWaysBG"));
     waysTray_->setIncludeInLayout(false);
     for (const char* notch : {"TicketsWindowWaysNotchLeft", "TicketsWindowWaysNotchRight"})
-        waysTray_->addChild(SecondaryAssets::getFixed(notch));
+        waysTray_->addChild(LookAssets::getFixed(notch));
 
     if (Tickets::getNextRegenCycleEnd())
         addCountdown();
