@@ -130,6 +130,11 @@ void Tutorial::prepareAnonymousPlayer()
     Tickets::updatePlayer();
 }
 
+std::optional<int> Tutorial::signedInPlayersCoins()
+{
+    return player && !isAnonymous ? std::optional(coinsBeforeTutorial) : std::nullopt;
+}
+
 void Tutorial::end(const ui::Control& from)
 {
     // An app update may have replaced the player's record during the run: what shows is the current one.
