@@ -206,6 +206,20 @@ void GameData::cacheGame(const Ref<Game>& game)
         throw Error("Invalid game type : " + game->className());
 }
 
+bool GameData::sawResults(const Ref<TwoPlayersGame>& game)
+{
+    if (game->hasSeenResults(player))
+        return false;
+    GameService::sawResults(game);
+    game->sawResults(player);
+    cacheGame(game);
+
+    const int earned = getPlayerEarnedCoinsForGame(player, game);
+    addCoins(earned, game->getEarnedCoinsForAchievement(player, earned), earned);
+    AchievementsProgress::finishedGame(game);
+    return true;
+}
+
 void GameData::loadAppUpdate(Callback onComplete, FailureCallback onFailure, Callback onStalled)
 {
     AppService::getAppUpdate(storingThen(processAppUpdate, onComplete), std::move(onFailure), std::move(onStalled));
@@ -216,6 +230,23 @@ void GameData::processAppUpdate(const Ref<AppUpdateResult>& update)
     storeReferenceData(*update);
     if (const auto withPlayer = std::dynamic_pointer_cast<AppUpdateWithPlayerResult>(update))
         storePlayerData(*withPlayer);
+}
+
+void GameData::loadMaintenanceUpdate(Callback onComplete, FailureCallback onFailure)
+{
+    AppService::getMaintenanceUpdate(storingThen(processAppUpdate, onComplete), std::move(onFailure));
+}
+
+void GameData::earnTicketsForAd(int count)
+{
+    addTickets(count);
+    AppService::giveTicketsAfterIncentivizedAd();
+}
+
+void GameData::earnCoinsForAd(int amount)
+{
+    addCoins(amount, 0, 0);
+    AppService::giveCoinsAfterIncentivizedAd();
 }
 
 } // namespace brivio

@@ -46,11 +46,20 @@ public:
 
     /// Stores a heads-up game or a challenge in the store of its mode.
     static void cacheGame(const Ref<Game>& game);
+    /// Tells the backend that the player has seen a finished game's results, and credits what it earned them.
+    /// False when they had seen them already, and nothing changes.
+    static bool sawResults(const Ref<TwoPlayersGame>& game);
 
     /// Fetches the app update and processes it. To fetch it only, call AppService::getAppUpdate.
     /// `onStalled` is for a screen that waits for a player's update, whose failures are silent.
     static void loadAppUpdate(Callback onComplete, FailureCallback onFailure = {}, Callback onStalled = {});
     static void processAppUpdate(const Ref<AppUpdateResult>& update);
+    /// The same while the backend is in maintenance, with every failure reported.
+    static void loadMaintenanceUpdate(Callback onComplete, FailureCallback onFailure);
+
+    /// The rewards of a watched advert: the device credits them and reports them.
+    static void earnTicketsForAd(int count);
+    static void earnCoinsForAd(int amount);
 };
 
 } // namespace brivio

@@ -176,4 +176,14 @@ void Tournaments::wonMedal(int medal)
         editPlayerWeek([&](auto& week) { week.wonMedal(medal); });
 }
 
+void Tournaments::finishWeek(ResultCallback<Ref<PlayerTournamentWeek>> onFinished, FailureCallback onFailure)
+{
+    TournamentService::finishedWeek(currentPlayerWeek()->weekStartDate, std::move(onFinished), std::move(onFailure));
+}
+
+void Tournaments::startNewWeek(Callback onStarted, FailureCallback onFailure)
+{
+    TournamentService::getCurrentWeek(storingThen(newWeekStarted, std::move(onStarted)), std::move(onFailure));
+}
+
 } // namespace brivio

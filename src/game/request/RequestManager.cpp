@@ -93,10 +93,17 @@ void run(QueueItem item)
     request->send();
 }
 
+/// A stored report of the signed-in player holds up the background even when a cancellation has let go of it: the
+/// calls behind it, an update among them, must find it applied.
+bool holdsUp(const QueueItem& item)
+{
+    return !item.isDetached || (item.descriptor && item.request->callerId() == Backend::userId());
+}
+
 bool isBusy(bool inBackground)
 {
     return std::ranges::any_of(
-        currentRequests, [&](const QueueItem& item) { return !item.isDetached && item.isBackground == inBackground; });
+        currentRequests, [&](const QueueItem& item) { return item.isBackground == inBackground && holdsUp(item); });
 }
 
 void startNextInBackground()

@@ -28,7 +28,6 @@
 #include "game/screens/managers/HeadsUpGameManager.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/tutorial/Tutorial.h"
-#include "game/service/AppService.h"
 #include "game/theme/ControlThemes.h"
 #include "platform/runtime/Lifecycle.h"
 #include "platform/ui/Navigator.h"
@@ -46,8 +45,8 @@ constexpr double pageTurnSeconds = 0.2;
 /// A tutorial played before signing up counts for the account that follows it.
 void unlockTutorialAchievement()
 {
-    if (std::exchange(Tutorial::anonymousTutorialFinished, false) && AchievementsProgress::finishedTutorial())
-        AppService::finishedTutorial();
+    if (std::exchange(Tutorial::anonymousTutorialFinished, false))
+        AchievementsProgress::finishTutorial();
 }
 
 ui::ObjectPtr headerButton(const char* style, void (HomeScreenManager::*action)())

@@ -3,7 +3,6 @@
 #include "game/analytics/Analytics.h"
 #include "game/assets/Assets.h"
 #include "game/backend/Config.h"
-#include "game/backend/ServerDate.h"
 #include "game/controls/chat/ChatMessageSender.h"
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/LoadingDialog.h"
@@ -12,6 +11,7 @@
 #include "game/controls/results/HeadsUpScoreIncrementer.h"
 #include "game/controls/social/Share.h"
 #include "game/controls/versus/TwoPlayersVersusGroup.h"
+#include "game/data/Chat.h"
 #include "game/data/Friends.h"
 #include "game/data/GameData.h"
 #include "game/errors/AppError.h"
@@ -20,7 +20,6 @@
 #include "game/model/ChatMessage.h"
 #include "game/model/HeadsUpGame.h"
 #include "game/screens/Screens.h"
-#include "game/service/ChatService.h"
 #include "game/theme/LabelsTheme.h"
 #include "platform/display/Stage.h"
 #include "platform/vector/TextMarkup.h"
@@ -272,9 +271,7 @@ void TwoPlayersTurnSummary::onReplayComplete()
 void TwoPlayersTurnSummary::send(const QString& text)
 {
     if (!text.trimmed().isEmpty()) {
-        turn()->chatMessage =
-            std::make_shared<ChatMessage>(GameData::player, opponent_, text, ServerDate::get(), turn());
-        ChatService::sendMessage(opponent_, text, turn());
+        Chat::send(opponent_, text, turn());
         Analytics::sentChatMessage(SCREEN_NAME);
     }
     closeShareCalloutAndGoToNextScreen();

@@ -16,12 +16,12 @@
 #include "game/controls/store/Shops.h"
 #include "game/controls/store/TicketsWindow.h"
 #include "game/controls/tickets/TicketsWindowCountdown.h"
+#include "game/data/Account.h"
 #include "game/data/Achievements.h"
 #include "game/data/Friends.h"
 #include "game/data/GameData.h"
 #include "game/data/Tickets.h"
 #include "game/errors/AppError.h"
-#include "game/model/LoginResult.h"
 #include "game/model/StatCriteria.h"
 #include "game/model/TwoPlayersGame.h"
 #include "game/notifhandler/HeadsUpNudgeScheduler.h"
@@ -30,7 +30,6 @@
 #include "game/screens/test/TestData.h"
 #include "game/screens/test/TestRoutines.h"
 #include "game/screens/test/TestScreen.h"
-#include "game/service/UserService.h"
 #include "game/settings/Deployment.h"
 #include "game/social/Facebook.h"
 #include "game/social/Social.h"
@@ -340,11 +339,8 @@ void testBackendStress(TestScreen& screen)
     const Deployment& settings = Deployment::current();
     if (settings.testLogin.isEmpty())
         return logger.info("This build has no test account.");
-    const auto onLogin = [&screen, email = settings.testLogin](const Ref<LoginResult>& result) {
-        GameData::login(result->player, email, false);
-        screen.addButton("Test quick games", stressQuickGames);
-    };
-    UserService::login(settings.testLogin, settings.testPassword, onLogin, {});
+    const auto onLogin = [&screen] { screen.addButton("Test quick games", stressQuickGames); };
+    Account::login(settings.testLogin, settings.testPassword, onLogin, {});
 }
 
 /// Each dummy wants to come up once.
