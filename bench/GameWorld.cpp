@@ -7,7 +7,7 @@
 #include "game/screens/Screens.h"
 #include "game/screens/managers/HeadsUpScreenManager.h"
 #include "game/screens/managers/HomeScreenManager.h"
-#include "game/start/Deployment.h"
+#include "game/settings/Deployment.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Device.h"

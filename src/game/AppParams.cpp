@@ -1,7 +1,7 @@
 #include "game/AppParams.h"
 
 #include "game/backend/Backend.h"
-#include "game/start/Deployment.h"
+#include "game/settings/Deployment.h"
 
 namespace brivio {
 

@@ -1,7 +1,7 @@
 #include "game/AppParams.h"
 #include "game/Brivio.h"
 #include "game/art/Art.h"
-#include "game/start/Deployment.h"
+#include "game/settings/Deployment.h"
 #include "platform/display/Window.h"
 #include "platform/runtime/Loop.h"
 #include "platform/runtime/NetworkTransport.h"

@@ -5,7 +5,7 @@
 #include "game/controls/rcg/RCGPopUp.h"
 #include "game/controls/stake/StakeSelector.h"
 #include "game/screens/test/TestScreen.h"
-#include "game/start/Deployment.h"
+#include "game/settings/Deployment.h"
 #include "journeys/support/Journey.h"
 #include "platform/runtime/Storage.h"
 #include "platform/ui/PopUps.h"

@@ -1,6 +1,6 @@
+#include "game/backend/ServerDate.h"
 #include "game/cache/Cache.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "game/data/Tournaments.h"
 #include "game/model/ChallengeGame.h"
 #include "game/model/HeadsUpGame.h"

@@ -1,4 +1,5 @@
 #include "game/Design.h"
+#include "game/backend/ServerDate.h"
 #include "game/controls/playscreen/GameDisplay.h"
 #include "game/controls/playscreen/JokerButton.h"
 #include "game/controls/profile/ProfileStats.h"
@@ -7,7 +8,6 @@
 #include "game/controls/tournament/CupRows.h"
 #include "game/controls/tournament/TournamentCountDown.h"
 #include "game/data/Categories.h"
-#include "game/data/ServerDate.h"
 #include "game/localization/getLS.h"
 #include "game/model/TournamentGame.h"
 #include "game/model/Week.h"

@@ -6,7 +6,7 @@
 #include "game/model/Player.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/settings/LegalsScreen.h"
-#include "game/start/WebServices.h"
+#include "game/settings/WebServices.h"
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Journey.h"
 #include "platform/display/Stage.h"

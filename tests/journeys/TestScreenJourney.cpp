@@ -8,7 +8,7 @@
 #include "game/screens/test/TestData.h"
 #include "game/screens/test/TestRoutines.h"
 #include "game/screens/test/TestScreen.h"
-#include "game/start/Deployment.h"
+#include "game/settings/Deployment.h"
 #include "journeys/support/Journey.h"
 #include "pilot/Sight.h"
 #include "platform/display/Container.h"

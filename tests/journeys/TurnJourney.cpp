@@ -1,7 +1,7 @@
 #include "game/backend/Config.h"
+#include "game/backend/ServerDate.h"
 #include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
-#include "game/data/ServerDate.h"
 #include "game/data/UnsavedTurns.h"
 #include "game/model/BackendError.h"
 #include "game/model/HeadsUpGame.h"

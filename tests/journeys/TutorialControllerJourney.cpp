@@ -1,6 +1,6 @@
 #include "game/backend/Config.h"
+#include "game/backend/ServerDate.h"
 #include "game/controls/player/AvatarPicture.h"
-#include "game/data/ServerDate.h"
 #include "game/event/AppEvent.h"
 #include "game/localization/getLS.h"
 #include "game/model/AvatarLook.h"

@@ -309,11 +309,13 @@ TEST_P(ReplayFromSettings, LeavesThePlayersCoinsAndAvatarAsTheyWere)
         pilot.until(Screens::TUTORIAL_HEADS_UP_SCREEN);
         EXPECT_EQ(GameData::player, ann);
         EXPECT_EQ(ann->coins, std::max(coins, GameData::getJostleQuestionPrice(3)));
+        EXPECT_EQ(Tutorial::signedInPlayersCoins(), coins) << "What the player holds, under the run's own money";
         EXPECT_EQ(ann->avatar == look, GetParam().customAvatar);
         playThrough();
         // What the tutorial changed is undone on the record at once, before the home screen reloads it.
         EXPECT_EQ(ann->coins, coins);
         EXPECT_EQ(ann->avatar, look);
+        EXPECT_EQ(Tutorial::signedInPlayersCoins(), std::nullopt);
         pilot.until(Screens::HOME_SCREEN);
         pilot.wait(3);
         EXPECT_EQ(GameData::requirePlayer().coins, coins);

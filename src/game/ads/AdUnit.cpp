@@ -2,7 +2,7 @@
 
 #include "game/AppParams.h"
 #include "game/device/Device.h"
-#include "game/start/Deployment.h"
+#include "game/settings/Deployment.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Logger.h"
 

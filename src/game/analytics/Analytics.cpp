@@ -15,7 +15,6 @@
 #include "game/model/Player.h"
 #include "game/model/Theme.h"
 #include "game/notifhandler/NotifHandler.h"
-#include "game/screens/home/HomeScreen.h"
 #include "game/social/Social.h"
 #include "game/utils/UUID.h"
 #include "platform/amf/Json.h"
@@ -104,6 +103,18 @@ void consumedJoker(const char* type)
     increment(Property::JOKERS_SPENT);
 }
 
+void openedNotification(const NotificationOpenedEvent& event)
+{
+    constexpr auto NOT_AVAILABLE = "N/A";
+    Analytics::logGlobalEvent(
+        Event::NOTIF_CLICK,
+        {
+            {"Type", event.type},
+            {"Notification ID", event.id ? amf::Value(*event.id) : NOT_AVAILABLE},
+            {"Notification description", event.id ? NotifHandler::getDescription(*event.id) : NOT_AVAILABLE},
+        });
+}
+
 void invitedFriends(const FriendsInvitedEvent& event)
 {
     Analytics::logGlobalEvent(Event::INVITED_FRIEND,
@@ -123,6 +134,13 @@ void Analytics::init()
     App::addEventListener(AppEvent::QUESTION_JOSTLED, [] { consumedJoker("Answer jostled"); });
     App::addEventListener(AppEvent::THEMES_SHAKED, [] { consumedJoker("Themes shaked"); });
     App::addEventListener(AppEvent::FRIENDS_INVITED, invitedFriends);
+    App::addEventListener(AppEvent::PUSH_ACCEPTED, enabledPushes);
+    App::addEventListener(AppEvent::PUSHES_DISABLED, disabledPushes);
+    App::addEventListener(AppEvent::NOTIFICATION_OPENED, openedNotification);
+    App::addEventListener(AppEvent::SOCIAL_LINKED, linkedToFB);
+    App::addEventListener(AppEvent::SOCIAL_PERMISSIONS_ACCEPTED, [](bool needed) {
+        logGlobalEvent(needed ? Event::ACCEPTED_FB_MANDATORY_PERMS : Event::ACCEPTED_FB_OPTIONNAL_PERMS);
+    });
     MixpanelHandler::init();
     launchedApp();
 }
@@ -200,8 +218,8 @@ void Analytics::finishedTurn(const Ref<Turn>& turn)
 
 void Analytics::clickedGameModeSubBtn(const QString& tabId)
 {
-    const bool isChallenges = tabId == HomeScreen::CHALLENGES_SCREEN;
-    if (!followsPlayer() || (!isChallenges && tabId != HomeScreen::TOURNAMENTS_SCREEN)
+    const bool isChallenges = tabId == AnalyticsTab::CHALLENGES;
+    if (!followsPlayer() || (!isChallenges && tabId != AnalyticsTab::TOURNAMENTS)
         || AnalyticsHelpers::hasAlreadyClickedOnGameModeBtn(tabId))
         return;
     logGlobalEvent(isChallenges ? Event::CLICKED_CHALLENGES_BUTTON : Event::CLICKED_TOURNAMENTS_BUTTON);

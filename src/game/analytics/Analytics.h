@@ -6,6 +6,13 @@ namespace brivio {
 
 class PlayerDevice;
 
+/// The home screen's tabs, as the analytics know them.
+struct AnalyticsTab {
+    static constexpr auto HEADS_UP = "HomeScreen.Tab.HeadsUp";
+    static constexpr auto CHALLENGES = "HomeScreen.Tab.Challenges";
+    static constexpr auto TOURNAMENTS = "HomeScreen.Tab.Tournaments";
+};
+
 /// Reports what the player does. Every operation only queues, and does nothing when the preset has analytics off.
 class Analytics {
 public:

@@ -6,7 +6,7 @@
 #include "game/data/AchievementsProgress.h"
 #include "game/device/Device.h"
 #include "game/model/StatCriteria.h"
-#include "game/start/Deployment.h"
+#include "game/settings/Deployment.h"
 #include "platform/amf/Json.h"
 #include "platform/kits/AttributionKit.h"
 #include "platform/runtime/Logger.h"

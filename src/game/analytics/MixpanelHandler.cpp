@@ -8,7 +8,7 @@
 #include "game/device/Device.h"
 #include "game/localization/LocaleManager.h"
 #include "game/model/Version.h"
-#include "game/start/WebServices.h"
+#include "game/settings/WebServices.h"
 #include "platform/amf/Json.h"
 #include "platform/display/Animator.h"
 #include "platform/runtime/Logger.h"

@@ -3,15 +3,13 @@
 #include "game/AppParams.h"
 #include "game/analytics/Analytics.h"
 #include "game/backend/Config.h"
-#include "game/controls/dialogs/AlertCustom.h"
 #include "game/data/AppleValidation.h"
 #include "game/data/GameData.h"
+#include "game/data/VersionChecker.h"
 #include "game/localization/getLS.h"
 #include "game/model/Player.h"
-#include "game/screens/managers/ScreenManager.h"
 #include "game/service/AppService.h"
-#include "game/start/AppInitializer.h"
-#include "game/start/WebServices.h"
+#include "game/settings/WebServices.h"
 #include "platform/kits/RatingKit.h"
 #include "platform/runtime/Logger.h"
 
@@ -25,6 +23,7 @@ const runtime::Logger logger{"ApplicationRaterHandler"};
 
 bool isInitialized = false;
 Callback onRateDialogComplete;
+ApplicationRaterHandler::Thanks thanks;
 
 RatingKit& kit()
 {
@@ -36,12 +35,6 @@ void complete()
     callIfSet(std::exchange(onRateDialogComplete, {}));
 }
 
-void onThanked()
-{
-    ScreenManager::displayAchievementsOnCurrentScreen();
-    complete();
-}
-
 void onRate()
 {
     logger.info("The player chose to rate.");
@@ -51,7 +44,9 @@ void onRate()
     const int coins = Config::getInt(ApplicationRaterHandler::COINS_FOR_RATING);
     GameData::addCoins(coins);
     Analytics::ratedApp();
-    AlertBlue::show(getLSMarkup("APPRATER_THANKS", coins), {getLS("APPRATER_THANKS_TITLE"), okButton(onThanked)});
+    if (thanks)
+        return thanks(coins, complete);
+    complete();
 }
 
 void onLater()
@@ -88,7 +83,7 @@ void configureKit()
 
 void start()
 {
-    if (AppInitializer::cacheClearedForNewVersion()) {
+    if (VersionChecker::hasClearedCacheOnNewVersion()) {
         logger.info("This is the first launch of a newer version, resetting application rater event count ...");
         kit().reset();
     }
@@ -122,6 +117,11 @@ void ApplicationRaterHandler::display(Callback onComplete)
     kit().settings.message = getLS("APPRATER_MESSAGE", Config::getInt(COINS_FOR_RATING));
     onRateDialogComplete = std::move(onComplete);
     kit().showRateDialog();
+}
+
+void ApplicationRaterHandler::setThanks(Thanks rewardThanks)
+{
+    thanks = std::move(rewardThanks);
 }
 
 } // namespace brivio

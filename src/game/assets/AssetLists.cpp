@@ -248,7 +248,8 @@ AssetList resultsAssets()
         }),
     };
 }
-/// The mascot's poses, the locks of what premium status opens, and the cards of the turn summary.
+/// The mascot's poses, the locks of what premium status opens, the cards of the turn summary, and the shop's showcase
+/// and trays.
 AssetList lookAssets()
 {
     return {
@@ -256,10 +257,13 @@ AssetList lookAssets()
         .version = "29.12.2026",
         .fixed = expand({
             {"HomeLemonSymbol MaintenanceLemonSymbol PeekingLemonSymbol WeekLemonSymbol PremiumLockSymbol"},
+            {"ShopCoinsBurst TicketsWindowWaysNotchLeft TicketsWindowWaysNotchRight"},
         }),
         .scale9 = {
             {{"VersusCardBG"}, 11, 13, 13, 11},
             {{"AchievementWonDescriptionBG"}, 11, 13, 13, 11},
+            {{"ShopRowBG"}, 20, 42, 30, 38},
+            {{"TicketsWindowWaysBG"}, 26, 38, 38, 26},
         },
     };
 }

@@ -1,7 +1,7 @@
 #include "game/backend/BackendRequest.h"
 
 #include "game/backend/Backend.h"
-#include "game/request/BackendRequestDescriptor.h"
+#include "game/backend/BackendRequestDescriptor.h"
 #include "platform/amf/Codec.h"
 #include "platform/amf/Zlib.h"
 #include "platform/runtime/Http.h"

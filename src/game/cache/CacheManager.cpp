@@ -1,10 +1,10 @@
 #include "game/cache/CacheManager.h"
 
-#include "game/data/GameData.h"
-#include "game/localization/Locale.h"
+#include "game/backend/BackendRequestDescriptor.h"
+#include "game/backend/Session.h"
+#include "game/model/Locale.h"
 #include "game/model/RecordTypes.h"
-#include "game/request/BackendRequestDescriptor.h"
-#include "game/roamly/RoamlyUser.h"
+#include "game/model/RoamlyUser.h"
 #include "platform/runtime/LocalStore.h"
 
 namespace brivio {
@@ -85,7 +85,7 @@ runtime::LocalStore& CacheManager::getOldSo()
 
 QString CacheManager::getEntryName() const
 {
-    return getEntryName(GameData::player ? GameData::player->id : QString());
+    return getEntryName(Session::player ? Session::player->id : QString());
 }
 
 QString CacheManager::getEntryName(const QString& playerId) const

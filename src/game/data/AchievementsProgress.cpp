@@ -8,6 +8,7 @@
 #include "game/data/Tournaments.h"
 #include "game/gamecenter/GameCenterHandler.h"
 #include "game/model/AchievementTracker.h"
+#include "game/service/AppService.h"
 
 namespace brivio {
 
@@ -52,6 +53,12 @@ void AchievementsProgress::init()
 bool AchievementsProgress::finishedTutorial()
 {
     return track([](auto& tracker) { tracker.updateCriteria(StatCriteria::FINISH_TUTORIAL, 1); });
+}
+
+void AchievementsProgress::finishTutorial()
+{
+    if (finishedTutorial())
+        AppService::finishedTutorial();
 }
 
 void AchievementsProgress::finishedTurn(const Ref<Turn>& turn, const QString& themeId)

@@ -15,6 +15,8 @@ public:
 
     /// Returns whether this has completed an achievement.
     static bool finishedTutorial();
+    /// Counts the tutorial as finished and, when that completes an achievement, tells the backend.
+    static void finishTutorial();
     /// The theme id is empty for a tournament turn.
     static void finishedTurn(const Ref<Turn>& turn, const QString& themeId);
     /// Once for each finished game of the player.

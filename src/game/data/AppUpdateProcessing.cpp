@@ -1,6 +1,8 @@
 #include "game/data/AppUpdateProcessing.h"
 
 #include "game/backend/Backend.h"
+#include "game/backend/ServerDate.h"
+#include "game/cache/Cache.h"
 #include "game/data/Achievements.h"
 #include "game/data/AppConfig.h"
 #include "game/data/AppNotifications.h"
@@ -9,14 +11,13 @@
 #include "game/data/Friends.h"
 #include "game/data/FriendsRanking.h"
 #include "game/data/GameData.h"
-#include "game/data/LocalizedStrings.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/data/ServerDate.h"
 #include "game/data/StoreProducts.h"
 #include "game/data/Themes.h"
 #include "game/data/Tickets.h"
 #include "game/data/Tournaments.h"
-#include "game/start/AutoConnect.h"
+#include "game/localization/LocalizedStrings.h"
+#include "platform/runtime/Logger.h"
 
 namespace brivio {
 
@@ -34,11 +35,26 @@ void storeReferenceData(const AppUpdateResult& update)
     LocalizedStrings::update(update.localizedStrings);
 }
 
+namespace {
+
+const runtime::Logger logger{"AppUpdateProcessing"};
+
+/// The next launch signs in again with the player as the server has them.
+void updateCachedCredentials()
+{
+    if (!GameData::player)
+        throw Error("Can't update cached credentials with no current player !");
+    logger.info("Updating the cached credentials with {0}", GameData::player);
+    Cache::credentials.put(GameData::player);
+}
+
+} // namespace
+
 void storePlayerData(const AppUpdateWithPlayerResult& update)
 {
     GameData::player = update.player;
     Backend::user = update.player;
-    AutoConnect::updatedCachedCredentialsWithCurrentPlayer();
+    updateCachedCredentials();
     Friends::updateGameFriends(update.friends);
     Chat::updateNotifs(update.chatNotifications);
     Themes::updatePlayerThemes(update.playerThemes);

@@ -78,4 +78,29 @@ void Challenges::updatePlayerChallenges(Callback onSuccess, FailureCallback onFa
     ChallengeService::getPlayerChallenges(storingThen(cacheAll, onSuccess), onFailure, inForeground);
 }
 
+void Challenges::create(const Ref<Theme>& theme, int stake, GameCallback onCreated, FailureCallback onFailure)
+{
+    ChallengeService::createChallenge(
+        theme, stake,
+        [stake, onCreated = std::move(onCreated)](const Ref<ChallengeGame>& challenge) {
+            cache(challenge);
+            GameData::spendCoins(stake);
+            callIfSet(onCreated, challenge);
+        },
+        std::move(onFailure));
+}
+
+void Challenges::pickUp(const Ref<ChallengeGame>& challenge, GameCallback onPickedUp, FailureCallback onFailure)
+{
+    ChallengeService::pickUpChallenge(
+        challenge,
+        [onPickedUp = std::move(onPickedUp)](const Ref<ChallengeGame>& pickedUp) {
+            removeFromCache(pickedUp);
+            cache(pickedUp);
+            GameData::spendCoins(pickedUp->stake);
+            callIfSet(onPickedUp, pickedUp);
+        },
+        std::move(onFailure));
+}
+
 } // namespace brivio

@@ -2,6 +2,7 @@
 
 #include "game/model/BackendError.h"
 #include "game/model/ChallengeGame.h"
+#include "game/model/Theme.h"
 
 namespace brivio {
 
@@ -23,6 +24,8 @@ enum class ChallengeState {
 /// Other players' challenges that can be taken up, and the player's own until their results have been seen.
 class Challenges {
 public:
+    using GameCallback = ResultCallback<Ref<ChallengeGame>>;
+
     [[nodiscard]] static RefList<ChallengeGame> challenges();
     [[nodiscard]] static RefList<ChallengeGame> playerChallenges();
     [[nodiscard]] static Ref<ChallengeGame> getFromCachedPlayerChallenges(const Ref<ChallengeGame>& challenge);
@@ -36,6 +39,11 @@ public:
     static void updateChallenges(Callback onSuccess, FailureCallback onFailure, bool inForeground,
                                  bool waitForServerUpdate = false);
     static void updatePlayerChallenges(Callback onSuccess, FailureCallback onFailure, bool inForeground);
+
+    /// Stores the new challenge and spends its stake.
+    static void create(const Ref<Theme>& theme, int stake, GameCallback onCreated, FailureCallback onFailure);
+    /// Takes up another player's challenge: it moves to the player's own, and its stake is spent.
+    static void pickUp(const Ref<ChallengeGame>& challenge, GameCallback onPickedUp, FailureCallback onFailure);
 };
 
 } // namespace brivio

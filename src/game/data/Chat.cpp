@@ -1,7 +1,9 @@
 #include "game/data/Chat.h"
 
+#include "game/backend/ServerDate.h"
 #include "game/cache/Cache.h"
 #include "game/data/GameData.h"
+#include "game/service/ChatService.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {
@@ -9,6 +11,14 @@ namespace brivio {
 namespace {
 
 const runtime::Logger logger{"Chat"};
+
+ChatService::MessagesCallback keeping(const Ref<Player>& opponent, Chat::LoadCallback onLoaded)
+{
+    return [opponent, onLoaded = std::move(onLoaded)](const RefList<ChatMessage>& messages) {
+        const bool anyNew = Chat::cacheMessages(messages, opponent);
+        callIfSet(onLoaded, messages, anyNew);
+    };
+}
 
 } // namespace
 
@@ -78,6 +88,27 @@ void Chat::resetNotifsWith(const Ref<Player>& opponent)
         return;
     Cache::notifs.edit([&](auto& stored) { stored[opponent->id]->count = 0; });
     logger.info("Chat notifications with {0} reset.", opponent);
+}
+
+void Chat::loadNewer(const Ref<Player>& opponent, LoadCallback onLoaded, FailureCallback onFailure)
+{
+    const Ref<ChatMessage> newest = getNewestMessage(opponent);
+    ChatService::loadNewMessages(opponent, newest ? newest->sentAt : OptionalDate{},
+                                 keeping(opponent, std::move(onLoaded)), std::move(onFailure));
+}
+
+void Chat::loadOlder(const Ref<Player>& opponent, LoadCallback onLoaded, FailureCallback onFailure)
+{
+    const Ref<ChatMessage> oldest = getOldestMessage(opponent);
+    ChatService::loadOldMessages(opponent, oldest ? oldest->sentAt : OptionalDate(ServerDate::get()),
+                                 keeping(opponent, std::move(onLoaded)), std::move(onFailure));
+}
+
+void Chat::send(const Ref<Player>& recipient, const QString& text, const Ref<Turn>& turn)
+{
+    if (turn)
+        turn->chatMessage = std::make_shared<ChatMessage>(GameData::player, recipient, text, ServerDate::get(), turn);
+    ChatService::sendMessage(recipient, text, turn);
 }
 
 } // namespace brivio

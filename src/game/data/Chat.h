@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/BackendError.h"
 #include "game/model/ChatMessage.h"
 
 namespace brivio {
@@ -19,6 +20,15 @@ public:
     static void updateNotifs(const RefList<ChatNotifCount>& counts);
     [[nodiscard]] static Ref<ChatNotifCount> getNotifFrom(const Ref<Player>& opponent);
     static void resetNotifsWith(const Ref<Player>& opponent);
+
+    /// The messages loaded, and whether any of them was new to the device.
+    using LoadCallback = std::function<void(const RefList<ChatMessage>& messages, bool anyNew)>;
+    /// Keeps the messages newer than the newest kept.
+    static void loadNewer(const Ref<Player>& opponent, LoadCallback onLoaded, FailureCallback onFailure);
+    /// Keeps the messages older than the oldest kept, or than now when none is.
+    static void loadOlder(const Ref<Player>& opponent, LoadCallback onLoaded, FailureCallback onFailure);
+    /// A message sent at the end of a turn goes with it, and the turn's record keeps it.
+    static void send(const Ref<Player>& recipient, const QString& text, const Ref<Turn>& turn = {});
 };
 
 } // namespace brivio

@@ -75,6 +75,24 @@ void Friends::befriend(const Ref<Player>& player, Callback onSuccess, FailureCal
     addFriendOnLocal(player);
 }
 
+void Friends::befriendByUsername(const QString& username, ResultCallback<Ref<Player>> onAdded,
+                                 FailureCallback onFailure)
+{
+    FriendService::addFriendWithUsername(
+        username,
+        [onAdded = std::move(onAdded)](const Ref<Player>& added) {
+            addFriendOnLocal(added);
+            callIfSet(onAdded, added);
+        },
+        std::move(onFailure));
+}
+
+void Friends::unfriend(const Ref<Player>& player, FailureCallback onFailure)
+{
+    FriendService::removeFriend(player, {}, std::move(onFailure));
+    removeFriendOnLocal(player);
+}
+
 FacebookFriends Friends::fbFriends()
 {
     return Cache::fbFriends.get();

@@ -23,6 +23,11 @@ public:
     /// Asks the backend to add the player, who is listed at once: a screen built before the answer shows a friend.
     /// When the backend refuses, a player who was not a friend before leaves the list again.
     static void befriend(const Ref<Player>& player, Callback onSuccess, FailureCallback onFailure);
+    /// Asks the backend to add the player of that username, who is listed once it has.
+    static void befriendByUsername(const QString& username, ResultCallback<Ref<Player>> onAdded,
+                                   FailureCallback onFailure);
+    /// Leaves the list at once; a refusal of the backend is only reported.
+    static void unfriend(const Ref<Player>& player, FailureCallback onFailure);
 
     /// Those who play.
     [[nodiscard]] static FacebookFriends fbFriends();

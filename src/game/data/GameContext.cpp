@@ -1,8 +1,8 @@
 #include "game/backend/Backend.h"
 #include "game/backend/Config.h"
-#include "game/data/LocalizedStrings.h"
-#include "game/data/ServerDate.h"
+#include "game/backend/ServerDate.h"
 #include "game/localization/LocaleManager.h"
+#include "game/localization/LocalizedStrings.h"
 
 namespace brivio {
 

@@ -1,26 +1,23 @@
 #include "game/data/GameData.h"
 
 #include "game/App.h"
-#include "game/backend/Backend.h"
 #include "game/backend/Config.h"
 #include "game/cache/Cache.h"
 #include "game/data/AchievementsProgress.h"
 #include "game/data/AppUpdateProcessing.h"
 #include "game/data/Challenges.h"
 #include "game/data/HeadsUps.h"
+#include "game/data/SocialNetwork.h"
 #include "game/data/Tickets.h"
 #include "game/model/Prices.h"
 #include "game/request/RequestManager.h"
 #include "game/service/AppService.h"
 #include "game/service/GameService.h"
 #include "game/service/UserService.h"
-#include "game/social/Social.h"
 
 namespace brivio {
 
 namespace {
-
-bool inMaintenance = false;
 
 void requireCredit(int amount, const char* whenNegative)
 {
@@ -55,18 +52,9 @@ void GameData::init()
 {
     App::addEventListener(AppEvent::QUESTION_JOSTLED, payForJostle);
     App::addEventListener(AppEvent::THEMES_SHAKED, payForShake);
-}
-
-bool GameData::isSignedIn()
-{
-    return player && Backend::user;
-}
-
-Player& GameData::requirePlayer()
-{
-    if (!player)
-        throw Error("No current player !");
-    return *player;
+    App::addEventListener(AppEvent::MAINTENANCE_REPORTED, enterMaintenance);
+    App::addEventListener(AppEvent::SESSION_REFUSED, [] { logout(); });
+    App::addEventListener(AppEvent::BALANCE_REFUSED, [] { loadAppUpdate({}); });
 }
 
 void GameData::login(const Ref<Player>& newPlayer, const QString& email, bool subscribed)
@@ -80,7 +68,10 @@ void GameData::logout(const Callback& settled)
     if (!player)
         return;
     const auto finish = std::bind_front(finishLogout, settled);
-    UserService::logout([finish] { Social::hasFacebookSession() ? Social::closeFacebookSession(finish) : finish(); });
+    UserService::logout([finish] {
+        const SocialNetwork& network = SocialNetwork::get();
+        network.hasSession() ? network.closeSession(finish) : finish();
+    });
 }
 
 void GameData::fetchedPlayerData()
@@ -196,11 +187,6 @@ void GameData::enterMaintenance(const Ref<BackendError>& error)
     App::dispatchEventWith(AppEvent::MAINTENANCE_ENTERED, message);
 }
 
-bool GameData::isInMaintenance()
-{
-    return inMaintenance;
-}
-
 void GameData::exitMaintenance()
 {
     inMaintenance = false;
@@ -220,6 +206,20 @@ void GameData::cacheGame(const Ref<Game>& game)
         throw Error("Invalid game type : " + game->className());
 }
 
+bool GameData::sawResults(const Ref<TwoPlayersGame>& game)
+{
+    if (game->hasSeenResults(player))
+        return false;
+    GameService::sawResults(game);
+    game->sawResults(player);
+    cacheGame(game);
+
+    const int earned = getPlayerEarnedCoinsForGame(player, game);
+    addCoins(earned, game->getEarnedCoinsForAchievement(player, earned), earned);
+    AchievementsProgress::finishedGame(game);
+    return true;
+}
+
 void GameData::loadAppUpdate(Callback onComplete, FailureCallback onFailure, Callback onStalled)
 {
     AppService::getAppUpdate(storingThen(processAppUpdate, onComplete), std::move(onFailure), std::move(onStalled));
@@ -230,6 +230,23 @@ void GameData::processAppUpdate(const Ref<AppUpdateResult>& update)
     storeReferenceData(*update);
     if (const auto withPlayer = std::dynamic_pointer_cast<AppUpdateWithPlayerResult>(update))
         storePlayerData(*withPlayer);
+}
+
+void GameData::loadMaintenanceUpdate(Callback onComplete, FailureCallback onFailure)
+{
+    AppService::getMaintenanceUpdate(storingThen(processAppUpdate, onComplete), std::move(onFailure));
+}
+
+void GameData::earnTicketsForAd(int count)
+{
+    addTickets(count);
+    AppService::giveTicketsAfterIncentivizedAd();
+}
+
+void GameData::earnCoinsForAd(int amount)
+{
+    addCoins(amount, 0, 0);
+    AppService::giveCoinsAfterIncentivizedAd();
 }
 
 } // namespace brivio

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/backend/Session.h"
 #include "game/model/BackendError.h"
-#include "game/model/Player.h"
 
 namespace brivio {
 
@@ -9,17 +9,10 @@ class AppUpdateResult;
 
 /// The state of the signed-in player. Coins, tickets and the rating change only here, and every change is announced
 /// on App's bus.
-class GameData {
+class GameData : public Session {
 public:
-    /// Replaced whole by every app update that carries the player.
-    static inline Ref<Player> player;
-
     static void init();
 
-    /// There is a player, and the backend knows them. The tutorial's player is not signed in.
-    [[nodiscard]] static bool isSignedIn();
-    /// Throws without a player.
-    static Player& requirePlayer();
     static void login(const Ref<Player>& newPlayer, const QString& email, bool subscribed);
     /// Ends in the sign-in flow; `settled` runs once signed out, before the flow starts.
     static void logout(const Callback& settled = {});
@@ -49,16 +42,24 @@ public:
     [[nodiscard]] static bool hasFreeAvatarCustomizationToken();
 
     static void enterMaintenance(const Ref<BackendError>& error);
-    [[nodiscard]] static bool isInMaintenance();
     static void exitMaintenance();
 
     /// Stores a heads-up game or a challenge in the store of its mode.
     static void cacheGame(const Ref<Game>& game);
+    /// Tells the backend that the player has seen a finished game's results, and credits what it earned them.
+    /// False when they had seen them already, and nothing changes.
+    static bool sawResults(const Ref<TwoPlayersGame>& game);
 
     /// Fetches the app update and processes it. To fetch it only, call AppService::getAppUpdate.
     /// `onStalled` is for a screen that waits for a player's update, whose failures are silent.
     static void loadAppUpdate(Callback onComplete, FailureCallback onFailure = {}, Callback onStalled = {});
     static void processAppUpdate(const Ref<AppUpdateResult>& update);
+    /// The same while the backend is in maintenance, with every failure reported.
+    static void loadMaintenanceUpdate(Callback onComplete, FailureCallback onFailure);
+
+    /// The rewards of a watched advert: the device credits them and reports them.
+    static void earnTicketsForAd(int count);
+    static void earnCoinsForAd(int amount);
 };
 
 } // namespace brivio

@@ -1,9 +1,10 @@
 #include "game/data/HeadsUps.h"
 
 #include "game/backend/Config.h"
+#include "game/backend/ServerDate.h"
 #include "game/cache/Cache.h"
+#include "game/data/Friends.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "game/data/UnsavedTurns.h"
 #include "game/service/HeadsUpService.h"
 
@@ -75,6 +76,68 @@ void HeadsUps::cache(const Ref<HeadsUpGame>& game)
 void HeadsUps::removeFromCache(const Ref<HeadsUpGame>& game)
 {
     Cache::headsUps.edit([&](auto& games) { eraseFirst(games, equivalentTo(game)); });
+}
+
+namespace {
+
+void storeNew(const Ref<HeadsUpGame>& game)
+{
+    HeadsUps::cache(game);
+    Friends::addToFriendIfFirstGame(game);
+}
+
+} // namespace
+
+void HeadsUps::create(const Opponent& opponent, const Ref<Theme>& theme, GameCallback onCreated,
+                      FailureCallback onFailure)
+{
+    auto created = [onCreated = std::move(onCreated)](const Ref<HeadsUpGame>& game) {
+        storeNew(game);
+        callIfSet(onCreated, game);
+    };
+    if (!opponent.socialId.isEmpty())
+        HeadsUpService::createGameWithFBPlayer(opponent.socialId, theme, created, std::move(onFailure));
+    else if (!opponent.playerId.isEmpty())
+        HeadsUpService::createGame(opponent.playerId, theme, created, std::move(onFailure));
+    else
+        HeadsUpService::createQuickGame(theme, created, std::move(onFailure));
+}
+
+void HeadsUps::findQuickGame(GameCallback onFound, FailureCallback onFailure)
+{
+    HeadsUpService::getQuickGame(
+        [onFound = std::move(onFound)](const Ref<HeadsUpGame>& game) {
+            if (game)
+                storeNew(game);
+            callIfSet(onFound, game);
+        },
+        std::move(onFailure));
+}
+
+void HeadsUps::findOpponent(const QString& username, ResultCallback<Ref<Player>> onFound, FailureCallback onFailure)
+{
+    HeadsUpService::getOpponentByUsername(username, std::move(onFound), std::move(onFailure));
+}
+
+void HeadsUps::nudge(const Ref<HeadsUpGame>& game)
+{
+    game->updatedAt = ServerDate::get();
+    cache(game);
+    HeadsUpService::nudge(game);
+}
+
+void HeadsUps::giveUp(const Ref<HeadsUpGame>& game)
+{
+    game->giveUpFor(GameData::player);
+    cache(game);
+    HeadsUpService::giveUpGame(game);
+}
+
+void HeadsUps::sawGivenUpResult(const Ref<HeadsUpGame>& game)
+{
+    game->sawResults(GameData::player);
+    cache(game);
+    HeadsUpService::sawGivenUpResult(game);
 }
 
 } // namespace brivio

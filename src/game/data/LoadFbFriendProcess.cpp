@@ -1,10 +1,10 @@
 #include "game/data/LoadFbFriendProcess.h"
 
+#include "game/backend/ServerDate.h"
 #include "game/cache/Cache.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
+#include "game/data/SocialNetwork.h"
 #include "game/service/FriendService.h"
-#include "game/social/Social.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {
@@ -25,7 +25,8 @@ LoadFbFriendProcess::LoadFbFriendProcess(Callbacks callbacks, Source source)
 
 LoadFbFriendProcess::Source LoadFbFriendProcess::socialNetwork()
 {
-    return {Social::hasFacebookSession, Social::getInvitableFriendsFromFacebook, Social::getFriendsFromFacebook};
+    const SocialNetwork& network = SocialNetwork::get();
+    return {network.hasSession, network.getInvitableFriends, network.getFriends};
 }
 
 template<class Result>

@@ -1,10 +1,11 @@
 #include "game/data/PlayerProfiles.h"
 
+#include "game/backend/ServerDate.h"
 #include "game/data/Categories.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "game/data/Tournaments.h"
 #include "game/model/Week.h"
+#include "game/service/AppService.h"
 
 #include <QHash>
 
@@ -91,6 +92,18 @@ void PlayerProfiles::updateSelfPlayer()
 void PlayerProfiles::updateProfile(const Ref<PlayerProfileResult>& profile)
 {
     profiles.insert(profile->playerId, profile);
+}
+
+void PlayerProfiles::load(const Ref<Player>& player, ResultCallback<Ref<PlayerProfileResult>> onLoaded,
+                          FailureCallback onFailure)
+{
+    AppService::getPlayerProfile(
+        player,
+        [onLoaded = std::move(onLoaded)](const Ref<PlayerProfileResult>& profile) {
+            updateProfile(profile);
+            callIfSet(onLoaded, profile);
+        },
+        std::move(onFailure));
 }
 
 } // namespace brivio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/BackendError.h"
 #include "game/model/FriendData.h"
 #include "game/model/PlayerProfileResult.h"
 #include "game/model/PlayerTournamentWeek.h"
@@ -20,6 +21,9 @@ public:
     static void updateProfilesFromTournamentWeek(const Ref<GlobalRank>& rank);
     static void updateSelfPlayer();
     static void updateProfile(const Ref<PlayerProfileResult>& profile);
+    /// Fetches the player's whole profile and keeps it.
+    static void load(const Ref<Player>& player, ResultCallback<Ref<PlayerProfileResult>> onLoaded,
+                     FailureCallback onFailure);
 };
 
 } // namespace brivio

@@ -1,7 +1,7 @@
 #include "game/data/PrePlayerTests.h"
 
 #include "game/cache/Cache.h"
-#include "game/start/VersionChecker.h"
+#include "game/data/VersionChecker.h"
 #include "platform/runtime/Random.h"
 
 namespace brivio {

@@ -5,6 +5,7 @@
 #include "game/data/GameData.h"
 #include "game/data/MergeNewer.h"
 #include "game/model/Prices.h"
+#include "game/service/ShopService.h"
 
 namespace brivio {
 
@@ -70,6 +71,19 @@ void Themes::addPlayerTheme(const Ref<Theme>& theme)
     const auto bought = playerThemes();
     bought->themes.push_back(theme);
     updatePlayerThemes(bought);
+}
+
+void Themes::buy(const Ref<Theme>& theme, ResultCallback<int> onBought, FailureCallback onFailure)
+{
+    ShopService::buyTheme(
+        theme,
+        [theme, onBought = std::move(onBought)] {
+            const int price = getThemePriceForCurrentPlayer(theme);
+            GameData::spendCoins(price);
+            addPlayerTheme(theme);
+            callIfSet(onBought, price);
+        },
+        std::move(onFailure));
 }
 
 } // namespace brivio

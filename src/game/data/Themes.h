@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/BackendError.h"
 #include "game/model/Theme.h"
 
 namespace brivio {
@@ -18,6 +19,8 @@ public:
     [[nodiscard]] static int getThemePriceForCurrentPlayer(const Ref<Theme>& theme);
     static void updatePlayerThemes(const Ref<PlayerThemes>& bought);
     static void addPlayerTheme(const Ref<Theme>& theme);
+    /// Once the backend has sold it, pays the player's price and adds it to the player's; answers the price paid.
+    static void buy(const Ref<Theme>& theme, ResultCallback<int> onBought, FailureCallback onFailure);
 };
 
 } // namespace brivio

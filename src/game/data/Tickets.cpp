@@ -1,8 +1,8 @@
 #include "game/data/Tickets.h"
 
 #include "game/App.h"
+#include "game/backend/ServerDate.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "platform/runtime/Timer.h"
 
 namespace brivio {

@@ -1,15 +1,15 @@
 #include "game/data/Tournaments.h"
 
 #include "game/App.h"
+#include "game/backend/ServerDate.h"
 #include "game/cache/Cache.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerProfiles.h"
-#include "game/data/ServerDate.h"
+#include "game/data/SocialNetwork.h"
 #include "game/data/Tickets.h"
 #include "game/errors/AppError.h"
 #include "game/model/Week.h"
 #include "game/service/TournamentService.h"
-#include "game/social/OpenGraph.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {
@@ -54,7 +54,7 @@ void onStepEntered(const Callback& settled, const Ref<TournamentStep>& step, int
 {
     GameData::consumeTickets(fee);
     if (entersNewCup(*step))
-        OpenGraph::enter(step->cup);
+        SocialNetwork::get().enterCup(step->cup);
     Tournaments::setCurrentTournament(game);
     callIfSet(settled);
     App::dispatchEventWith(AppEvent::TOURNAMENT_STEP_ENTERED, game);
@@ -174,6 +174,16 @@ void Tournaments::wonMedal(int medal)
 {
     if (getBestStep())
         editPlayerWeek([&](auto& week) { week.wonMedal(medal); });
+}
+
+void Tournaments::finishWeek(ResultCallback<Ref<PlayerTournamentWeek>> onFinished, FailureCallback onFailure)
+{
+    TournamentService::finishedWeek(currentPlayerWeek()->weekStartDate, std::move(onFinished), std::move(onFailure));
+}
+
+void Tournaments::startNewWeek(Callback onStarted, FailureCallback onFailure)
+{
+    TournamentService::getCurrentWeek(storingThen(newWeekStarted, std::move(onStarted)), std::move(onFailure));
 }
 
 } // namespace brivio

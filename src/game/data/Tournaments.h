@@ -37,6 +37,12 @@ public:
     static void setBestStep(const Ref<TournamentStep>& step);
     static void setCurrentTournament(const Ref<TournamentGame>& game);
     static void wonMedal(int medal);
+
+    /// Tells the backend that the player has seen the current week's end; answers the player's week as it ended.
+    /// Goes first: the foreground calls before it are cancelled.
+    static void finishWeek(ResultCallback<Ref<PlayerTournamentWeek>> onFinished, FailureCallback onFailure);
+    /// Fetches the week that follows and takes it up.
+    static void startNewWeek(Callback onStarted, FailureCallback onFailure);
 };
 
 } // namespace brivio

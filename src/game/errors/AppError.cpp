@@ -1,8 +1,6 @@
 #include "game/errors/AppError.h"
 
-#include "game/controls/dialogs/AlertCustom.h"
 #include "game/localization/getLS.h"
-#include "game/screens/managers/HomeScreenManager.h"
 #include "platform/kits/CrashReporter.h"
 #include "platform/runtime/Logger.h"
 
@@ -11,6 +9,8 @@ namespace brivio {
 namespace {
 
 const runtime::Logger logger{"AppError"};
+
+FailureDisplay display;
 
 void handleFailure(const FailureHandling& handling, const Ref<BackendError>& error)
 {
@@ -24,12 +24,12 @@ void handleFailure(const FailureHandling& handling, const Ref<BackendError>& err
         return;
 
     const auto switchFlow = [flow = handling.switchToScreenManager] {
-        if (flow)
-            ScreenManager::switchTo(flow);
+        if (flow && display.switchTo)
+            display.switchTo(flow);
     };
     const QString key = custom.isEmpty() && error ? error->message() : custom;
-    if (handling.displayError && !key.isEmpty())
-        AlertBlue::show(getLSMarkup(key), {.title = getLS("STD_OUPS"), .buttons = okButton(switchFlow)});
+    if (handling.displayError && !key.isEmpty() && display.alert)
+        display.alert(getLSMarkup(key), getLS("STD_OUPS"), switchFlow);
     else
         switchFlow();
 }
@@ -51,11 +51,15 @@ void AppError::uncaughtErrorHandler(const std::exception& error)
 {
     logger.error("Uncaught error : {0}", error);
     kits::CrashReporter::report(error);
-    if (const auto* appError = dynamic_cast<const AppError*>(&error)) {
-        const auto flow = appError->screenManager_ ? appError->screenManager_ : std::make_shared<HomeScreenManager>();
-        logger.info("Redirecting user to {0} ...", flow);
-        ScreenManager::switchTo(flow);
+    if (const auto* appError = dynamic_cast<const AppError*>(&error); appError && display.switchTo) {
+        logger.info("Redirecting user to {0} ...", appError->screenManager_ ? "its flow" : "the home flow");
+        display.switchTo(appError->screenManager_);
     }
+}
+
+void AppError::setDisplay(FailureDisplay failureDisplay)
+{
+    display = std::move(failureDisplay);
 }
 
 } // namespace brivio

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/AppParams.h"
-#include "game/localization/Locale.h"
 #include "game/model/BackendError.h"
+#include "game/model/Locale.h"
 
 #include <array>
 

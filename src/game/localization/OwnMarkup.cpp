@@ -1,6 +1,6 @@
 #include "game/localization/OwnMarkup.h"
 
-#include "game/data/LocalizedStrings.h"
+#include "game/localization/LocalizedStrings.h"
 #include "game/model/Achievement.h"
 #include "game/model/StoreProductId.h"
 

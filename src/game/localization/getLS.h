@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/LocalizedStrings.h"
+#include "game/localization/LocalizedStrings.h"
 #include "game/localization/OwnMarkup.h"
 
 namespace brivio {

@@ -31,6 +31,7 @@ class ChallengeGame;
 class Game;
 class HeadsUpGame;
 class Player;
+class PlayerDevice;
 class Theme;
 class TournamentGame;
 class TournamentStep;

@@ -1,21 +1,17 @@
 #include "game/notifhandler/NotifHandler.h"
 
 #include "game/App.h"
-#include "game/analytics/Analytics.h"
-#include "game/analytics/AnalyticsEvent.h"
+#include "game/backend/ServerDate.h"
 #include "game/data/AppNotifications.h"
 #include "game/data/Friends.h"
 #include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
-#include "game/data/ServerDate.h"
 #include "game/data/Settings.h"
 #include "game/data/Tickets.h"
 #include "game/device/Device.h"
 #include "game/errors/AppError.h"
 #include "game/model/Week.h"
 #include "game/notifhandler/HeadsUpNudgeScheduler.h"
-#include "game/screens/home/HomeScreen.h"
-#include "game/screens/managers/ScreenManager.h"
 #include "game/service/AppService.h"
 #include "game/service/UserService.h"
 #include "platform/kits/PushClient.h"
@@ -92,12 +88,7 @@ void planNudges()
 
 void logOpened(const char* type, std::optional<int> id)
 {
-    Analytics::logGlobalEvent(AnalyticsEvent::NOTIF_CLICK,
-                              {
-                                  {"Type", type},
-                                  {"Notification ID", id ? amf::Value(*id) : NOT_AVAILABLE},
-                                  {"Notification description", id ? NotifHandler::getDescription(*id) : NOT_AVAILABLE},
-                              });
+    App::dispatchEventWith(AppEvent::NOTIFICATION_OPENED, {type, id});
 }
 
 QJsonObject pushData(const amf::Value& payload)
@@ -119,13 +110,12 @@ void onPushReceived(const amf::Value& payload)
     if (!payload["foreground"].isTruthy())
         logOpened("Push notification",
                   data.contains("id") ? std::optional(data["id"].toVariant().toInt()) : std::nullopt);
-    if (data["update"].toBool() && ScreenManager::isOnHomeScreen())
-        HomeScreen::instance()->onHeadsUpPushReceivedUpdate();
+    if (data["update"].toBool())
+        App::dispatchEventWith(AppEvent::GAMES_CHANGED_PUSHED);
 }
 
 void onPushAccepted()
 {
-    Analytics::enabledPushes();
     NotifHandler::registerDeviceToServer();
     App::dispatchEventWith(AppEvent::PUSH_ACCEPTED);
 }
@@ -154,7 +144,7 @@ void onUnregistered(const RefList<PlayerDevice>& remainingDevices)
     LocalNotifications::instance().unregister();
     LocalNotifications::instance().cancelAll();
     PushClient::instance().unregister();
-    Analytics::disabledPushes(remainingDevices);
+    App::dispatchEventWith(AppEvent::PUSHES_DISABLED, remainingDevices);
     enabled = false;
 }
 

@@ -1,7 +1,8 @@
 #include "game/request/BackgroundRequestHandler.h"
 
+#include "game/App.h"
 #include "game/backend/BackendRequest.h"
-#include "game/data/GameData.h"
+#include "game/backend/Session.h"
 #include "game/request/CommonFailures.h"
 #include "game/request/RequestManager.h"
 #include "platform/runtime/Logger.h"
@@ -27,7 +28,7 @@ void BackgroundRequestHandler::onFailure(const Ref<BackendError>& error, Backend
     if (error->endsSession()) {
         RequestManager::cancelAllRequests();
         signOut();
-    } else if (!GameData::isInMaintenance()) {
+    } else if (!Session::isInMaintenance()) {
         RequestManager::cancelAllRequests();
         enterMaintenanceOn(error);
     }
@@ -40,8 +41,8 @@ void BackgroundRequestHandler::takeServersBalance(BackendRequest& request)
 {
     logger.warn("The backend cannot cover {0}; taking its balance.", request);
     request.processed();
-    if (GameData::isSignedIn())
-        GameData::loadAppUpdate({});
+    if (Session::isSignedIn())
+        App::dispatchEventWith(AppEvent::BALANCE_REFUSED);
 }
 
 void BackgroundRequestHandler::countFailure(BackendRequest& request)

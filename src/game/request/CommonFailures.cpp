@@ -1,8 +1,9 @@
 #include "game/request/CommonFailures.h"
 
+#include "game/App.h"
 #include "game/AppParams.h"
 #include "game/backend/Backend.h"
-#include "game/data/GameData.h"
+#include "game/backend/Session.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {
@@ -15,17 +16,17 @@ const runtime::Logger logger{"RequestHandler"};
 
 bool enterMaintenanceOn(const Ref<BackendError>& error)
 {
-    if (error->code != BackendError::SERVER_MAINTENANCE || GameData::isInMaintenance())
+    if (error->code != BackendError::SERVER_MAINTENANCE || Session::isInMaintenance())
         return false;
-    runtime::guarded([&] { GameData::enterMaintenance(error); });
+    runtime::guarded([&] { App::dispatchEventWith(AppEvent::MAINTENANCE_REPORTED, error); });
     return true;
 }
 
 bool signOut()
 {
-    const bool wasSignedIn = GameData::isSignedIn();
+    const bool wasSignedIn = Session::isSignedIn();
     if (wasSignedIn)
-        runtime::guarded([] { GameData::logout(); });
+        runtime::guarded([] { App::dispatchEventWith(AppEvent::SESSION_REFUSED); });
     Backend::user = nullptr;
     return wasSignedIn;
 }

@@ -52,13 +52,13 @@ void RequestHandler::onTimeout(BackendRequest& request)
         onFailure(make<BackendError>(BackendError::REQUEST_TIMEOUT), *request);
     };
     const auto wait = [request = request.shared_from_this()] { request->startTimeOut(); };
-    showPopUp("REQUEST_TOO_LONG", {{getLS("STD_CANCEL"), giveUp}, {getLS("REQUEST_TOO_LONG_WAIT_BTN"), wait}});
+    showPopUp(request, "REQUEST_TOO_LONG", {{getLS("STD_CANCEL"), giveUp}, {getLS("REQUEST_TOO_LONG_WAIT_BTN"), wait}});
 }
 
 void RequestHandler::askForRetry(BackendRequest& request, const QString& messageKey)
 {
     const auto retry = [request = request.shared_from_this()] { request->send(); };
-    showPopUp(messageKey, {{getLS("REQUEST_NO_INTERNET_BTN"), retry}});
+    showPopUp(request, messageKey, {{getLS("REQUEST_NO_INTERNET_BTN"), retry}});
 }
 
 void RequestHandler::reportFailure(const Ref<BackendError>& error) const
@@ -66,13 +66,34 @@ void RequestHandler::reportFailure(const Ref<BackendError>& error) const
     runtime::guarded([&] { callIfSet(failureCallback_, error); });
 }
 
-void RequestHandler::showPopUp(const QString& messageKey, ui::ButtonDescriptors buttons)
+void RequestHandler::showPopUp(BackendRequest& request, const QString& messageKey, ui::ButtonDescriptors buttons)
 {
     closePopUp();
     if (!prompt)
         throw Error("No prompt is set for the calls that wait for the player");
-    popUp_ = prompt(getLSMarkup(messageKey), getLS("STD_OUPS"), std::move(buttons));
+    for (auto& button : buttons)
+        button.triggered = [this, answer = std::move(button.triggered)] {
+            popUp_.reset();
+            answer();
+        };
+    const auto alert = prompt(getLSMarkup(messageKey), getLS("STD_OUPS"), std::move(buttons));
+    popUp_ = alert;
     latestWaitingAlert = popUp_;
+    alert->addEventListener(display::REMOVED_FROM_STAGE, alert.get(),
+                            [this, weakRequest = request.weak_from_this(), shown = alert.get()] {
+                                if (const auto call = weakRequest.lock(); call && popUp_.lock().get() == shown)
+                                    dropAfterUnansweredOffer(*call);
+                            });
+}
+
+// Whatever took the offer away (a maintenance clears every pop-up, the back key closes it), nobody can answer it any
+// more: the call ends as a cancelled one does, so that neither its queue nor the waits that its callbacks hold are
+// kept for ever.
+void RequestHandler::dropAfterUnansweredOffer(BackendRequest& request)
+{
+    popUp_.reset();
+    request.cancel();
+    request.processed();
 }
 
 display::Ptr<ui::Alert> RequestHandler::waitingAlert()

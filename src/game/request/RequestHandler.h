@@ -36,7 +36,9 @@ protected:
     void reportFailure(const Ref<BackendError>& error) const;
 
 private:
-    void showPopUp(const QString& messageKey, std::vector<ui::ButtonDescriptor> buttons);
+    /// The offer is the call's until it is answered: taken away unanswered, it ends the call.
+    void showPopUp(BackendRequest& request, const QString& messageKey, std::vector<ui::ButtonDescriptor> buttons);
+    void dropAfterUnansweredOffer(BackendRequest& request);
     void closePopUp();
 
     ResultCallback<amf::Value> successCallback_;

@@ -2,7 +2,7 @@
 
 #include "game/backend/Backend.h"
 #include "game/backend/BackendRequest.h"
-#include "game/data/GameData.h"
+#include "game/backend/Session.h"
 #include "game/request/BackgroundRequestHandler.h"
 #include "game/request/StoredRequests.h"
 #include "platform/runtime/Logger.h"
@@ -93,15 +93,22 @@ void run(QueueItem item)
     request->send();
 }
 
+/// A stored report of the signed-in player holds up the background even when a cancellation has let go of it: the
+/// calls behind it, an update among them, must find it applied.
+bool holdsUp(const QueueItem& item)
+{
+    return !item.isDetached || (item.descriptor && item.request->callerId() == Backend::userId());
+}
+
 bool isBusy(bool inBackground)
 {
     return std::ranges::any_of(
-        currentRequests, [&](const QueueItem& item) { return !item.isDetached && item.isBackground == inBackground; });
+        currentRequests, [&](const QueueItem& item) { return item.isBackground == inBackground && holdsUp(item); });
 }
 
 void startNextInBackground()
 {
-    const auto canRun = [](const QueueItem& item) { return !item.descriptor || !GameData::isInMaintenance(); };
+    const auto canRun = [](const QueueItem& item) { return !item.descriptor || !Session::isInMaintenance(); };
     const int next = Backend::user ? indexWhere(backgroundQueue(), canRun) : -1;
     if (next >= 0)
         run(take(playerQueue, next));

@@ -16,7 +16,8 @@ public:
     static void foreground(std::shared_ptr<BackendRequest> request, Cancellable cancellable = Cancellable::No);
     static void background(std::shared_ptr<BackendRequest> request, Cancellable cancellable, Persisted persisted);
 
-    // A running call that cannot be cancelled goes on, but no longer holds up its queue. Nothing is started.
+    // A running call that cannot be cancelled goes on, but no longer holds up its queue, unless it is a stored report
+    // of the signed-in player. Nothing is started.
     /// Also drops every waiting foreground call.
     static void cancelAllForegroundRequests();
     static void cancelAllBackgroundRequests();

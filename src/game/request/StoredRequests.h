@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/request/BackendRequestDescriptor.h"
+#include "game/backend/BackendRequestDescriptor.h"
 
 namespace brivio {
 

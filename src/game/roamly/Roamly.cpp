@@ -1,6 +1,6 @@
 #include "game/roamly/Roamly.h"
 
-#include "game/start/WebServices.h"
+#include "game/settings/WebServices.h"
 #include "platform/amf/Convert.h"
 #include "platform/amf/Json.h"
 #include "platform/kits/NearbyService.h"

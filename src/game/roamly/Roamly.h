@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/model/BackendError.h"
+#include "game/model/RoamlyUser.h"
 #include "game/roamly/RoamlyError.h"
-#include "game/roamly/RoamlyUser.h"
 #include "game/utils/ExtensionLog.h"
 #include "platform/runtime/EventDispatcher.h"
 

@@ -3,7 +3,6 @@
 #include "game/App.h"
 #include "game/backend/Config.h"
 #include "game/cache/Cache.h"
-#include "game/controls/player/Avatar.h"
 #include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
 #include "game/device/Device.h"
@@ -11,7 +10,7 @@
 #include "game/model/HeadsUpGame.h"
 #include "game/roamly/Roamly.h"
 #include "game/service/AppService.h"
-#include "game/start/Deployment.h"
+#include "game/settings/Deployment.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {
@@ -163,7 +162,7 @@ void RoamlyManager::updateAcquaintances()
                 return logger.info("Dropping the acquaintances of a player who has left.");
             Cache::acquaintances.put(users);
             logger.info("{0} acquaintances stored.", users.size());
-            Avatar::updateAllAvatars();
+            App::dispatchEventWith(AppEvent::ACQUAINTANCES_UPDATED);
         },
         [](const RoamlyError& error) {
             logger.info("Error while retrieving acquaintances from Roamly : {0}", error.toString());

@@ -3,13 +3,12 @@
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/logo/Mascot.h"
 #include "game/data/GameData.h"
+#include "game/data/VersionChecker.h"
 #include "game/model/AppUpdateResult.h"
 #include "game/request/RequestManager.h"
+#include "game/screens/SplashScreen.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/managers/LoginScreenManager.h"
-#include "game/service/AppService.h"
-#include "game/start/SplashScreen.h"
-#include "game/start/VersionChecker.h"
 #include "platform/runtime/Logger.h"
 #include "platform/ui/PopUps.h"
 
@@ -38,11 +37,9 @@ void leaveMaintenance()
     }
 }
 
-void serverIsBack(const Ref<AppUpdateResult>& update)
+void serverIsBack()
 {
-    logger.info("Server's maintenance is over. Processing app udpates ...");
-    GameData::processAppUpdate(update);
-    logger.info("Updates processed, checking version ...");
+    logger.info("Server's maintenance is over and its updates are processed, checking version ...");
     VersionChecker::checkVersion(leaveMaintenance);
 }
 
@@ -54,7 +51,7 @@ void schedulePoll(const ShowMessage& showMessage)
         logger.info("Checking for server availability ...");
         // A call whose retry prompt was cleared away with the other pop-ups would hold the queue for ever.
         RequestManager::cancelAllForegroundRequests();
-        AppService::getMaintenanceUpdate(serverIsBack, [showMessage](const Ref<BackendError>& error) {
+        GameData::loadMaintenanceUpdate(serverIsBack, [showMessage](const Ref<BackendError>& error) {
             if (error->code != BackendError::SERVER_MAINTENANCE)
                 return logger.info("Unexpected error code : {0}", error);
             showMessage(error->errorData.isNull() ? QString() : error->errorData.toString());

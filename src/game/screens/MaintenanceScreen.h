@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/controls/HeadedScreen.h"
+#include "game/screens/HeadedScreen.h"
 #include "game/screens/ScreenInputs.h"
 
 namespace brivio {

@@ -1,8 +1,8 @@
 #include "game/service/AppService.h"
 
+#include "game/backend/ServerDate.h"
+#include "game/backend/Session.h"
 #include "game/cache/Cache.h"
-#include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "game/request/BlockingRequestHandler.h"
 
 namespace brivio {
@@ -11,7 +11,7 @@ void AppService::getAppUpdate(ResultCallback<Ref<AppUpdateResult>> onSuccess, Fa
                               Callback onStalled)
 {
     // A player's update is silent: its caller hears of no failure.
-    if (GameData::isSignedIn())
+    if (Session::isSignedIn())
         getUpdateWithPlayer({Handler::Silent, std::move(onStalled)}, onSuccess, {});
     else
         getUpdateWithoutPlayer(Handler::Blocking, onSuccess, onFailure);
@@ -19,7 +19,7 @@ void AppService::getAppUpdate(ResultCallback<Ref<AppUpdateResult>> onSuccess, Fa
 
 void AppService::getMaintenanceUpdate(ResultCallback<Ref<AppUpdateResult>> onSuccess, FailureCallback onFailure)
 {
-    if (GameData::isSignedIn())
+    if (Session::isSignedIn())
         getUpdateWithPlayer({Handler::Request}, onSuccess, onFailure);
     else
         getUpdateWithoutPlayer(Handler::Request, onSuccess, onFailure);
@@ -41,8 +41,7 @@ void AppService::getUpdateWithoutPlayer(Handler handler, ResultCallback<Ref<AppU
 void AppService::getUpdateWithPlayer(const Handling& handling, ResultCallback<Ref<AppUpdateResult>> onSuccess,
                                      FailureCallback onFailure)
 {
-    const auto received = [onSuccess, askedAt = ServerDate::get(),
-                           playerId = GameData::player->id](const auto& update) {
+    const auto received = [onSuccess, askedAt = ServerDate::get(), playerId = Session::player->id](const auto& update) {
         callIfSet(onSuccess, update);
         Cache::appLastUpdate.put(askedAt);
         Cache::appLastUpdateWithPlayer.putFor(playerId, askedAt);

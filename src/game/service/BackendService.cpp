@@ -1,7 +1,7 @@
 #include "game/service/BackendService.h"
 
 #include "game/backend/Backend.h"
-#include "game/data/GameData.h"
+#include "game/backend/Session.h"
 #include "game/request/BackgroundRequestHandler.h"
 #include "game/request/BlockingRequestHandler.h"
 #include "game/request/RequestManager.h"
@@ -31,7 +31,7 @@ BackendService::Method BackendService::listLoad(const char* service, const char*
 
 void BackendService::requireCurrentUser(const char* operation)
 {
-    if (!GameData::isSignedIn())
+    if (!Session::isSignedIn())
         throw Error(runtime::format("{0}() -> no current user !", operation));
 }
 

@@ -1,6 +1,6 @@
 #include "game/service/GameService.h"
 
-#include "game/data/GameData.h"
+#include "game/backend/Session.h"
 #include "game/errors/AppError.h"
 #include "platform/runtime/Logger.h"
 
@@ -28,9 +28,9 @@ Arguments turnArguments(const Turn& turn, const FirstTimeAnswers& firstTimeAnswe
 
 OptionalText refuseForeignTurn(const Turn& turn)
 {
-    if (GameData::player && GameData::player->equivalent(turn.player))
+    if (Session::player && Session::player->equivalent(turn.player))
         return std::nullopt;
-    return runtime::format("Current user ({0}) is not the owner of the turn ({1}) !", GameData::player, turn.player);
+    return runtime::format("Current user ({0}) is not the owner of the turn ({1}) !", Session::player, turn.player);
 }
 
 void GameService::getGameplayData(const Ref<Game>& game, int picQuality, Callback onSuccess, FailureCallback onFailure)
@@ -60,7 +60,7 @@ void GameService::saveTurn(const Ref<Turn>& turn, const FirstTimeAnswers& firstT
 void GameService::sawResults(const Ref<TwoPlayersGame>& game)
 {
     Arguments args{game->id};
-    if (const auto opponent = game->getOpponent(GameData::player))
+    if (const auto opponent = game->getOpponent(Session::player))
         args.emplace_back(opponent->id);
     report(SERVICE, "sawResults", args);
 }

@@ -54,7 +54,7 @@ void HeadsUpService::giveUpGame(const Ref<HeadsUpGame>& game)
 {
     if (!game)
         throw AppError("Nothing to save !");
-    const auto opponent = game->getOpponent(GameData::player);
+    const auto opponent = game->getOpponent(Session::player);
     if (!opponent)
         throw AppError(runtime::format("The game {0} has not enough players !", game));
     if (!game->isFinished())

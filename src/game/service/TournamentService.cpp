@@ -1,6 +1,6 @@
 #include "game/service/TournamentService.h"
 
-#include "game/data/ServerDate.h"
+#include "game/backend/ServerDate.h"
 #include "game/errors/AppError.h"
 #include "game/request/RequestManager.h"
 

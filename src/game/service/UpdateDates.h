@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/backend/ServerDate.h"
+#include "game/backend/Session.h"
 #include "game/cache/CacheManager.h"
-#include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 
 namespace brivio {
 
@@ -12,7 +12,7 @@ template<class Result>
 [[nodiscard]] ResultCallback<Result> thenRememberDate(CacheEntry<OptionalDate>& entry, ResultCallback<Result> onSuccess)
 {
     return [&entry, onSuccess = std::move(onSuccess), askedAt = ServerDate::get(),
-            playerId = GameData::requirePlayer().id](const Result& result) {
+            playerId = Session::requirePlayer().id](const Result& result) {
         callIfSet(onSuccess, result);
         entry.putFor(playerId, askedAt);
     };

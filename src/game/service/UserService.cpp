@@ -2,7 +2,7 @@
 
 #include "game/AppParams.h"
 #include "game/backend/Backend.h"
-#include "game/data/PrePlayerTests.h"
+#include "game/cache/Cache.h"
 
 namespace brivio {
 
@@ -19,9 +19,8 @@ UserService::LoginCallback signingIn(UserService::LoginCallback onSuccess)
 /// What the backend records about the installation when it creates an account.
 Arguments withInstallation(Arguments args)
 {
-    args.insert(
-        args.end(),
-        {AppParams::IS_INTERNATIONAL, AppParams::VERSION()->versionNumber(), PrePlayerTests::getSelectedGroupIDs()});
+    args.insert(args.end(),
+                {AppParams::IS_INTERNATIONAL, AppParams::VERSION()->versionNumber(), Cache::prePlayerTests.get()});
     return args;
 }
 

@@ -1,14 +1,14 @@
 #include "game/social/Facebook.h"
 
-#include "game/analytics/Analytics.h"
+#include "game/App.h"
+#include "game/backend/ServerDate.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "game/model/Player.h"
 #include "game/service/UserService.h"
+#include "game/settings/Deployment.h"
+#include "game/settings/WebServices.h"
 #include "game/social/FacebookQuery.h"
 #include "game/social/KitOutcomes.h"
-#include "game/start/Deployment.h"
-#include "game/start/WebServices.h"
 #include "platform/amf/Json.h"
 #include "platform/runtime/Logger.h"
 
@@ -88,7 +88,7 @@ void registerWithBackend()
     UserService::registerFacebookInfo(Facebook::id(), Facebook::accessToken(), Facebook::tokenExpiry(),
                                       [](bool isNewLink) {
                                           if (isNewLink)
-                                              Analytics::linkedToFB();
+                                              App::dispatchEventWith(AppEvent::SOCIAL_LINKED);
                                       });
 }
 

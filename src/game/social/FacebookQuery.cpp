@@ -1,7 +1,7 @@
 #include "game/social/FacebookQuery.h"
 
 #include "game/data/GameData.h"
-#include "game/start/WebServices.h"
+#include "game/settings/WebServices.h"
 #include "platform/amf/Json.h"
 #include "platform/runtime/Logger.h"
 #include "platform/runtime/Timer.h"

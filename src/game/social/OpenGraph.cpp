@@ -7,8 +7,8 @@
 #include "game/model/ChallengeGame.h"
 #include "game/model/Player.h"
 #include "game/model/Question.h"
+#include "game/settings/WebServices.h"
 #include "game/social/Social.h"
-#include "game/start/WebServices.h"
 
 namespace brivio {
 

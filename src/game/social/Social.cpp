@@ -2,19 +2,18 @@
 
 #include "game/App.h"
 #include "game/AppParams.h"
-#include "game/analytics/Analytics.h"
-#include "game/analytics/AnalyticsEvent.h"
 #include "game/backend/Config.h"
 #include "game/data/Friends.h"
 #include "game/data/GameData.h"
+#include "game/data/SocialNetwork.h"
 #include "game/device/Device.h"
 #include "game/event/AppEvent.h"
 #include "game/localization/getLS.h"
 #include "game/model/Player.h"
 #include "game/service/AppService.h"
 #include "game/social/Facebook.h"
-#include "game/social/FacebookLikeAlert.h"
 #include "game/social/KitOutcomes.h"
+#include "game/social/OpenGraph.h"
 #include "game/social/Twitter.h"
 #include "platform/amf/Json.h"
 #include "platform/runtime/Logger.h"
@@ -39,7 +38,7 @@ void askToPublish(const Callback& next, const FailureCallback& onFailure)
         return next();
     const auto onAnswer = [next](bool isGranted) {
         if (isGranted)
-            Analytics::logGlobalEvent(AnalyticsEvent::ACCEPTED_FB_OPTIONNAL_PERMS);
+            App::dispatchEventWith(AppEvent::SOCIAL_PERMISSIONS_ACCEPTED, false);
         next();
     };
     Facebook::reauthorizeWithPublishPerms(onAnswer, onFailure);
@@ -87,6 +86,13 @@ struct PhotoPost {
 
 void Social::init()
 {
+    SocialNetwork::set({
+        .hasSession = hasFacebookSession,
+        .closeSession = closeFacebookSession,
+        .getInvitableFriends = getInvitableFriendsFromFacebook,
+        .getFriends = getFriendsFromFacebook,
+        .enterCup = OpenGraph::enter,
+    });
     if (!SocialKit::instance().features.kit)
         return logger.warn("The social-network kit is not supported on this platform.");
     kit = &SocialKit::instance();
@@ -104,7 +110,7 @@ void Social::openFacebookSession(Callback onSuccess, FailureCallback onFailure)
         return Facebook::loadPermissions(loadProfile, onFailure);
 
     const auto onOpened = [=] {
-        Analytics::logGlobalEvent(AnalyticsEvent::ACCEPTED_FB_MANDATORY_PERMS);
+        App::dispatchEventWith(AppEvent::SOCIAL_PERMISSIONS_ACCEPTED, true);
         Facebook::loadPermissions([=] { askToPublish(loadProfile, onFailure); }, onFailure);
     };
     Facebook::openSessionWithReadPerms({onOpened, [onFailure] { callIfSet(onFailure, nullptr); }, onFailure});
@@ -208,8 +214,7 @@ void Social::facebookFeed(const FeedPost& post, DialogCallbacks<> callbacks)
     if (!Facebook::failIfNotSupported(callbacks.onFailure))
         return;
     callbacks.onSuccess = [onSuccess = callbacks.onSuccess] {
-        if (FacebookLikeAlert::canShowFBLikeAlertShare())
-            FacebookLikeAlert::showFBLikeAlertShare();
+        App::dispatchEventWith(AppEvent::FEED_POSTED);
         callIfSet(onSuccess);
     };
     const auto openDialog = [=] { Facebook::feed(post, callbacks); };

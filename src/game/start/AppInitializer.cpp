@@ -8,27 +8,27 @@
 #include "game/assets/SoundManager.h"
 #include "game/backend/Backend.h"
 #include "game/cache/Cache.h"
-#include "game/cache/FullDeviceNotice.h"
 #include "game/controls/player/AvatarParts.h"
+#include "game/controls/social/FBPeriodicRequestsHandler.h"
+#include "game/controls/social/ShareFirstGamePopup.h"
 #include "game/data/AchievementsProgress.h"
 #include "game/data/FriendsRanking.h"
 #include "game/data/GameData.h"
 #include "game/data/Tickets.h"
+#include "game/data/VersionChecker.h"
 #include "game/device/Device.h"
 #include "game/gamecenter/GameCenterHandler.h"
 #include "game/localization/LocaleManager.h"
 #include "game/notifhandler/NotifHandler.h"
 #include "game/ogury/Ogury.h"
+#include "game/screens/FullDeviceNotice.h"
 #include "game/screens/Screens.h"
+#include "game/screens/SplashScreen.h"
 #include "game/screens/StoreReactions.h"
 #include "game/service/AppService.h"
-#include "game/social/FBPeriodicRequestsHandler.h"
-#include "game/social/ShareFirstGamePopup.h"
 #include "game/social/Social.h"
 #include "game/start/AppTimer.h"
 #include "game/start/AutoConnect.h"
-#include "game/start/SplashScreen.h"
-#include "game/start/VersionChecker.h"
 #include "game/theme/AppTheme.h"
 #include "platform/display/Gestures.h"
 #include "platform/display/Stage.h"
@@ -45,7 +45,6 @@ struct Progress {
     Callback onAppInitialized;
     FailureCallback onAppUpdateError;
     Ref<AppUpdateResult> appUpdateResult;
-    bool cacheClearedForNewVersion = false;
     bool isArtReady = false;
     bool isSequenceComplete = false;
     bool hasDeferredUpdateError = false;
@@ -156,8 +155,7 @@ void onLocaleInitialized()
     SplashScreen::showLoading();
     step("Analytics", Analytics::init);
     step("VersionChecker", VersionChecker::init);
-    step("NewVersion clear cache",
-         [] { progress.cacheClearedForNewVersion = VersionChecker::clearCacheOnNewVersion(); });
+    step("NewVersion clear cache", [] { VersionChecker::clearCacheOnNewVersion(); });
     step("Sound manager", SoundManager::init);
     step("Screens", [] { Screens::init(App::instance()); });
     step("Gestures", [] {
@@ -196,11 +194,6 @@ void AppInitializer::init(Callback onAppInitialized, FailureCallback onAppUpdate
 Ref<AppUpdateResult> AppInitializer::takeAppUpdateResult()
 {
     return std::exchange(progress.appUpdateResult, nullptr);
-}
-
-bool AppInitializer::cacheClearedForNewVersion()
-{
-    return progress.cacheClearedForNewVersion;
 }
 
 } // namespace brivio

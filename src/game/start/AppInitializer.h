@@ -15,7 +15,6 @@ public:
 
     /// Not processed yet. It is handed over once, so that it does not stay in memory.
     [[nodiscard]] static Ref<AppUpdateResult> takeAppUpdateResult();
-    [[nodiscard]] static bool cacheClearedForNewVersion();
 };
 
 } // namespace brivio

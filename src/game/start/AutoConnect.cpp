@@ -3,11 +3,11 @@
 #include "game/App.h"
 #include "game/backend/Backend.h"
 #include "game/cache/Cache.h"
+#include "game/controls/social/ticketrequest/TicketRequestManager.h"
 #include "game/data/GameData.h"
 #include "game/service/AppService.h"
 #include "game/service/UserService.h"
 #include "game/social/Social.h"
-#include "game/social/ticketrequest/TicketRequestManager.h"
 #include "platform/display/Animator.h"
 #include "platform/runtime/Logger.h"
 
@@ -143,14 +143,6 @@ void AutoConnect::tryToConnect(Callback onSuccess, FailureCallback onFailure)
     logger.info("There are no cached credentials.");
     Cache::credentials.clear();
     onFailure(nullptr);
-}
-
-void AutoConnect::updatedCachedCredentialsWithCurrentPlayer()
-{
-    if (!GameData::player)
-        throw Error("Can't update cached credentials with no current player !");
-    logger.info("Updating the cached credentials with {0}", GameData::player);
-    Cache::credentials.put(GameData::player);
 }
 
 } // namespace brivio

@@ -11,7 +11,6 @@ public:
     [[nodiscard]] static bool hasCredentials();
     /// The failure's error may be null. A social login that fails after the success is reported too, and signs out.
     static void tryToConnect(Callback onSuccess, FailureCallback onFailure);
-    static void updatedCachedCredentialsWithCurrentPlayer();
 };
 
 } // namespace brivio

@@ -1,11 +1,11 @@
 #include "game/theme/AppTheme.h"
 
 #include "game/assets/Assets.h"
-#include "game/controls/dialogs/TweenPopUpManager.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/ControlThemes.h"
 #include "game/theme/LabelsTheme.h"
 #include "game/theme/ListsTheme.h"
+#include "game/theme/TweenPopUpManager.h"
 #include "platform/display/Quad.h"
 #include "platform/ui/Callout.h"
 #include "platform/ui/Screen.h"

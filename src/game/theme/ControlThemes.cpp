@@ -2,12 +2,18 @@
 
 #include "game/assets/Assets.h"
 #include "game/assets/Fonts.h"
-#include "game/controls/callout/CalloutArrow.h"
-#include "game/controls/factory/ControlFactory.h"
 #include "game/theme/AppTheme.h"
+#include "game/theme/ButtonsTheme.h"
+#include "game/theme/CalloutArrow.h"
+#include "game/theme/LabelsTheme.h"
 #include "platform/display/Stage.h"
+#include "platform/ui/Alert.h"
+#include "platform/ui/ButtonGroup.h"
 #include "platform/ui/Callout.h"
+#include "platform/ui/Header.h"
 #include "platform/ui/StyleProvider.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/ToggleSwitch.h"
 
 namespace brivio {
@@ -72,7 +78,6 @@ struct HomeTabStyle {
 
 void rankingsTabBarInitializer(ui::TabBar& bar)
 {
-    bar.setTabFactory([] { return ControlFactory::getToggleButton({}); });
     bar.setTabStyleName(ButtonsTheme::RANKINGS_TAB);
     bar.setLayout(ui::HorizontalLayout{15_dp, 15_dp, Align::Justify, Align::Justify});
 }

@@ -28,6 +28,7 @@ constexpr RowSkin last{"ListLastItemUp", "ListLastItemSelected"};
 constexpr RowSkin single{"ListSingleItemUp", "ListSingleItemUp"};
 constexpr RowSkin popUp{"PopUpListItemUp", "PopUpListItemSelected", ArtGroup::Secondary};
 constexpr RowSkin popUpLast{"PopUpListLastItemUp", "PopUpListLastItemSelected", ArtGroup::Secondary};
+constexpr RowSkin shopCard{"ShopRowBG", "ShopRowBG", ArtGroup::Look};
 
 struct RowText {
     const char* font;
@@ -41,6 +42,7 @@ constexpr RowText popUpText{Fonts::LATO_BLACK, 28, 0x3C5965};
 constexpr RowText offerText{Fonts::LATO_BLACK, 24, 0x3C5965, true};
 constexpr RowText rankingText{Fonts::LATO_BLACK, 28, 0x354E59};
 constexpr RowText historyText{Fonts::LATO_BLACK, 30, 0x2E3D51};
+constexpr RowText shopText{Fonts::LATO_BLACK, 28, 0x2E3D51, true};
 
 struct RowStyle {
     const char* name;
@@ -67,6 +69,9 @@ constexpr RowStyle rowsOfAllLists[] = {
     {L::POPUP_FBRECEIVETICKET_LAST_ITEM,  popUpLast, popUpText,   {9, 14, 9, 28}, 110, 20},
     {L::POPUP_INVITE_LIST_ITEM,           popUp,     popUpText,   {7, 30, 7, 30}, 110, 60},
     {L::POPUP_INVITE_LIST_LAST_ITEM,      popUpLast, popUpText,   {7, 30, 0, 30}, 100, 60},
+    // The card's art leaves 24 on either side and 10 under it, for its lip and the room to the next card.
+    {L::POPUP_SHOP_LIST_ITEM,             shopCard,  shopText,    {18, 40, 26, 38}, 122, 10},
+    {L::POPUP_SHOP_LIST_LAST_ITEM,        shopCard,  shopText,    {18, 40, 26, 38}, 122, 10},
 };
 
 constexpr RowStyle rowsOfGroupedLists[] = {

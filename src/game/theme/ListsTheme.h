@@ -34,6 +34,9 @@ public:
     static constexpr auto MATCH_HISTORY_LAST_ITEM_RENDERER = "Lists.MatchHistory.Last";
     static constexpr auto POPUP_OFFERWALL_LIST_ITEM = "Lists.PopUp.Offerwall";
     static constexpr auto POPUP_OFFERWALL_LIST_LAST_ITEM = "Lists.PopUp.Offerwall.Last";
+    /// The coins shop's rows: cards set in from the panel's sides.
+    static constexpr auto POPUP_SHOP_LIST_ITEM = "Lists.PopUp.Shop";
+    static constexpr auto POPUP_SHOP_LIST_LAST_ITEM = "Lists.PopUp.Shop.Last";
 
     static void init();
 

@@ -1,7 +1,6 @@
 #include "game/turn/TournamentResultsController.h"
 
 #include "game/ads/Ads.h"
-#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
 #include "game/data/PlayerEloRating.h"
@@ -17,6 +16,8 @@ namespace brivio {
 namespace {
 
 const runtime::Logger logger{"TournamentResultsController"};
+
+TournamentResultsController::WaitStarter startWait;
 
 /// A step that is no longer on the ladder earns nothing.
 Ref<TournamentRankReward> rewardOf(const TournamentWeek& week, const Ref<TournamentStep>& step, int rank)
@@ -133,7 +134,12 @@ void TournamentResultsController::tryToEnterNextStep()
 {
     adIsBeingDisplayed_ = false;
     logger.info("Trying to enter next tournament step ...");
-    Tournaments::tryToEnterNextStep(LoadingDialog::wait().releaser());
+    Tournaments::tryToEnterNextStep(startWait ? startWait() : Callback());
+}
+
+void TournamentResultsController::setWaitStarter(WaitStarter start)
+{
+    startWait = std::move(start);
 }
 
 } // namespace brivio

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/Types.h"
+#include "game/model/BackendError.h"
 #include "platform/runtime/Owner.h"
 
 namespace brivio {
@@ -37,6 +37,11 @@ public:
 
     /// An advert may come first.
     void onEnterNextStepAsked();
+
+    /// Starts the player's wait for the next step and returns what ends it. The screens put their loading pop-up in
+    /// place.
+    using WaitStarter = std::function<Callback()>;
+    static void setWaitStarter(WaitStarter start);
 
 private:
     void saveTurn();

@@ -8,7 +8,7 @@
 #include "game/model/StatCriteria.h"
 #include "game/mopub/MoPub.h"
 #include "game/ogury/Ogury.h"
-#include "game/start/Deployment.h"
+#include "game/settings/Deployment.h"
 #include "game/support/GameFixture.h"
 #include "game/support/Outside.h"
 #include "platform/runtime/Lifecycle.h"

@@ -1,11 +1,13 @@
 #include "game/backend/Backend.h"
 #include "game/cache/Cache.h"
+#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/request/BackgroundRequestHandler.h"
 #include "game/request/BlockingRequestHandler.h"
 #include "game/request/RequestManager.h"
 #include "game/request/SilentRequestHandler.h"
 #include "game/service/UserService.h"
 #include "game/support/GameFixture.h"
+#include "platform/ui/PopUps.h"
 
 namespace brivio {
 
@@ -114,6 +116,36 @@ TEST_F(Handlers, TheUserMayWaitLongerAndTheAnswerClosesThePrompt)
     EXPECT_EQ(prompt(), "REQUEST_TOO_LONG");
     backend.answer();
     EXPECT_EQ(summary(), "success released");
+}
+
+// The maintenance screen clears every pop-up away, the retry offer among them: the call that waited for its answer
+// held the loading pop-up over every screen after.
+TEST_F(Handlers, AnOfferTakenAwayUnansweredEndsItsCallAndTheWaitsItsCallbacksHold)
+{
+    for (const std::string offer : {"REQUEST_NO_INTERNET", "REQUEST_TOO_LONG"}) {
+        auto wait = LoadingDialog::wait();
+        const auto request = std::make_shared<BackendRequest>(
+            RemoteCall{"Service", "call", {}, "ann"},
+            std::make_unique<RequestHandler>([wait](const amf::Value&) {}, [wait](const Ref<BackendError>&) {}));
+        request->setOnProcessed([this](BackendRequest::Release) { outcomes << "released"; });
+        request->send();
+        wait = {};
+        if (offer == "REQUEST_NO_INTERNET")
+            backend.dropConnection();
+        else
+            this->wait(30'000);
+        ASSERT_EQ(prompt().toStdString(), offer);
+        ASSERT_TRUE(LoadingDialog::isShown());
+
+        for (const auto& popUp : ui::PopUps::all())
+            ui::PopUps::dismiss(popUp);
+        this->wait(0);
+        EXPECT_EQ(std::exchange(outcomes, {}), QStringList{"released"}) << offer;
+        EXPECT_FALSE(LoadingDialog::isShown()) << offer;
+        if (offer == "REQUEST_TOO_LONG")
+            backend.answer();
+        EXPECT_TRUE(outcomes.isEmpty()) << offer;
+    }
 }
 
 TEST_F(Handlers, TheAnswerToACallGivenUpIsIgnored)

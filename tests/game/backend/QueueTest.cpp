@@ -243,6 +243,33 @@ TEST_F(Queue, CancellingTheBackgroundStopsAPendingResendAndKeepsPersistedCalls)
     EXPECT_EQ(backend.sent(), "getAppUpdateWithPlayer shakeThemes jostleQuestion");
 }
 
+// Leaving the home screen lets go of a report that waits to be sent again; the update asked after it must still find
+// it applied, or it would take back coins that the device has already credited.
+TEST_F(Queue, AnUpdateWaitsForAStoredReportThatACancellationLetGoOf)
+{
+    AppService::giveCoinsAfterIncentivizedAd();
+    backend.dropConnection();
+    RequestManager::cancelAllBackgroundRequests();
+    GameData::loadAppUpdate(onSuccess());
+    EXPECT_EQ(backend.sent(), "giveCoinsAfterIncentivizedAd");
+
+    wait(60'000);
+    backend.answer();
+    EXPECT_EQ(storedFor(ann->id), 0);
+    EXPECT_EQ(backend.sent(), "giveCoinsAfterIncentivizedAd giveCoinsAfterIncentivizedAd getAppUpdateWithPlayer");
+
+    // A player who signs out leaves theirs behind: the next player's calls do not wait for it.
+    backend.answer(updateOfAnn());
+    AppService::giveCoinsAfterIncentivizedAd();
+    backend.dropConnection();
+    RequestManager::cancelAllBackgroundRequests();
+    signIn(aPlayer("bob"));
+    GameData::loadAppUpdate(onSuccess());
+    EXPECT_EQ(backend.sent(),
+              "giveCoinsAfterIncentivizedAd giveCoinsAfterIncentivizedAd getAppUpdateWithPlayer "
+              "giveCoinsAfterIncentivizedAd getAppUpdateWithPlayer");
+}
+
 } // namespace
 
 } // namespace brivio

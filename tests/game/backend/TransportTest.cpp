@@ -1,7 +1,7 @@
 #include "game/backend/Backend.h"
+#include "game/backend/BackendRequestDescriptor.h"
 #include "game/cache/Cache.h"
 #include "game/model/LoginResult.h"
-#include "game/request/BackendRequestDescriptor.h"
 #include "game/service/AppService.h"
 #include "game/service/GameService.h"
 #include "game/service/HeadsUpService.h"

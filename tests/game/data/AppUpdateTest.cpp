@@ -12,7 +12,7 @@
 #include "game/data/Themes.h"
 #include "game/data/Tickets.h"
 #include "game/data/Tournaments.h"
-#include "game/start/VersionChecker.h"
+#include "game/data/VersionChecker.h"
 #include "game/support/GameFixture.h"
 #include "platform/amf/Convert.h"
 #include "platform/runtime/LocalStore.h"

@@ -1,7 +1,7 @@
+#include "game/backend/ServerDate.h"
 #include "game/cache/Cache.h"
 #include "game/data/AppNotifications.h"
 #include "game/data/HeadsUps.h"
-#include "game/data/ServerDate.h"
 #include "game/data/Settings.h"
 #include "game/model/Week.h"
 #include "game/notifhandler/NotifHandler.h"

@@ -1,5 +1,5 @@
+#include "game/backend/ServerDate.h"
 #include "game/data/Achievements.h"
-#include "game/data/ServerDate.h"
 #include "game/data/Themes.h"
 #include "game/data/Tickets.h"
 #include "game/support/GameFixture.h"

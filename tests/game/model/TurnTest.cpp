@@ -1,6 +1,6 @@
 #include "game/cache/Cache.h"
-#include "game/localization/Locale.h"
 #include "game/localization/LocaleManager.h"
+#include "game/model/Locale.h"
 #include "game/support/GameFixture.h"
 
 namespace brivio {

@@ -1,4 +1,4 @@
-#include "game/social/ShareFirstGamePopup.h"
+#include "game/controls/social/ShareFirstGamePopup.h"
 #include "game/App.h"
 #include "game/data/Achievements.h"
 #include "game/event/AppEvent.h"

@@ -40,7 +40,9 @@ struct BlankScreen : ui::Screen,
 
 void useBlankScreens()
 {
-    SecondaryAssets::init(0.1, [] {}); // For the loading dialog.
+    // For the loading dialog and the shop's windows that open over the blank screens.
+    SecondaryAssets::init(0.1, [] {});
+    LookAssets::init(0.1, [] {});
     Screens::init(App::instance());
     for (const QString& id : App::instance().screenIDs())
         App::instance().addScreen<BlankScreen>(id);
@@ -88,6 +90,9 @@ Ref<Player> GameFixture::signIn(const Ref<Player>& player)
 
 void GameFixture::inEarlierLaunch(const Callback& launch)
 {
+    // Only the forking thread lives on in the child: the drawing pool must have no thread that the child would wait
+    // for.
+    vec::waitForHelpers();
     const pid_t child = fork();
     if (child == 0) {
         const bool isSound = errorOf(launch).isEmpty() && !HasFailure() && runtime::uncaughtErrorCount() == 0;

@@ -1,8 +1,8 @@
 #include "game/support/Outside.h"
 
 #include "game/cache/Cache.h"
-#include "game/localization/Locale.h"
 #include "game/localization/LocaleManager.h"
+#include "game/model/Locale.h"
 #include "platform/display/Animator.h"
 #include "support/Sandbox.h"
 

@@ -2,12 +2,14 @@
 #include "game/Brivio.h"
 #include "game/screens/Screens.h"
 #include "game/screens/test/TestScreen.h"
-#include "game/start/Deployment.h"
+#include "game/settings/Deployment.h"
 #include "journeys/support/Flows.h"
 #include "journeys/support/GamePilot.h"
 #include "pilot/Commands.h"
 #include "pilot/Sight.h"
 #include "platform/runtime/Lifecycle.h"
+#include "platform/runtime/LogTargets.h"
+#include "platform/runtime/Logger.h"
 #include "platform/runtime/NetworkTransport.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/UrlOpener.h"
@@ -143,6 +145,9 @@ int fly(const std::shared_ptr<server::Server>& local)
 {
     Deployment::apply(Deployment::fromEnvironment(), {640, 960});
     AppParams::choosePreset(qEnvironmentVariable("BRIVIO_PRESET", "PRESET_PROD"));
+    // The game's log without the preset that logs, whose other settings would change what a seed plays.
+    if (!qEnvironmentVariableIsEmpty("BRIVIO_LOG"))
+        runtime::Logger::addTarget(std::make_shared<runtime::ConsoleLogTarget>(), runtime::LogLevel::Debug);
     if (!qEnvironmentVariableIsEmpty("BRIVIO_TEST_ROUTINE"))
         TestScreen::chooseRoutine(qEnvironmentVariable("BRIVIO_TEST_ROUTINE"));
     runtime::UrlOpener::setHandler([](const QUrl&) { return true; });

@@ -2,6 +2,7 @@
 
 #include "game/data/GameData.h"
 #include "game/model/AppUpdateResult.h"
+#include "game/screens/tutorial/Tutorial.h"
 #include "platform/amf/Codec.h"
 #include "platform/amf/Zlib.h"
 #include "platform/display/Stage.h"
@@ -33,7 +34,9 @@ QString Holdings::toText() const
 Holdings heldOnDevice()
 {
     const Player& player = GameData::requirePlayer();
-    return {.coins = player.coins, .tickets = GameData::getAvailableTickets(), .rating = player.eloRating};
+    return {.coins = Tutorial::signedInPlayersCoins().value_or(player.coins),
+            .tickets = GameData::getAvailableTickets(),
+            .rating = player.eloRating};
 }
 
 Holdings heldOnServer(server::Server& server, const QString& playerId)

@@ -4,7 +4,7 @@
 #include "game/Brivio.h"
 #include "game/cache/Cache.h"
 #include "game/screens/test/TestScreen.h"
-#include "game/start/Deployment.h"
+#include "game/settings/Deployment.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/Storage.h"
 #include "server/http/InProcessTransport.h"

@@ -1,11 +1,11 @@
 #include "journeys/support/Playing.h"
 
+#include "game/backend/ServerDate.h"
 #include "game/controls/playscreen/TurnCountDown.h"
 #include "game/controls/rcg/RCGBar.h"
 #include "game/controls/rcg/RCGPopUp.h"
 #include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
-#include "game/data/ServerDate.h"
 #include "game/data/Themes.h"
 #include "game/screens/managers/HeadsUpScreenManager.h"
 #include "game/service/HeadsUpService.h"

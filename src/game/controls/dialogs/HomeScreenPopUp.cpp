@@ -1,7 +1,7 @@
 #include "game/controls/dialogs/HomeScreenPopUp.h"
 
 #include "game/App.h"
-#include "game/social/ticketrequest/TicketRequestManager.h"
+#include "game/controls/social/ticketrequest/TicketRequestManager.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {

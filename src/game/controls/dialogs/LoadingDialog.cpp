@@ -2,9 +2,9 @@
 
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/LoadingLemons.h"
-#include "game/controls/dialogs/TweenPopUpManager.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/request/RequestHandler.h"
+#include "game/theme/TweenPopUpManager.h"
 
 namespace brivio {
 

@@ -95,6 +95,7 @@ Ptr<ui::Header> ControlFactory::getHeader(const QString& title, ui::Objects left
 Ptr<ui::TabBar> ControlFactory::getTabBar(QStringList labels, const QString& style)
 {
     auto bar = make<ui::TabBar>(std::move(labels));
+    bar->setTabFactory([] { return getToggleButton({}); });
     bar->setStyleName(style);
     return bar;
 }

@@ -8,7 +8,6 @@
 #include "game/data/GameData.h"
 #include "game/data/PlayerProfiles.h"
 #include "game/roamly/RoamlyManager.h"
-#include "game/screens/managers/HomeScreenManager.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {
@@ -18,6 +17,8 @@ namespace {
 const runtime::Logger logger{"Avatar"};
 
 constexpr runtime::EventType<> UPDATE{"update"};
+
+Avatar::TapAction tapAction;
 
 // Design pixels. Offsets from the right and the bottom are margins: a negative one sticks out.
 constexpr QPointF CHAT_NOTIFICATION_OFFSET{-10, -7};
@@ -208,17 +209,15 @@ bool Avatar::hasUnreadMessages() const
     return unread_ && unread_->count > 0;
 }
 
+void Avatar::setTapAction(TapAction action)
+{
+    tapAction = std::move(action);
+}
+
 void Avatar::touchEnded(const display::Touch& touch)
 {
-    // The home screen stays in sight while the next flow's first screen waits, such as behind the offer of coins:
-    // its avatars lead nowhere then.
-    auto* home = ScreenManager::currentAs<HomeScreenManager>();
-    if (!home || !globalBounds().contains(touch.position))
-        return;
-    if (hasUnreadMessages())
-        home->onChat(player_);
-    else
-        home->onProfile(player_);
+    if (tapAction && globalBounds().contains(touch.position))
+        tapAction(player_, hasUnreadMessages());
 }
 
 } // namespace brivio

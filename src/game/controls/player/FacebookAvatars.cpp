@@ -1,7 +1,7 @@
 #include "game/controls/player/FacebookAvatars.h"
 
 #include "game/model/Types.h"
-#include "game/start/WebServices.h"
+#include "game/settings/WebServices.h"
 #include "platform/runtime/Http.h"
 #include "platform/runtime/Logger.h"
 

@@ -1,8 +1,8 @@
 #include "game/controls/player/TicketsCountDown.h"
 
 #include "game/assets/Assets.h"
+#include "game/backend/ServerDate.h"
 #include "game/controls/Groups.h"
-#include "game/data/ServerDate.h"
 #include "game/data/Tickets.h"
 
 namespace brivio {

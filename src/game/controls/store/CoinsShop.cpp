@@ -9,7 +9,6 @@
 #include "game/controls/store/StorePanelPopUp.h"
 #include "game/data/GameData.h"
 #include "game/localization/getLS.h"
-#include "game/service/AppService.h"
 
 namespace brivio {
 
@@ -50,8 +49,7 @@ void CoinsShop::showPanel() const
 
 void CoinsShop::giveFreeCoins(Callback onOk)
 {
-    GameData::addCoins(coinsForVideo(), 0, 0);
-    AppService::giveCoinsAfterIncentivizedAd();
+    GameData::earnCoinsForAd(coinsForVideo());
     Analytics::watchedIncentivizedAd("Coins");
     AlertBlue::show(getLSMarkup("SHOP_COINS_COMPLETE", coinsForVideo()),
                     {

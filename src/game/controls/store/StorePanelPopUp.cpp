@@ -3,9 +3,11 @@
 #include "game/assets/Assets.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/store/CoinsShop.h"
+#include "game/controls/store/ShopShowcase.h"
 #include "game/localization/getLS.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/LabelsTheme.h"
+#include "game/theme/ListsTheme.h"
 
 #include <algorithm>
 
@@ -49,13 +51,23 @@ void StorePanelPopUp::initialize()
 {
     ListPanelPopUp::initialize();
     const ui::Objects introduction{
-        SecondaryAssets::getFixed("ShopCoins3Symbol"),
+        display::make<ShopShowcase>("ShopCoins3Symbol"),
         ControlFactory::getLabel(getLS("SHOP_COINS_HINT"), LabelsTheme::POP_UP_MESSAGE, WordWrap::On),
     };
     const bool hasOfferWall = std::ranges::any_of(products_, isOfferWall);
     const double below = INTRODUCTION_MARGIN + (hasOfferWall ? POINTER_ROOM : 0);
     addChildAt(ControlFactory::getVGroup(introduction, {14_dp, dp({INTRODUCTION_MARGIN, 30, below}), Align::Center}),
                0);
+}
+
+QString StorePanelPopUp::getItemRendererName() const
+{
+    return ListsTheme::POPUP_SHOP_LIST_ITEM;
+}
+
+QString StorePanelPopUp::getLastItemRendererName() const
+{
+    return ListsTheme::POPUP_SHOP_LIST_LAST_ITEM;
 }
 
 DescriptorPtr StorePanelPopUp::getDescriptor(int index)

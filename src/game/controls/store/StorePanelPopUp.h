@@ -29,6 +29,8 @@ private:
     [[nodiscard]] int getCountDescriptors() const override { return static_cast<int>(products_.size()); }
     [[nodiscard]] DescriptorPtr getDescriptor(int index) override;
     void sortData() override;
+    [[nodiscard]] QString getItemRendererName() const override;
+    [[nodiscard]] QString getLastItemRendererName() const override;
     void buy(const Ref<StoreProductId>& product);
 
     RefList<StoreProductId> products_;

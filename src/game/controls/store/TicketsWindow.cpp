@@ -6,20 +6,20 @@
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/factory/ControlFactory.h"
+#include "game/controls/social/ticketrequest/TicketRequestManager.h"
 #include "game/controls/store/OfferWall.h"
 #include "game/controls/tickets/TicketsWindowCountdown.h"
 #include "game/data/GameData.h"
 #include "game/data/Tickets.h"
 #include "game/event/AppEvent.h"
 #include "game/localization/getLS.h"
-#include "game/service/AppService.h"
 #include "game/social/Social.h"
-#include "game/social/ticketrequest/TicketRequestManager.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/ControlThemes.h"
 #include "game/theme/LabelsTheme.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Logger.h"
+#include "platform/ui/Group.h"
 
 namespace brivio {
 
@@ -43,6 +43,11 @@ void askFriends()
 /// friends, which waits on them, stands narrower under it.
 constexpr double FIRST_WAY_WIDTH = 100;
 constexpr double SECOND_WAY_WIDTH = 72;
+/// Design pixels by which the tray behind the ways reaches past them.
+constexpr double TRAY_OVERHANG_X = 18;
+constexpr double TRAY_OVERHANG_Y = 14;
+/// How far a notch of the tray's sides reaches past its edge.
+constexpr double NOTCH_OVERHANG = 2;
 
 Ptr<ui::Button> wayButton(const QString& label, Callback onTriggered, double percentWidth)
 {
@@ -61,8 +66,7 @@ void TicketsWindow::show(int fee, Callback onEnoughTickets, Callback onNotEnough
 
 void TicketsWindow::giveTicketsForFree(Callback onOk)
 {
-    GameData::addTickets(TICKETS_FOR_INCENTIVE_AD);
-    AppService::giveTicketsAfterIncentivizedAd();
+    GameData::earnTicketsForAd(TICKETS_FOR_INCENTIVE_AD);
     Analytics::watchedIncentivizedAd("Ticket");
     AlertBlue::show(getLSMarkup("SHOP_TOURNAMENT_TICKETS_FOR_AD_COMPLETE", TICKETS_FOR_INCENTIVE_AD),
                     {
@@ -89,12 +93,18 @@ void TicketsWindow::addCompleteCallback(const Callback& callback)
 void TicketsWindow::initialize()
 {
     setScrollPolicies(ui::ScrollPolicy::Off, ui::ScrollPolicy::Off);
-    setLayout(ui::VerticalLayout{.gap = 18_dp, .padding = dp({26, 36, 34}), .horizontalAlign = Align::Center});
+    setLayout(ui::VerticalLayout{.gap = 30_dp, .padding = dp({32, 36}), .horizontalAlign = Align::Center});
     setBackground(SecondaryAssets::getScale9("PopUpBG"));
     setWidth(display::stage().width() - 2 * 40_dp);
     setHeaderStyleName(HeadersTheme::ALERT_ORANGE);
     setRightItems({ControlFactory::getButton({}, ButtonsTheme::CLOSE_ORANGE, bind(&TicketsWindow::close))});
     Analytics::logGlobalEvent(AnalyticsEvent::OPENED_TICKETS_PANEL);
+    // Behind the ways and outside the window's layout, which stays the window's own.
+    waysTray_ = add<ui::Group>();
+    waysTray_->setBackground(LookAssets::getScale9("TicketsWindowWaysBG"));
+    waysTray_->setIncludeInLayout(false);
+    for (const char* notch : {"TicketsWindowWaysNotchLeft", "TicketsWindowWaysNotchRight"})
+        waysTray_->addChild(LookAssets::getFixed(notch));
 
     if (Tickets::getNextRegenCycleEnd())
         addCountdown();
@@ -113,6 +123,29 @@ void TicketsWindow::addCountdown()
     moreInLbl_ = addChild(ControlFactory::getLabel(getLS("TICKETS_WINDOW_MORE_IN"), LabelsTheme::TICKETS_WINDOW_MORE));
     countdown_ = add<TicketsWindowCountdown>();
     App::addEventListener(AppEvent::TICKETS_CHANGED, this, &TicketsWindow::onTicketsChanged);
+}
+
+QSizeF TicketsWindow::arrangeContent(const ui::Room& view)
+{
+    const QSizeF size = Panel::arrangeContent(view);
+    // The ways to tickets lie together on a ticket of their own, under whatever tells when the next one comes.
+    QRectF ways;
+    for (const auto& child : children()) {
+        if (dynamic_cast<const ui::Button*>(child.get()))
+            ways = ways.united(child->bounds());
+    }
+    waysTray_->setVisible(!ways.isEmpty());
+    const QRectF tray =
+        ways.adjusted(-dp(TRAY_OVERHANG_X), -dp(TRAY_OVERHANG_Y), dp(TRAY_OVERHANG_X), dp(TRAY_OVERHANG_Y));
+    waysTray_->setPosition(tray.x(), tray.y());
+    waysTray_->setSize(tray.width(), tray.height());
+    // Its sides are notched halfway down, as a ticket's are.
+    for (const auto& notch : waysTray_->children()) {
+        const bool left = notch == waysTray_->children().front();
+        const double x = left ? -dp(NOTCH_OVERHANG) : tray.width() + dp(NOTCH_OVERHANG) - notch->width();
+        notch->setPosition(x, (tray.height() - notch->height()) / 2);
+    }
+    return size;
 }
 
 void TicketsWindow::onTicketsChanged()

@@ -25,6 +25,7 @@ public:
 
 private:
     void initialize() override;
+    [[nodiscard]] QSizeF arrangeContent(const ui::Room& view) override;
     void addCountdown();
     void onTicketsChanged();
     void close();
@@ -35,6 +36,7 @@ private:
     ui::ControlPtr moreInLbl_;
     ui::ControlPtr countdown_;
     ui::Ptr<ui::Button> freeBtn_;
+    ui::ControlPtr waysTray_;
     bool isClosed_ = false;
 };
 

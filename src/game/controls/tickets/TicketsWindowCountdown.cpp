@@ -2,8 +2,8 @@
 
 #include "game/Design.h"
 #include "game/assets/Assets.h"
+#include "game/backend/ServerDate.h"
 #include "game/controls/Groups.h"
-#include "game/data/ServerDate.h"
 #include "game/data/Tickets.h"
 #include "game/event/AppEvent.h"
 

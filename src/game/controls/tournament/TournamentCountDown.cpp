@@ -1,8 +1,8 @@
 #include "game/controls/tournament/TournamentCountDown.h"
 
 #include "game/assets/Assets.h"
+#include "game/backend/ServerDate.h"
 #include "game/controls/factory/ControlFactory.h"
-#include "game/data/ServerDate.h"
 #include "game/localization/getLS.h"
 #include "game/model/Week.h"
 

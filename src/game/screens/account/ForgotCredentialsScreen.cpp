@@ -2,11 +2,11 @@
 
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/LoadingDialog.h"
+#include "game/data/Account.h"
 #include "game/errors/AppError.h"
 #include "game/localization/getLS.h"
 #include "game/model/AccountRules.h"
 #include "game/screens/managers/ScreenManager.h"
-#include "game/service/UserService.h"
 #include "platform/vector/TextMarkup.h"
 
 namespace brivio {
@@ -46,8 +46,8 @@ void ForgotCredentialsScreen::submit()
 {
     const Callback goBack = bind([this] { ScreenManager::moveFrom(*this, ScreenManager::Step::Back); });
     const auto settle = LoadingDialog::wait().releaser();
-    UserService::emailCredentials(email(), std::bind_front(credentialsEmailed, settle, email(), goBack),
-                                  AppError::getHandler({.settle = settle}));
+    Account::emailCredentials(email(), std::bind_front(credentialsEmailed, settle, email(), goBack),
+                              AppError::getHandler({.settle = settle}));
 }
 
 } // namespace brivio

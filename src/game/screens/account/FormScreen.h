@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/controls/HeadedScreen.h"
 #include "game/controls/factory/ControlFactory.h"
+#include "game/screens/HeadedScreen.h"
 #include "game/screens/account/FormCard.h"
 
 namespace brivio {

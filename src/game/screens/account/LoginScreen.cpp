@@ -4,13 +4,11 @@
 #include "game/analytics/Analytics.h"
 #include "game/analytics/AnalyticsEvent.h"
 #include "game/controls/dialogs/LoadingDialog.h"
-#include "game/data/Achievements.h"
-#include "game/data/GameData.h"
+#include "game/data/Account.h"
 #include "game/errors/AppError.h"
 #include "game/localization/getLS.h"
 #include "game/model/AccountRules.h"
 #include "game/screens/managers/LoginScreenManager.h"
-#include "game/service/UserService.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {
@@ -28,17 +26,9 @@ void completeLogin()
         flow->onLoginComplete();
 }
 
-void onLogin(const Callback& settle, const Ref<LoginResult>& result)
+void onLogin(const Callback& settle)
 {
     settle();
-    GameData::login(result->player, result->email, false);
-    Achievements::unlocked(result->playerAchievements);
-    completeLogin();
-}
-
-void onAdminReconnected(const Ref<LoginResult>& result)
-{
-    GameData::login(result->player, result->email, false);
     completeLogin();
 }
 
@@ -75,8 +65,7 @@ void LoginScreen::submit()
 {
     logger.info("Signing in as {0} ...", username());
     const auto settle = LoadingDialog::wait().releaser();
-    UserService::login(username(), password(), std::bind_front(onLogin, settle),
-                       AppError::getHandler({.settle = settle}));
+    Account::login(username(), password(), std::bind_front(onLogin, settle), AppError::getHandler({.settle = settle}));
 }
 
 void LoginScreen::addAdminForm()
@@ -84,7 +73,7 @@ void LoginScreen::addAdminForm()
     const auto playerId = addChild(ControlFactory::getTextInput());
     const auto secret = addChild(ControlFactory::getTextInput({.password = true}));
     addChild(ControlFactory::getButton({}, {}, [playerId, secret] {
-        UserService::adminReconnect(playerId->text(), secret->text(), onAdminReconnected, AppError::getHandler());
+        Account::adminReconnect(playerId->text(), secret->text(), completeLogin, AppError::getHandler());
     }));
 }
 

@@ -1,11 +1,10 @@
 #include "game/screens/account/SetPasswordScreen.h"
 
 #include "game/controls/dialogs/LoadingDialog.h"
-#include "game/data/GameData.h"
+#include "game/data/Account.h"
 #include "game/errors/AppError.h"
 #include "game/localization/getLS.h"
 #include "game/model/AccountRules.h"
-#include "game/service/UserService.h"
 
 namespace brivio {
 
@@ -36,8 +35,7 @@ void SetPasswordScreen::submit()
 {
     // The wait goes on through the sign-out, into the sign-in flow.
     auto wait = LoadingDialog::wait();
-    UserService::setPassword(
-        password(), [wait] { GameData::logout(wait.releaser()); }, AppError::getHandler({.settle = wait.releaser()}));
+    Account::setPasswordAndLogout(password(), wait.releaser(), AppError::getHandler({.settle = wait.releaser()}));
 }
 
 } // namespace brivio

@@ -5,13 +5,12 @@
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/dialogs/UsernameSuggestPanel.h"
-#include "game/data/GameData.h"
+#include "game/data/Account.h"
 #include "game/data/PrePlayerTests.h"
 #include "game/errors/AppError.h"
 #include "game/localization/getLS.h"
 #include "game/model/AccountRules.h"
 #include "game/screens/managers/ScreenManager.h"
-#include "game/service/UserService.h"
 
 namespace brivio {
 
@@ -26,19 +25,13 @@ SubscriptionTestGroup testGroup()
     return {.withEmail = true, .withPassword = true, .withBlankEmailConfirmation = true};
 }
 
-void userCreated(LoadingDialog::Wait& wait, const QString& email, const Ref<Player>& player, const Callback& moveOn)
-{
-    GameData::login(player, email, true);
-    wait.release();
-    moveOn();
-}
-
 void subscribe(LoadingDialog::Wait wait, const Registration& form, const Callback& moveOn)
 {
-    UserService::subscribe(
+    Account::subscribe(
         form.username, form.password, form.email,
-        [wait, email = form.email.value_or(""), moveOn](const Ref<Player>& player) mutable {
-            userCreated(wait, email, player, moveOn);
+        [wait, moveOn]() mutable {
+            wait.release();
+            moveOn();
         },
         AppError::getHandler({.settle = wait.releaser()}));
 }
@@ -50,7 +43,7 @@ void checkUsernameAvailability(const Registration& form, const Callback& moveOn)
         checkUsernameAvailability({username, form.password, form.email}, moveOn);
     };
     auto wait = LoadingDialog::wait();
-    UserService::checkUsernameAvailability(
+    Account::checkUsernameAvailability(
         form.username, [form, wait, moveOn] { subscribe(wait, form, moveOn); },
         UsernameSuggestPanel::getHandler(onSuggestionPickedUp, wait.releaser()));
 }

@@ -5,25 +5,14 @@
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/dialogs/UsernameSuggestPanel.h"
+#include "game/data/Account.h"
 #include "game/data/GameData.h"
 #include "game/localization/getLS.h"
+#include "game/screens/SplashScreen.h"
 #include "game/screens/managers/ScreenManager.h"
-#include "game/service/UserService.h"
-#include "game/start/SplashScreen.h"
 #include "platform/vector/TextMarkup.h"
 
 namespace brivio {
-
-namespace {
-
-void onUsernamePickedUp(const QString& username)
-{
-    GameData::requirePlayer().uniqueUsername = username;
-    Analytics::syncUsername();
-    App::dispatchEventWith(AppEvent::USERNAME_PICKED_UP);
-}
-
-} // namespace
 
 void UsernameScreen::initialize()
 {
@@ -55,14 +44,14 @@ void UsernameScreen::explainToOldPlayer() const
 void UsernameScreen::pickUpUsername(const QString& name)
 {
     const auto settle = LoadingDialog::wait().releaser();
-    const auto pickedUp = [name, settle,
+    const auto pickedUp = [settle,
                            moveOn = bind([this] { ScreenManager::moveFrom(*this, ScreenManager::Step::Forward); })] {
         settle();
-        onUsernamePickedUp(name);
+        Analytics::syncUsername();
         moveOn();
     };
-    UserService::pickUpUsername(name, pickedUp,
-                                UsernameSuggestPanel::getHandler(bind(&UsernameScreen::pickUpUsername), settle));
+    Account::pickUpUsername(name, pickedUp,
+                            UsernameSuggestPanel::getHandler(bind(&UsernameScreen::pickUpUsername), settle));
 }
 
 } // namespace brivio

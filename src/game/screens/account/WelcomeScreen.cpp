@@ -7,15 +7,13 @@
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/logo/LogoBig.h"
-#include "game/data/Achievements.h"
-#include "game/data/GameData.h"
+#include "game/controls/social/ticketrequest/TicketRequestManager.h"
+#include "game/data/Account.h"
 #include "game/errors/AppError.h"
 #include "game/localization/getLS.h"
+#include "game/screens/SplashScreen.h"
 #include "game/screens/managers/LoginScreenManager.h"
-#include "game/service/UserService.h"
 #include "game/social/Social.h"
-#include "game/social/ticketrequest/TicketRequestManager.h"
-#include "game/start/SplashScreen.h"
 
 namespace brivio {
 
@@ -29,9 +27,7 @@ void incrementReferralsOfInvitingPlayers()
 
 void fbUserLoggedIn(const Callback& settle, const Ref<LoginResult>& result)
 {
-    GameData::login(result->player, result->email, result->isNew);
     settle();
-    Achievements::unlocked(result->playerAchievements);
     if (auto* flow = ScreenManager::currentAs<LoginScreenManager>())
         flow->onLoginWithFacebook(result->player, result->isNew);
     TicketRequestManager::init(result->isNew ? incrementReferralsOfInvitingPlayers : Callback());
@@ -42,8 +38,8 @@ void onFacebookSessionOpened(const Callback& connected)
     // One wait ends and the next begins, so that the pop-up loses the connection's text.
     connected();
     const auto settle = LoadingDialog::wait().releaser();
-    UserService::loginWithFB(Social::fbID(), Social::fbToken(), Social::fbTokenExpiry(),
-                             std::bind_front(fbUserLoggedIn, settle), AppError::getHandler({.settle = settle}));
+    Account::loginWithFacebook(Social::fbID(), Social::fbToken(), Social::fbTokenExpiry(),
+                               std::bind_front(fbUserLoggedIn, settle), AppError::getHandler({.settle = settle}));
 }
 
 void loginWithFacebook()

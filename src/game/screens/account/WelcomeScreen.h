@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/controls/HeadedScreen.h"
+#include "game/screens/HeadedScreen.h"
 
 namespace brivio {
 

@@ -3,10 +3,10 @@
 #include "game/data/Achievements.h"
 #include "game/model/Achievement.h"
 #include "game/screens/Screens.h"
+#include "game/screens/SplashScreen.h"
 #include "game/screens/achievement/AchievementCompletedScreenContent.h"
 #include "game/screens/managers/ScreenManager.h"
 #include "game/social/OpenGraph.h"
-#include "game/start/SplashScreen.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Logger.h"
 

@@ -1,8 +1,8 @@
 #include "game/screens/achievement/AchievementCompletedScreenContent.h"
 
 #include "game/controls/factory/ControlFactory.h"
+#include "game/controls/social/Share.h"
 #include "game/screens/Screens.h"
-#include "game/social/Share.h"
 #include "platform/display/Stage.h"
 
 namespace brivio {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Design.h"
-#include "game/controls/HeadedScreen.h"
 #include "game/controls/achievement/AchievementProgressDescriptor.h"
+#include "game/screens/HeadedScreen.h"
 #include "platform/ui/GroupedList.h"
 
 namespace brivio {

@@ -9,13 +9,13 @@
 #include "game/controls/player/Avatar.h"
 #include "game/controls/player/AvatarEditor.h"
 #include "game/controls/player/AvatarEditorDisplayer.h"
+#include "game/data/Account.h"
 #include "game/data/GameData.h"
 #include "game/errors/AppError.h"
 #include "game/event/AppEvent.h"
 #include "game/localization/getLS.h"
 #include "game/model/Player.h"
 #include "game/screens/managers/ScreenManager.h"
-#include "game/service/UserService.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {
@@ -143,8 +143,8 @@ void CustomizeAvatarScreen::onIncentiveInterstitialWatched()
 
 void CustomizeAvatarScreen::sendAvatar()
 {
-    UserService::setCustomAvatar(editor_->getUpdatedPlayer(), bind(&CustomizeAvatarScreen::onAvatarSaved),
-                                 AppError::getHandler({.settle = loading_.releaser()}));
+    Account::setCustomAvatar(editor_->getUpdatedPlayer(), bind(&CustomizeAvatarScreen::onAvatarSaved),
+                             AppError::getHandler({.settle = loading_.releaser()}));
 }
 
 void CustomizeAvatarScreen::onAvatarSaved()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Design.h"
-#include "game/controls/HeadedScreen.h"
 #include "game/controls/dialogs/LoadingDialog.h"
+#include "game/screens/HeadedScreen.h"
 #include "platform/display/Animator.h"
 
 namespace brivio {

@@ -1,6 +1,7 @@
 #include "game/screens/friends/ChatScreen.h"
 
 #include "game/analytics/Analytics.h"
+#include "game/backend/ServerDate.h"
 #include "game/controls/chat/ChatMessageDescriptor.h"
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/LoadingDialog.h"
@@ -8,11 +9,9 @@
 #include "game/controls/player/Avatar.h"
 #include "game/data/Chat.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "game/errors/AppError.h"
 #include "game/localization/getLS.h"
 #include "game/screens/friends/NoteCard.h"
-#include "game/service/ChatService.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {
@@ -20,11 +19,6 @@ namespace brivio {
 namespace {
 
 const runtime::Logger logger{"ChatScreen"};
-
-OptionalDate sentAtOf(const Ref<ChatMessage>& message)
-{
-    return message ? message->sentAt : OptionalDate{};
-}
 
 } // namespace
 
@@ -110,10 +104,10 @@ void ChatScreen::loadNewMessages()
         displayMessages();
         scrollToBottom_ = true;
     });
-    ChatService::loadNewMessages(
-        opponent, sentAtOf(Chat::getNewestMessage(opponent)),
-        [opponent = opponent, show, wait](const RefList<ChatMessage>& messages) mutable {
-            if (Chat::cacheMessages(messages, opponent)) {
+    Chat::loadNewer(
+        opponent,
+        [show, wait](const RefList<ChatMessage>&, bool anyNew) mutable {
+            if (anyNew) {
                 logger.info("New messages found, displaying them.");
                 show();
             }
@@ -126,7 +120,6 @@ void ChatScreen::loadNewMessages()
 void ChatScreen::loadOldMessages()
 {
     logger.info("Loading older messages ...");
-    const Ref<ChatMessage> oldest = Chat::getOldestMessage(opponent);
     loadMoreBtn_->setEnabled(false);
     const auto show = bind([this](const RefList<ChatMessage>& messages, bool anyNew) {
         if (messages.empty()) {
@@ -146,12 +139,7 @@ void ChatScreen::loadOldMessages()
         if (loadMoreBtn_)
             loadMoreBtn_->setEnabled(true);
     });
-    ChatService::loadOldMessages(
-        opponent, oldest ? oldest->sentAt : OptionalDate(ServerDate::get()),
-        [opponent = opponent, show](const RefList<ChatMessage>& messages) {
-            show(messages, Chat::cacheMessages(messages, opponent));
-        },
-        AppError::getHandler());
+    Chat::loadOlder(opponent, show, AppError::getHandler());
 }
 
 void ChatScreen::sendMessage(const QString& text)
@@ -161,7 +149,7 @@ void ChatScreen::sendMessage(const QString& text)
         return;
     }
     logger.info("Sending a new message ...");
-    ChatService::sendMessage(opponent, text);
+    Chat::send(opponent, text);
     echoes_.push_back(make<ChatMessage>(GameData::player, opponent, text, ServerDate::get()));
     displayMessages();
     scrollToBottom_ = true;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/controls/HeadedScreen.h"
 #include "game/controls/chat/ChatMessageSender.h"
 #include "game/model/ChatMessage.h"
+#include "game/screens/HeadedScreen.h"
 #include "game/screens/ScreenInputs.h"
 
 namespace brivio {

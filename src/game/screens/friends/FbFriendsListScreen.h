@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/controls/HeadedScreen.h"
 #include "game/controls/friends/FriendList.h"
+#include "game/screens/HeadedScreen.h"
 
 namespace brivio {
 

@@ -1,13 +1,11 @@
 #include "game/screens/friends/FriendActions.h"
 
+#include "game/controls/social/FBPeriodicRequestsHandler.h"
 #include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
-#include "game/data/ServerDate.h"
 #include "game/localization/getLS.h"
 #include "game/screens/home/HomeActions.h"
 #include "game/screens/managers/HomeScreenManager.h"
-#include "game/service/HeadsUpService.h"
-#include "game/social/FBPeriodicRequestsHandler.h"
 #include "game/social/Social.h"
 #include "platform/runtime/Logger.h"
 
@@ -30,9 +28,7 @@ void nudgeFriend(const Ref<ListFriendData>& row, const std::function<void()>& up
     const Ref<HeadsUpGame> game = headsUpWith(*row);
     if (!game)
         return;
-    game->updatedAt = ServerDate::get();
-    HeadsUps::cache(game);
-    HeadsUpService::nudge(game);
+    HeadsUps::nudge(game);
     if (updateState)
         updateState();
     const Ref<Player> opponent = game->getOpponent(GameData::player);

@@ -13,7 +13,6 @@
 #include "game/screens/friends/NoteCard.h"
 #include "game/screens/home/HomeActions.h"
 #include "game/screens/managers/HomeScreenManager.h"
-#include "game/service/FriendService.h"
 #include "platform/runtime/Logger.h"
 #include "platform/vector/TextMarkup.h"
 
@@ -134,14 +133,13 @@ void FriendsListScreen::addFriend()
     auto wait = LoadingDialog::waitFor(*this);
     // The player may have left with the back key meanwhile: the friend is kept all the same.
     const auto showAdded = bind(&FriendsListScreen::friendAdded);
-    FriendService::addFriendWithUsername(
+    Friends::befriendByUsername(
         username,
         [showAdded, wait](const Ref<Player>& added) mutable {
             wait.release();
             AlertBlue::show(getLSMarkup("FRIENDS_LIST_FRIEND_ADDED", added->name()),
                             {.title = getLS("FRIENDS_LIST_FRIEND_ADDED_TITLE"), .icon = make<Avatar>(added)});
             Analytics::addedFriend(added, "FriendList");
-            Friends::addFriendOnLocal(added);
             showAdded(added);
         },
         AppError::getHandler({.settle = wait.releaser()}));
@@ -161,9 +159,8 @@ void FriendsListScreen::friendAdded(const Ref<Player>& added)
 void FriendsListScreen::deleteFriend(const Ref<ListFriendData>& row)
 {
     const Ref<Player> player = row->toPlayer();
-    FriendService::removeFriend(player, {}, AppError::getHandler());
+    Friends::unfriend(player, AppError::getHandler());
     AlertBlue::show(getLSMarkup("FRIEND_REMOVE_HINT", row->name()), {.title = getLS("FRIEND_REMOVE_HINT_TITLE")});
-    Friends::removeFriendOnLocal(player);
     if (const int index = list_->getItemIndex(*row); index >= 0)
         list_->removeItemAt(index);
     showNoteWhileEmpty();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/controls/HeadedScreen.h"
 #include "game/controls/TogglePanel.h"
 #include "game/controls/friends/FriendList.h"
+#include "game/screens/HeadedScreen.h"
 #include "platform/ui/TextInput.h"
 
 namespace brivio {

@@ -14,7 +14,6 @@
 #include "game/localization/getLS.h"
 #include "game/model/ChallengeGame.h"
 #include "game/screens/managers/HomeScreenManager.h"
-#include "game/service/ChallengeService.h"
 #include "game/theme/AppTheme.h"
 #include "game/theme/LabelsTheme.h"
 #include "platform/runtime/Logger.h"
@@ -86,14 +85,12 @@ void ChallengeStakeSelectScreen::onOk()
     isCreating_ = true;
     auto wait = LoadingDialog::waitFor(*this);
     const auto onScreen = bind([this] { isCreating_ = false; });
-    ChallengeService::createChallenge(
+    Challenges::create(
         theme, stake,
-        [picker = themePicker, stake, wait](const Ref<ChallengeGame>& challenge) mutable {
+        [picker = themePicker, wait](const Ref<ChallengeGame>& challenge) mutable {
             logger.info("Challenge created successfully : {0}", challenge);
             if (picker)
                 picker->generateNewThemesList();
-            Challenges::cache(challenge);
-            GameData::spendCoins(stake);
             logger.info("Moving to PlayScreen ...");
             wait.release();
             if (auto* home = ScreenManager::currentAs<HomeScreenManager>())

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Design.h"
-#include "game/controls/HeadedScreen.h"
 #include "game/controls/stake/StakeSelector.h"
 #include "game/model/Types.h"
+#include "game/screens/HeadedScreen.h"
 #include "game/screens/ScreenInputs.h"
 
 namespace brivio {

@@ -9,6 +9,8 @@
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/logo/Mascot.h"
 #include "game/controls/player/Avatar.h"
+#include "game/controls/social/Share.h"
+#include "game/controls/social/ticketrequest/TicketRequestManager.h"
 #include "game/data/AchievementsProgress.h"
 #include "game/data/Friends.h"
 #include "game/data/GameData.h"
@@ -19,10 +21,7 @@
 #include "game/model/StatCriteria.h"
 #include "game/roamly/RoamlyManager.h"
 #include "game/screens/managers/HomeScreenManager.h"
-#include "game/service/HeadsUpService.h"
-#include "game/social/Share.h"
 #include "game/social/Social.h"
-#include "game/social/ticketrequest/TicketRequestManager.h"
 #include "game/theme/AppTheme.h"
 #include "platform/runtime/Logger.h"
 #include "platform/ui/Button.h"
@@ -183,15 +182,13 @@ void FindOpponentScreen::findQuickGame()
     logger.info("Asking for a random opponent...");
     App::dispatchEventWith(AppEvent::PREVENT_HOMESCREEN_POPUPS);
     auto wait = LoadingDialog::wait();
-    HeadsUpService::getQuickGame(
+    HeadsUps::findQuickGame(
         [wait](const Ref<HeadsUpGame>& game) mutable {
             wait.release();
             if (!game) {
                 logger.info("No quick game available, creating new one...");
                 return createGame();
             }
-            HeadsUps::cache(game);
-            Friends::addToFriendIfFirstGame(game);
             if (auto* home = ScreenManager::currentAs<HomeScreenManager>())
                 home->goPlayHeadsUpGame(game);
         },
@@ -224,7 +221,7 @@ void FindOpponentScreen::searchOnServer(const QString& name)
     auto wait = LoadingDialog::waitFor(*this);
     const QString typed = usernameInput_->text();
     const auto found = bind([this, typed](const Ref<Player>& player) { foundPlayer(player, typed); });
-    HeadsUpService::getOpponentByUsername(
+    HeadsUps::findOpponent(
         name,
         [found, wait](const Ref<Player>& player) mutable {
             wait.release();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Design.h"
-#include "game/controls/HeadedScreen.h"
 #include "game/model/Types.h"
+#include "game/screens/HeadedScreen.h"
 #include "platform/ui/TextInput.h"
 
 namespace brivio {

@@ -5,7 +5,6 @@
 #include "game/assets/Assets.h"
 #include "game/backend/Config.h"
 #include "game/controls/dialogs/HomeScreenPopUp.h"
-#include "game/controls/dialogs/TweenPopUpManager.h"
 #include "game/controls/player/CoinsAssetDisplayer.h"
 #include "game/controls/playscreen/JokerButton.h"
 #include "game/controls/playscreen/PlayLayout.h"
@@ -16,6 +15,7 @@
 #include "game/errors/AppError.h"
 #include "game/model/HeadsUpGame.h"
 #include "game/screens/managers/HomeScreenManager.h"
+#include "game/theme/TweenPopUpManager.h"
 #include "platform/display/Stage.h"
 
 namespace brivio {

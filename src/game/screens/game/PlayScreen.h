@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/controls/HeadedScreen.h"
 #include "game/controls/playscreen/GameDisplay.h"
 #include "game/controls/playscreen/PlayLayout.h"
 #include "game/controls/playscreen/PlayPopUp.h"
 #include "game/model/BackendError.h"
+#include "game/screens/HeadedScreen.h"
 #include "game/screens/ScreenInputs.h"
 #include "game/turn/TurnPlay.h"
 

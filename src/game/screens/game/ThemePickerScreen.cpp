@@ -13,7 +13,6 @@
 #include "game/data/Themes.h"
 #include "game/errors/AppError.h"
 #include "game/localization/getLS.h"
-#include "game/service/ShopService.h"
 #include "platform/runtime/Logger.h"
 #include "platform/ui/Group.h"
 
@@ -154,14 +153,11 @@ void ThemePickerScreen::confirmedBuying(const Ref<Theme>& theme)
         themePicker_->generateNewThemesList();
         themeTapped(theme);
     });
-    ShopService::buyTheme(
+    Themes::buy(
         theme,
-        [theme, onScreen, wait]() mutable {
+        [theme, onScreen, wait](int price) mutable {
             logger.info("Theme bought.");
-            const int price = Themes::getThemePriceForCurrentPlayer(theme);
-            GameData::spendCoins(price);
             wait.release();
-            Themes::addPlayerTheme(theme);
             Analytics::boughtTheme(theme, price);
             onScreen();
         },

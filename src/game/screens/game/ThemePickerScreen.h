@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/controls/HeadedScreen.h"
 #include "game/controls/theme/ThemeDescriptor.h"
 #include "game/controls/theme/ThemePicker.h"
+#include "game/screens/HeadedScreen.h"
 
 namespace brivio {
 

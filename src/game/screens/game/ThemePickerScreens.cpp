@@ -3,14 +3,12 @@
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/player/TicketsAssetDisplayer.h"
 #include "game/controls/store/TicketsWindow.h"
-#include "game/data/Friends.h"
 #include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
 #include "game/errors/AppError.h"
 #include "game/model/HeadsUpGame.h"
 #include "game/screens/managers/HeadsUpScreenManager.h"
 #include "game/screens/managers/HomeScreenManager.h"
-#include "game/service/HeadsUpService.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {
@@ -58,8 +56,6 @@ void HeadsUpThemePickerScreen::createGame(const Ref<Theme>& theme)
     const auto onScreen = bind(&HeadsUpThemePickerScreen::gameCreated);
     const auto succeeded = [onScreen, wait = loading_](const Ref<HeadsUpGame>& game) mutable {
         headsUpLogger.info("Game created successfully : {0}", game);
-        HeadsUps::cache(game);
-        Friends::addToFriendIfFirstGame(game);
         onScreen(game);
         wait.release();
     };
@@ -67,12 +63,7 @@ void HeadsUpThemePickerScreen::createGame(const Ref<Theme>& theme)
         headsUpLogger.warn("Game creation failed : {0}", error);
         AppError::getHandler({.switchToScreenManager = make<HomeScreenManager>(), .settle = settle})(error);
     };
-    if (!opponentFbId.isEmpty())
-        HeadsUpService::createGameWithFBPlayer(opponentFbId, theme, succeeded, failed);
-    else if (!opponentId.isEmpty())
-        HeadsUpService::createGame(opponentId, theme, succeeded, failed);
-    else
-        HeadsUpService::createQuickGame(theme, succeeded, failed);
+    HeadsUps::create({.socialId = opponentFbId, .playerId = opponentId}, theme, succeeded, failed);
     themePicker()->generateNewThemesList();
 }
 

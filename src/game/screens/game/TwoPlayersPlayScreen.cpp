@@ -1,9 +1,9 @@
 #include "game/screens/game/TwoPlayersPlayScreen.h"
 
 #include "game/App.h"
+#include "game/backend/ServerDate.h"
 #include "game/controls/rcg/RCGBar.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "game/errors/AppError.h"
 #include "game/model/TwoPlayersGame.h"
 

@@ -1,10 +1,10 @@
 #include "game/screens/home/HomeActions.h"
 
+#include "game/controls/social/ticketrequest/TicketRequestManager.h"
 #include "game/controls/store/TicketsWindow.h"
 #include "game/data/GameData.h"
 #include "game/screens/home/HomeScreen.h"
 #include "game/screens/managers/HomeScreenManager.h"
-#include "game/social/ticketrequest/TicketRequestManager.h"
 
 namespace brivio {
 

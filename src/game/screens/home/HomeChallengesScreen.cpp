@@ -19,7 +19,6 @@
 #include "game/screens/home/HomeScreen.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/managers/TwoPlayersGameManager.h"
-#include "game/service/ChallengeService.h"
 #include "game/social/OpenGraph.h"
 
 namespace brivio {
@@ -194,16 +193,12 @@ void HomeChallengesScreen::pickUp(const Ref<ChallengeGame>& challenge)
 {
     loading_ = LoadingDialog::waitFor(*this);
     App::dispatchEventWith(AppEvent::PREVENT_HOMESCREEN_POPUPS);
-    ChallengeService::pickUpChallenge(challenge, bind(&HomeChallengesScreen::pickedUp),
-                                      bind(&HomeChallengesScreen::pickUpFailed));
+    Challenges::pickUp(challenge, bind(&HomeChallengesScreen::pickedUp), bind(&HomeChallengesScreen::pickUpFailed));
 }
 
 void HomeChallengesScreen::pickedUp(const Ref<ChallengeGame>& challenge)
 {
     loading_.release();
-    Challenges::removeFromCache(challenge);
-    Challenges::cache(challenge);
-    GameData::spendCoins(challenge->stake);
     updateChallengesToFace();
     OpenGraph::pickup(challenge);
     inHomeFlow([&](HomeScreenManager& home) { home.goPlayChallenge(challenge); });

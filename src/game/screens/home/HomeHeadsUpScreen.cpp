@@ -4,16 +4,14 @@
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/logo/Mascot.h"
 #include "game/controls/player/Avatar.h"
+#include "game/controls/social/FBPeriodicRequestsHandler.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "game/errors/AppError.h"
 #include "game/localization/getLS.h"
 #include "game/notifhandler/NotifHandler.h"
 #include "game/screens/home/HomeActions.h"
 #include "game/screens/managers/HeadsUpGameManager.h"
 #include "game/screens/managers/HomeScreenManager.h"
-#include "game/service/HeadsUpService.h"
-#include "game/social/FBPeriodicRequestsHandler.h"
 #include "game/social/Social.h"
 #include "platform/runtime/Logger.h"
 #include "platform/vector/TextMarkup.h"
@@ -164,9 +162,7 @@ HeadsUpRow HomeHeadsUpScreen::buildRow(const Ref<HeadsUpGame>& game, HeadsUpStat
 void HomeHeadsUpScreen::askToGiveUp(const Ref<HeadsUpGame>& game)
 {
     const auto giveUp = [this, game] {
-        game->giveUpFor(GameData::player);
-        HeadsUps::cache(game);
-        HeadsUpService::giveUpGame(game);
+        HeadsUps::giveUp(game);
         update();
     };
     AlertBlue::show(getLSMarkup("HOME_HEADSUP_CONFIRM_GIVEUP", game->getOpponent(GameData::player)->name()),
@@ -176,9 +172,7 @@ void HomeHeadsUpScreen::askToGiveUp(const Ref<HeadsUpGame>& game)
 
 void HomeHeadsUpScreen::nudge(const Ref<HeadsUpGame>& game)
 {
-    game->updatedAt = ServerDate::get();
-    HeadsUps::cache(game);
-    HeadsUpService::nudge(game);
+    HeadsUps::nudge(game);
     // The row changes where it stands, so that it does not jump from under the finger.
     for (int index = 0; index < numItems(); ++index) {
         if (const auto* row = std::get_if<HeadsUpRow>(&items()[index]); row && row->headsUp->equivalent(game)) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/controls/home/HomeSubScreenList.h"
+#include "game/screens/home/HomeSubScreenList.h"
 
 namespace brivio {
 

@@ -6,6 +6,10 @@
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/HomeScreenPopUp.h"
 #include "game/controls/player/AvatarPicture.h"
+#include "game/controls/social/FBPeriodicRequestsHandler.h"
+#include "game/controls/social/FacebookLikeAlert.h"
+#include "game/controls/social/ShareFirstGamePopup.h"
+#include "game/controls/social/ticketrequest/TicketRequestManager.h"
 #include "game/data/AchievementsProgress.h"
 #include "game/data/GameData.h"
 #include "game/localization/getLS.h"
@@ -14,10 +18,6 @@
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/managers/TournamentWeekResultsScreenManager.h"
 #include "game/screens/tutorial/OfferwallTutorial.h"
-#include "game/social/FBPeriodicRequestsHandler.h"
-#include "game/social/FacebookLikeAlert.h"
-#include "game/social/ShareFirstGamePopup.h"
-#include "game/social/ticketrequest/TicketRequestManager.h"
 
 namespace brivio {
 

@@ -2,21 +2,24 @@
 
 #include "game/ads/Ads.h"
 #include "game/analytics/Analytics.h"
+#include "game/backend/ServerDate.h"
 #include "game/controls/dialogs/HomeScreenPopUp.h"
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/home/HomeMenu.h"
 #include "game/controls/home/HomePager.h"
 #include "game/controls/player/PlayerDescriptor.h"
+#include "game/controls/social/ticketrequest/TicketRequestManager.h"
 #include "game/controls/theme/ThemePicker.h"
 #include "game/data/AchievementsProgress.h"
 #include "game/data/FriendsRanking.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
+#include "game/data/VersionChecker.h"
 #include "game/effect/StarPopEffect.h"
 #include "game/localization/getLS.h"
 #include "game/request/RequestManager.h"
 #include "game/roamly/RoamlyManager.h"
+#include "game/screens/SplashScreen.h"
 #include "game/screens/home/HomeActions.h"
 #include "game/screens/home/HomeChallengesScreen.h"
 #include "game/screens/home/HomeHeadsUpScreen.h"
@@ -25,10 +28,6 @@
 #include "game/screens/managers/HeadsUpGameManager.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/tutorial/Tutorial.h"
-#include "game/service/AppService.h"
-#include "game/social/ticketrequest/TicketRequestManager.h"
-#include "game/start/SplashScreen.h"
-#include "game/start/VersionChecker.h"
 #include "game/theme/ControlThemes.h"
 #include "platform/runtime/Lifecycle.h"
 #include "platform/ui/Navigator.h"
@@ -46,8 +45,8 @@ constexpr double pageTurnSeconds = 0.2;
 /// A tutorial played before signing up counts for the account that follows it.
 void unlockTutorialAchievement()
 {
-    if (std::exchange(Tutorial::anonymousTutorialFinished, false) && AchievementsProgress::finishedTutorial())
-        AppService::finishedTutorial();
+    if (std::exchange(Tutorial::anonymousTutorialFinished, false))
+        AchievementsProgress::finishTutorial();
 }
 
 ui::ObjectPtr headerButton(const char* style, void (HomeScreenManager::*action)())

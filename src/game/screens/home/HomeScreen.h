@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/controls/HeadedScreen.h"
+#include "game/analytics/Analytics.h"
 #include "game/controls/dialogs/LoadingDialog.h"
+#include "game/screens/HeadedScreen.h"
 #include "game/screens/home/HomeScreenAppDeactivation.h"
 #include "game/screens/home/HomeTabs.h"
 
@@ -13,10 +14,9 @@ class HomePager;
 /// The hub that every flow returns to. There is one for the whole run, so its tabs keep their rows and their place.
 class HomeScreen : public HeadedScreen {
 public:
-    // The tabs, as the analytics know them.
-    static constexpr auto HEADS_UP_SCREEN = "HomeScreen.Tab.HeadsUp";
-    static constexpr auto CHALLENGES_SCREEN = "HomeScreen.Tab.Challenges";
-    static constexpr auto TOURNAMENTS_SCREEN = "HomeScreen.Tab.Tournaments";
+    static constexpr auto HEADS_UP_SCREEN = AnalyticsTab::HEADS_UP;
+    static constexpr auto CHALLENGES_SCREEN = AnalyticsTab::CHALLENGES;
+    static constexpr auto TOURNAMENTS_SCREEN = AnalyticsTab::TOURNAMENTS;
 
     [[nodiscard]] static const Ptr<HomeScreen>& instance();
     /// Ends whatever ticket gifts have shown: the banner may come back.

@@ -1,7 +1,7 @@
 #include "game/screens/home/HomeScreenAppDeactivation.h"
 
 #include "game/backend/Config.h"
-#include "game/social/ticketrequest/TicketRequestManager.h"
+#include "game/controls/social/ticketrequest/TicketRequestManager.h"
 
 namespace brivio {
 

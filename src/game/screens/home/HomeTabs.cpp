@@ -3,16 +3,16 @@
 #include "game/ads/Ads.h"
 #include "game/analytics/Analytics.h"
 #include "game/controls/dialogs/LoadingDialog.h"
-#include "game/controls/home/HomeHeadsUpRandomGameDisplayer.h"
 #include "game/controls/player/PlayerDescriptor.h"
 #include "game/data/GameData.h"
 #include "game/data/Tournaments.h"
+#include "game/data/VersionChecker.h"
 #include "game/errors/AppError.h"
 #include "game/notifhandler/NotifHandler.h"
 #include "game/screens/home/HomeChallengesScreen.h"
+#include "game/screens/home/HomeHeadsUpRandomGameDisplayer.h"
 #include "game/screens/home/HomeHeadsUpScreen.h"
 #include "game/screens/home/HomeTournamentsScreen.h"
-#include "game/start/VersionChecker.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {

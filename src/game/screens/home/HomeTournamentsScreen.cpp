@@ -1,12 +1,12 @@
 #include "game/screens/home/HomeTournamentsScreen.h"
 
+#include "game/backend/ServerDate.h"
 #include "game/controls/PullToRefresh.h"
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/player/Avatar.h"
 #include "game/controls/tournament/HomeTournamentDescriptor.h"
 #include "game/controls/tournament/TournamentCountDown.h"
-#include "game/data/ServerDate.h"
 #include "game/data/Tournaments.h"
 #include "game/errors/AppError.h"
 #include "game/localization/getLS.h"

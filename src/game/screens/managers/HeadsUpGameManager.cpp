@@ -4,7 +4,6 @@
 #include "game/data/GameData.h"
 #include "game/data/HeadsUps.h"
 #include "game/localization/getLS.h"
-#include "game/service/HeadsUpService.h"
 #include "platform/runtime/Logger.h"
 #include "platform/vector/TextMarkup.h"
 
@@ -30,9 +29,7 @@ void HeadsUpGameManager::showPendingGivenUpGames()
         return logger.info("Nothing to display, aborting.");
     AlertBlue::show(getLSMarkup("HOME_HEADSUP_GIVENUP_POPUP", game->givenUpBy->name()),
                     {.title = getLS("HOME_HEADSUP_GIVENUP_POPUP_TITLE"), .buttons = okButton(showPendingGivenUpGames)});
-    game->sawResults(GameData::player);
-    HeadsUps::cache(game);
-    HeadsUpService::sawGivenUpResult(game);
+    HeadsUps::sawGivenUpResult(game);
 }
 
 } // namespace brivio

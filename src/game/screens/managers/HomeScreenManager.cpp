@@ -1,6 +1,7 @@
 #include "game/screens/managers/HomeScreenManager.h"
 
 #include "game/controls/dialogs/LoadingDialog.h"
+#include "game/controls/social/ticketrequest/TicketRequestManager.h"
 #include "game/controls/store/TicketsWindow.h"
 #include "game/data/GameData.h"
 #include "game/model/ChallengeGame.h"
@@ -8,7 +9,6 @@
 #include "game/screens/managers/ChallengeScreenManager.h"
 #include "game/screens/managers/HeadsUpScreenManager.h"
 #include "game/social/Social.h"
-#include "game/social/ticketrequest/TicketRequestManager.h"
 #include "platform/runtime/Logger.h"
 
 namespace brivio {

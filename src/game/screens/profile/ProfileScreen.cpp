@@ -7,7 +7,6 @@
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/home/HomeListItem.h"
 #include "game/controls/player/Avatar.h"
-#include "game/controls/profile/ProfilePlayerGroup.h"
 #include "game/controls/profile/ProfileStats.h"
 #include "game/controls/store/Shops.h"
 #include "game/controls/store/TicketsWindow.h"
@@ -27,8 +26,7 @@
 #include "game/roamly/RoamlyManager.h"
 #include "game/screens/home/HomeActions.h"
 #include "game/screens/managers/HomeScreenManager.h"
-#include "game/service/AppService.h"
-#include "game/service/ChallengeService.h"
+#include "game/screens/profile/ProfilePlayerGroup.h"
 #include "game/social/OpenGraph.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -81,10 +79,9 @@ void ProfileScreen::initialize()
         showLoadingIndicator();
     }
     // The memory and the avatars take the answer even when the screen has gone.
-    AppService::getPlayerProfile(
+    PlayerProfiles::load(
         player,
         [show = bind(&ProfileScreen::playerProfileLoaded)](const Ref<PlayerProfileResult>& profile) {
-            PlayerProfiles::updateProfile(profile);
             Avatar::updateAllAvatars();
             show(profile);
         },
@@ -251,14 +248,11 @@ void ProfileScreen::pickUp(const Ref<ChallengeGame>& challenge)
         wait.release();
         challengePickedUp(picked);
     };
-    ChallengeService::pickUpChallenge(challenge, pickedUp, AppError::getHandler({.settle = wait.releaser()}));
+    Challenges::pickUp(challenge, pickedUp, AppError::getHandler({.settle = wait.releaser()}));
 }
 
 void ProfileScreen::challengePickedUp(const Ref<ChallengeGame>& pickedUp)
 {
-    Challenges::removeFromCache(pickedUp);
-    Challenges::cache(pickedUp);
-    GameData::spendCoins(pickedUp->stake);
     OpenGraph::pickup(pickedUp);
     inHomeFlow([&](HomeScreenManager& home) { home.goPlayChallenge(pickedUp); });
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/controls/HeadedScreen.h"
 #include "game/controls/home/HomeGroupedList.h"
 #include "game/model/HeadsUpGame.h"
 #include "game/model/PlayerProfileResult.h"
 #include "game/model/Theme.h"
+#include "game/screens/HeadedScreen.h"
 #include "game/screens/ScreenInputs.h"
 
 namespace brivio {

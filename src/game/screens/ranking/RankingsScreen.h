@@ -2,7 +2,7 @@
 
 #include "game/Design.h"
 #include "game/controls/Groups.h"
-#include "game/controls/HeadedScreen.h"
+#include "game/screens/HeadedScreen.h"
 #include "platform/ui/GroupedList.h"
 #include "platform/ui/TabBar.h"
 

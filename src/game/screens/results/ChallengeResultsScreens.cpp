@@ -1,10 +1,10 @@
 #include "game/screens/results/ChallengeResultsScreens.h"
 
-#include "game/controls/results/TwoPlayersGameResults.h"
-#include "game/controls/results/TwoPlayersTurnSummary.h"
 #include "game/data/GameData.h"
 #include "game/screens/managers/ChallengeScreenManager.h"
 #include "game/screens/managers/TwoPlayersGameManager.h"
+#include "game/screens/results/TwoPlayersGameResults.h"
+#include "game/screens/results/TwoPlayersTurnSummary.h"
 
 namespace brivio {
 

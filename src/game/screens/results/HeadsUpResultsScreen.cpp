@@ -1,11 +1,11 @@
 #include "game/screens/results/HeadsUpResultsScreen.h"
 
-#include "game/controls/results/TwoPlayersGameResults.h"
-#include "game/controls/results/TwoPlayersTurnSummary.h"
 #include "game/data/GameData.h"
 #include "game/model/HeadsUpGame.h"
 #include "game/screens/managers/HeadsUpScreenManager.h"
 #include "game/screens/managers/TwoPlayersGameManager.h"
+#include "game/screens/results/TwoPlayersGameResults.h"
+#include "game/screens/results/TwoPlayersTurnSummary.h"
 
 namespace brivio {
 

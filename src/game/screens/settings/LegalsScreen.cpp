@@ -5,7 +5,7 @@
 #include "game/controls/legals/LegalsLink.h"
 #include "game/controls/logo/LogoBig.h"
 #include "game/localization/getLS.h"
-#include "game/start/WebServices.h"
+#include "game/settings/WebServices.h"
 
 namespace brivio {
 

@@ -6,6 +6,7 @@
 #include "game/controls/home/HomeListItem.h"
 #include "game/controls/player/Avatar.h"
 #include "game/controls/player/AvatarPicture.h"
+#include "game/controls/social/ticketrequest/TicketRequestManager.h"
 #include "game/data/GameData.h"
 #include "game/data/Settings.h"
 #include "game/localization/getLS.h"
@@ -15,7 +16,6 @@
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/tutorial/Tutorial.h"
 #include "game/social/Social.h"
-#include "game/social/ticketrequest/TicketRequestManager.h"
 #include "platform/runtime/Logger.h"
 #include "platform/ui/ToggleSwitch.h"
 

@@ -5,17 +5,16 @@
 #include "game/controls/home/HomeListHeader.h"
 #include "game/controls/player/Avatar.h"
 #include "game/controls/tournament/CupRows.h"
+#include "game/data/Account.h"
 #include "game/data/GameData.h"
 #include "game/data/Tournaments.h"
 #include "game/errors/AppError.h"
-#include "game/model/LoginResult.h"
 #include "game/model/TournamentWeek.h"
 #include "game/screens/test/TestData.h"
 #include "game/screens/test/TestRoutines.h"
 #include "game/screens/test/TestScreen.h"
 #include "game/screens/tournament/TournamentWeekResults.h"
-#include "game/service/UserService.h"
-#include "game/start/Deployment.h"
+#include "game/settings/Deployment.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Logger.h"
 #include "platform/ui/PopUps.h"
@@ -124,12 +123,8 @@ void testHomeScreen(TestScreen& screen)
     screen.setLayout(ui::VerticalLayout{.padding = dp(Insets(15))});
     testdata::Cast friends = testdata::standardCast(testdata::Names::On);
     friends.erase(friends.begin());
-    const auto onLogin = [&screen, friends](const Ref<LoginResult>& result) {
-        // Current without the sign-in event, so that nothing else of the game wakes up.
-        GameData::player = result->player;
-        addHomeSections(screen, friends);
-    };
-    UserService::login(settings.testLogin, settings.testPassword, screen.bind(onLogin), AppError::getHandler());
+    const auto onLogin = [&screen, friends] { addHomeSections(screen, friends); };
+    Account::openQuietly(settings.testLogin, settings.testPassword, screen.bind(onLogin), AppError::getHandler());
 }
 
 // The tournament ladder and the week's results.

@@ -5,14 +5,13 @@
 #include "game/controls/playscreen/TurnCountDown.h"
 #include "game/controls/rcg/RCGBar.h"
 #include "game/controls/stake/StakeSelector.h"
+#include "game/data/Account.h"
 #include "game/data/GameData.h"
-#include "game/model/LoginResult.h"
 #include "game/model/Question.h"
 #include "game/screens/test/TestData.h"
 #include "game/screens/test/TestRoutines.h"
 #include "game/screens/test/TestScreen.h"
-#include "game/service/UserService.h"
-#include "game/start/Deployment.h"
+#include "game/settings/Deployment.h"
 #include "game/theme/AppTheme.h"
 #include "game/utils/RandomRange.h"
 #include "platform/display/Stage.h"
@@ -85,8 +84,7 @@ void testRCG(TestScreen& screen)
 
 void testJokerBtn(TestScreen& screen)
 {
-    const auto signedIn = screen.bind([&screen](const Ref<LoginResult>& result) {
-        GameData::login(result->player, result->email, false);
+    const auto signedIn = screen.bind([&screen] {
         const auto joker = screen.add<JokerButton>(display::Animator::global());
         joker->validate();
         const auto question = make<Question>();
@@ -97,7 +95,7 @@ void testJokerBtn(TestScreen& screen)
     if (settings.testLogin.isEmpty())
         return logger.info("This build has no test account.");
     logger.info("Signing in as the test account {0} ...", settings.testLogin);
-    UserService::login(settings.testLogin, settings.testPassword, signedIn, {});
+    Account::login(settings.testLogin, settings.testPassword, signedIn, {});
 }
 
 void testPlayScreenPopUp(TestScreen& screen)

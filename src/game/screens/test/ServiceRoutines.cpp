@@ -8,16 +8,20 @@
 #include "game/controls/dialogs/HomeScreenPopUp.h"
 #include "game/controls/player/AvatarFacebookPicture.h"
 #include "game/controls/player/TicketsAssetDisplayer.h"
+#include "game/controls/social/Share.h"
+#include "game/controls/social/ticketrequest/helpers/TicketRequestHelpers.h"
+#include "game/controls/social/ticketrequest/popups/FbReceiveTicketPopup.h"
+#include "game/controls/social/ticketrequest/popups/FbTicketSelectors.h"
 #include "game/controls/store/OfferWall.h"
 #include "game/controls/store/Shops.h"
 #include "game/controls/store/TicketsWindow.h"
 #include "game/controls/tickets/TicketsWindowCountdown.h"
+#include "game/data/Account.h"
 #include "game/data/Achievements.h"
 #include "game/data/Friends.h"
 #include "game/data/GameData.h"
 #include "game/data/Tickets.h"
 #include "game/errors/AppError.h"
-#include "game/model/LoginResult.h"
 #include "game/model/StatCriteria.h"
 #include "game/model/TwoPlayersGame.h"
 #include "game/notifhandler/HeadsUpNudgeScheduler.h"
@@ -26,14 +30,9 @@
 #include "game/screens/test/TestData.h"
 #include "game/screens/test/TestRoutines.h"
 #include "game/screens/test/TestScreen.h"
-#include "game/service/UserService.h"
+#include "game/settings/Deployment.h"
 #include "game/social/Facebook.h"
-#include "game/social/Share.h"
 #include "game/social/Social.h"
-#include "game/social/ticketrequest/helpers/TicketRequestHelpers.h"
-#include "game/social/ticketrequest/popups/FbReceiveTicketPopup.h"
-#include "game/social/ticketrequest/popups/FbTicketSelectors.h"
-#include "game/start/Deployment.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/LabelsTheme.h"
 #include "platform/amf/Json.h"
@@ -340,11 +339,8 @@ void testBackendStress(TestScreen& screen)
     const Deployment& settings = Deployment::current();
     if (settings.testLogin.isEmpty())
         return logger.info("This build has no test account.");
-    const auto onLogin = [&screen, email = settings.testLogin](const Ref<LoginResult>& result) {
-        GameData::login(result->player, email, false);
-        screen.addButton("Test quick games", stressQuickGames);
-    };
-    UserService::login(settings.testLogin, settings.testPassword, onLogin, {});
+    const auto onLogin = [&screen] { screen.addButton("Test quick games", stressQuickGames); };
+    Account::login(settings.testLogin, settings.testPassword, onLogin, {});
 }
 
 /// Each dummy wants to come up once.

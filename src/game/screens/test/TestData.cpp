@@ -1,11 +1,11 @@
 #include "game/screens/test/TestData.h"
 
 #include "game/backend/Config.h"
+#include "game/backend/ServerDate.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/home/HomeGroupedList.h"
 #include "game/controls/player/Avatar.h"
 #include "game/controls/player/AvatarPicture.h"
-#include "game/data/ServerDate.h"
 #include "game/data/Themes.h"
 #include "game/utils/RandomRange.h"
 #include "platform/runtime/Random.h"

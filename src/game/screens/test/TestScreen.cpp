@@ -1,7 +1,7 @@
 #include "game/screens/test/TestScreen.h"
 
+#include "game/screens/SplashScreen.h"
 #include "game/screens/test/TestRoutines.h"
-#include "game/start/SplashScreen.h"
 #include "game/theme/AppTheme.h"
 
 namespace brivio {

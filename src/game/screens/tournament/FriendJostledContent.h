@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/controls/results/FriendJostledMC.h"
-#include "game/social/Share.h"
+#include "game/controls/social/Share.h"
 #include "platform/ui/Group.h"
 
 namespace brivio {

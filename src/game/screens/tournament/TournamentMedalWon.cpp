@@ -2,10 +2,10 @@
 
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/results/MedalResultsMC.h"
+#include "game/controls/social/Share.h"
 #include "game/model/TournamentGame.h"
 #include "game/screens/Screens.h"
 #include "game/screens/managers/ScreenManager.h"
-#include "game/social/Share.h"
 #include "platform/display/Stage.h"
 
 namespace brivio {

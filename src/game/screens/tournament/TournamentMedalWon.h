@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/controls/results/ResultsScreenContent.h"
+#include "game/screens/results/ResultsScreenContent.h"
 
 namespace brivio {
 

@@ -1,7 +1,7 @@
 #include "game/screens/tournament/TournamentResultsScreen.h"
 
 #include "game/ads/Ads.h"
-#include "game/data/ServerDate.h"
+#include "game/backend/ServerDate.h"
 #include "game/model/TournamentCup.h"
 #include "game/model/TournamentGame.h"
 #include "game/model/TournamentWeek.h"

@@ -3,6 +3,7 @@
 #include "game/backend/Config.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/rcg/RCGBar.h"
+#include "game/controls/social/Share.h"
 #include "game/controls/tournament/RankingsDisplayer.h"
 #include "game/controls/versus/TournamentNameDisplayer.h"
 #include "game/data/GameData.h"
@@ -10,7 +11,6 @@
 #include "game/model/TournamentGame.h"
 #include "game/model/Turn.h"
 #include "game/screens/Screens.h"
-#include "game/social/Share.h"
 
 namespace brivio {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/controls/results/ResultsScreenContent.h"
+#include "game/screens/results/ResultsScreenContent.h"
 #include "platform/ui/Button.h"
 
 namespace brivio {

@@ -10,7 +10,6 @@
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/managers/TournamentWeekResultsScreenManager.h"
 #include "game/screens/tournament/TournamentWeekResults.h"
-#include "game/service/TournamentService.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Logger.h"
 
@@ -50,22 +49,18 @@ void TournamentWeekResultsScreen::initialize()
 {
     manager_ = &ScreenManager::flow<TournamentWeekResultsScreenManager>();
     loading_ = LoadingDialog::waitFor(*this, getLS("TOURNAMENT_WEEK_RESULTS_LOADING"));
-    TournamentService::finishedWeek(Tournaments::currentPlayerWeek()->weekStartDate,
-                                    bind(&TournamentWeekResultsScreen::onWeekFinished),
-                                    failureHandler(loading_.releaser()));
+    Tournaments::finishWeek(bind(&TournamentWeekResultsScreen::onWeekFinished), failureHandler(loading_.releaser()));
 }
 
 void TournamentWeekResultsScreen::onWeekFinished(const Ref<PlayerTournamentWeek>& playerWeek)
 {
     week_ = Tournaments::currentWeek();
     playerWeek_ = playerWeek ? playerWeek : make<PlayerTournamentWeek>();
-    TournamentService::getCurrentWeek(bind(&TournamentWeekResultsScreen::onNewWeek),
-                                      failureHandler(loading_.releaser()));
+    Tournaments::startNewWeek(bind(&TournamentWeekResultsScreen::onNewWeek), failureHandler(loading_.releaser()));
 }
 
-void TournamentWeekResultsScreen::onNewWeek(const Ref<TournamentWeek>& newWeek)
+void TournamentWeekResultsScreen::onNewWeek()
 {
-    Tournaments::newWeekStarted(newWeek);
     add<TournamentWeekResults>(week_, championsOf(*week_, *playerWeek_), bind(&TournamentWeekResultsScreen::onContinue))
         ->setSize(display::stage().size());
     loading_.release();

@@ -19,7 +19,7 @@ public:
 private:
     void initialize() override;
     void onWeekFinished(const Ref<PlayerTournamentWeek>& playerWeek);
-    void onNewWeek(const Ref<TournamentWeek>& newWeek);
+    void onNewWeek();
     void onContinue() const;
 
     TournamentWeekResultsScreenManager* manager_ = nullptr;

@@ -2,16 +2,15 @@
 
 #include "game/analytics/Analytics.h"
 #include "game/backend/Config.h"
+#include "game/backend/ServerDate.h"
 #include "game/controls/player/Avatar.h"
 #include "game/controls/player/AvatarPicture.h"
 #include "game/data/AchievementsProgress.h"
 #include "game/data/GameData.h"
 #include "game/data/PrePlayerTests.h"
-#include "game/data/ServerDate.h"
 #include "game/data/Tickets.h"
 #include "game/localization/getLS.h"
 #include "game/screens/managers/TutorialScreenManager.h"
-#include "game/service/AppService.h"
 
 #include <QFile>
 
@@ -131,6 +130,11 @@ void Tutorial::prepareAnonymousPlayer()
     Tickets::updatePlayer();
 }
 
+std::optional<int> Tutorial::signedInPlayersCoins()
+{
+    return player && !isAnonymous ? std::optional(coinsBeforeTutorial) : std::nullopt;
+}
+
 void Tutorial::end(const ui::Control& from)
 {
     // An app update may have replaced the player's record during the run: what shows is the current one.
@@ -144,8 +148,7 @@ void Tutorial::end(const ui::Control& from)
         GameData::player = nullptr;
     } else {
         current->coins = coinsBeforeTutorial;
-        if (AchievementsProgress::finishedTutorial())
-            AppService::finishedTutorial();
+        AchievementsProgress::finishTutorial();
     }
     player = nullptr;
     Analytics::finishedTutorial();

@@ -8,6 +8,8 @@
 #include "platform/display/Quad.h"
 #include "platform/ui/Control.h"
 
+#include <optional>
+
 namespace brivio {
 
 class HighlightDescriptor;
@@ -28,6 +30,9 @@ public:
     static inline bool anonymousTutorialFinished = false;
 
     static void start();
+    /// While a signed-in player replays the run, their record shows the run's own money: this is what they hold, and
+    /// what the record holds again at the end. Empty when no such run is on.
+    [[nodiscard]] static std::optional<int> signedInPlayersCoins();
     /// Undoes what the run changed on the player, and leaves the flow from that screen.
     static void end(const ui::Control& from);
 

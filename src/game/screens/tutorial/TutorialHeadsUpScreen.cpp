@@ -2,7 +2,7 @@
 
 #include "game/assets/Assets.h"
 #include "game/backend/Config.h"
-#include "game/controls/dialogs/TweenPopUpManager.h"
+#include "game/backend/ServerDate.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/player/CoinsAssetDisplayer.h"
 #include "game/controls/playscreen/AnswerButton.h"
@@ -14,11 +14,11 @@
 #include "game/controls/tutorial/HighlightDescriptor.h"
 #include "game/controls/tutorial/HighlightOverlay.h"
 #include "game/data/GameData.h"
-#include "game/data/ServerDate.h"
 #include "game/localization/getLS.h"
+#include "game/screens/SplashScreen.h"
 #include "game/screens/managers/TutorialScreenManager.h"
 #include "game/screens/tutorial/Tutorial.h"
-#include "game/start/SplashScreen.h"
+#include "game/theme/TweenPopUpManager.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 

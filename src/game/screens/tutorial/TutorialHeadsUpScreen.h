@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Design.h"
-#include "game/controls/HeadedScreen.h"
 #include "game/controls/playscreen/PlayLayout.h"
 #include "game/effect/ShakeEffect.h"
 #include "game/model/HeadsUpGame.h"
+#include "game/screens/HeadedScreen.h"
 #include "platform/display/Quad.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Group.h"

@@ -1,9 +1,9 @@
 #include "game/Design.h"
 #include "game/assets/Assets.h"
-#include "game/controls/dialogs/TweenPopUpManager.h"
 #include "game/controls/tutorial/HighlightDescriptor.h"
 #include "game/controls/tutorial/HighlightOverlay.h"
 #include "game/screens/tutorial/Tutorial.h"
+#include "game/theme/TweenPopUpManager.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 

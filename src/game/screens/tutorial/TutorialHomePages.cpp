@@ -1,10 +1,10 @@
 #include "game/screens/tutorial/TutorialHomePages.h"
 
+#include "game/backend/ServerDate.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/home/ChallengeRows.h"
 #include "game/controls/home/HomeListHeader.h"
 #include "game/controls/tournament/TournamentCountDown.h"
-#include "game/data/ServerDate.h"
 #include "game/localization/getLS.h"
 #include "game/model/Week.h"
 #include "game/screens/tutorial/Tutorial.h"

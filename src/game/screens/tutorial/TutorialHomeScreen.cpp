@@ -1,6 +1,5 @@
 #include "game/screens/tutorial/TutorialHomeScreen.h"
 
-#include "game/controls/dialogs/TweenPopUpManager.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/home/HomeMenu.h"
 #include "game/controls/home/HomePager.h"
@@ -13,6 +12,7 @@
 #include "game/screens/tutorial/Tutorial.h"
 #include "game/screens/tutorial/TutorialHomePages.h"
 #include "game/theme/ControlThemes.h"
+#include "game/theme/TweenPopUpManager.h"
 #include "platform/display/Stage.h"
 
 #include <numbers>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/controls/HeadedScreen.h"
+#include "game/screens/HeadedScreen.h"
 #include "game/screens/home/HomeTabs.h"
 #include "platform/display/Quad.h"
 #include "platform/ui/Alert.h"

@@ -2,8 +2,8 @@
 
 #include "game/data/GameData.h"
 #include "game/model/Player.h"
+#include "game/settings/Deployment.h"
 #include "game/social/Social.h"
-#include "game/start/Deployment.h"
 #include "platform/amf/Json.h"
 #include "platform/runtime/Logger.h"
 #include "platform/runtime/Timer.h"

@@ -1,7 +1,7 @@
 #include "game/ads/natives/supersonic/SupersonicNativeAdsRequest.h"
 
 #include "game/ads/natives/supersonic/SupersonicNativeAd.h"
-#include "game/start/WebServices.h"
+#include "game/settings/WebServices.h"
 #include "game/utils/Dates.h"
 
 namespace brivio {
