@@ -249,4 +249,27 @@ void GameData::earnCoinsForAd(int amount)
     AppService::giveCoinsAfterIncentivizedAd();
 }
 
+void GameData::earnCoinsForInvitations(int amount)
+{
+    addCoins(amount);
+    AppService::giveRewardForPeriodicFBRequest();
+}
+
+void GameData::earnCoinsForSharing(int amount)
+{
+    addCoins(amount);
+    AppService::giveRewardForSharingApp();
+}
+
+void GameData::earnCoinsForLiking(int amount)
+{
+    AppService::giveBonusCoinsForLikingFb();
+    addCoins(amount);
+}
+
+void GameData::acceptTicketsFrom(const QStringList& playerIds)
+{
+    AppService::gainTicketsFromFriends(playerIds);
+}
+
 } // namespace brivio

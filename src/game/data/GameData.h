@@ -60,6 +60,12 @@ public:
     /// The rewards of a watched advert: the device credits them and reports them.
     static void earnTicketsForAd(int count);
     static void earnCoinsForAd(int amount);
+    /// The rewards of the social network: for the friends invited, for sharing the game, for liking its page.
+    static void earnCoinsForInvitations(int amount);
+    static void earnCoinsForSharing(int amount);
+    static void earnCoinsForLiking(int amount);
+    /// Takes up the tickets that these friends sent; the backend credits them, within the player's bound.
+    static void acceptTicketsFrom(const QStringList& playerIds);
 };
 
 } // namespace brivio

@@ -11,7 +11,6 @@
 #include "game/event/AppEvent.h"
 #include "game/localization/getLS.h"
 #include "game/model/Player.h"
-#include "game/service/AppService.h"
 #include "game/social/Social.h"
 #include "platform/runtime/Logger.h"
 #include "platform/runtime/Random.h"
@@ -62,8 +61,7 @@ void send(const QStringList& targets, int reward, const Callback& onSuccess, con
         Analytics::sentFBPeriodicRequests(n);
         recordInvitations(recipients);
         // A completed dialog pays, whatever it reports.
-        GameData::addCoins(reward);
-        AppService::giveRewardForPeriodicFBRequest();
+        GameData::earnCoinsForInvitations(reward);
         callIfSet(onSuccess);
     };
     const AppRequest request{

@@ -10,7 +10,6 @@
 #include "game/localization/getLS.h"
 #include "game/model/Player.h"
 #include "game/model/StatCriteria.h"
-#include "game/service/AppService.h"
 #include "game/settings/WebServices.h"
 #include "platform/runtime/UrlOpener.h"
 
@@ -34,8 +33,7 @@ bool canShow(int kind)
 
 void takeLike(int bonus, const Callback& onComplete)
 {
-    AppService::giveBonusCoinsForLikingFb();
-    GameData::addCoins(bonus);
+    GameData::earnCoinsForLiking(bonus);
     Analytics::likedFacebookPage();
     AlertBlue::show(getLSMarkup("FB_LIKE_ALERT_REWARD", bonus), {getLS("FB_LIKE_ALERT_REWARD_TITLE"), okButton([] {
                                                                      App::dispatchEventWith(AppEvent::ACHIEVEMENTS_DUE);

@@ -18,7 +18,6 @@
 #include "game/model/StatCriteria.h"
 #include "game/model/TournamentGame.h"
 #include "game/model/TournamentWeek.h"
-#include "game/service/AppService.h"
 #include "game/social/OpenGraph.h"
 #include "game/social/Social.h"
 #include "game/theme/AppTheme.h"
@@ -241,8 +240,7 @@ void Share::onShare()
     if (!std::exchange(shouldGiveRewardAfterShare, false))
         return;
     const int amount = Config::getInt("SHARE_POPUP_COINS_REWARD");
-    GameData::addCoins(amount);
-    AppService::giveRewardForSharingApp();
+    GameData::earnCoinsForSharing(amount);
     AlertOrange::show(getLSMarkup("SHARE_RESULT_REWARD", amount), {.title = getLS("SHARE_RESULT_REWARD_TITLE")});
 }
 

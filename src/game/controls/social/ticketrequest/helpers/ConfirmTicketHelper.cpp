@@ -9,7 +9,6 @@
 #include "game/data/GameData.h"
 #include "game/event/AppEvent.h"
 #include "game/model/FriendData.h"
-#include "game/service/AppService.h"
 #include "game/social/Social.h"
 #include "platform/amf/Json.h"
 #include "platform/runtime/Logger.h"
@@ -111,7 +110,7 @@ void ConfirmTicketHelper::confirmReceiveTicketWithFbIds(const QStringList& fbIds
             playerIds << sender->playerId;
     }
     if (!playerIds.isEmpty())
-        AppService::gainTicketsFromFriends(playerIds);
+        GameData::acceptTicketsFrom(playerIds);
 
     const QStringList confirmed = confirmedRequestIds();
     const Date now = ServerDate::get();
