@@ -2,6 +2,8 @@
 
 #include "game/App.h"
 #include "game/AppParams.h"
+#include "game/assets/AppBackground.h"
+#include "game/assets/AssetsBuilder.h"
 #include "game/backend/Backend.h"
 #include "game/cache/CacheManager.h"
 #include "game/errors/AppError.h"
@@ -14,6 +16,7 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Lifecycle.h"
 #include "platform/runtime/Logger.h"
+#include "platform/vector/Parallel.h"
 
 namespace brivio {
 
@@ -43,6 +46,10 @@ void onActivate()
 void onExit()
 {
     logger.info("App exiting !");
+    // The art may still be drawing on other threads, whose pool goes with the process's statics.
+    AssetsBuilder::waitForDrawingsAhead();
+    AppBackground::waitForDrawingAhead();
+    vec::waitForHelpers();
     CacheManager::flushAll();
     Logging::dispose();
 }

@@ -62,6 +62,12 @@ void AppBackground::drawAhead()
         drawing() = std::async(std::launch::async, drawBackground, display::stage().size().toSize()).share();
 }
 
+void AppBackground::waitForDrawingAhead()
+{
+    if (drawing().valid())
+        drawing().wait();
+}
+
 AppBackground::AppBackground()
     : Image(sharedTexture())
 {

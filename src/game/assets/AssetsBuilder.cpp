@@ -6,6 +6,9 @@
 #include "platform/vector/Parallel.h"
 
 #include <atomic>
+#include <future>
+#include <utility>
+#include <vector>
 
 namespace brivio {
 
@@ -14,6 +17,13 @@ namespace {
 const runtime::Logger logger{"AssetsBuilder"};
 
 std::atomic<int> liveBuilders = 0;
+
+/// On the thread that starts them.
+std::vector<std::shared_future<void>>& drawingsAhead()
+{
+    static std::vector<std::shared_future<void>> started;
+    return started;
+}
 
 runtime::LocalStore& cacheStore()
 {
@@ -149,6 +159,13 @@ void AssetsBuilder::drawAhead(std::span<AssetsBuilder* const> builders)
         }).share();
     for (AssetsBuilder* builder : drawn)
         builder->drawing_ = drawing;
+    drawingsAhead().push_back(drawing);
+}
+
+void AssetsBuilder::waitForDrawingsAhead()
+{
+    for (const auto& drawing : std::exchange(drawingsAhead(), {}))
+        drawing.wait();
 }
 
 void AssetsBuilder::drawSources()

@@ -43,6 +43,9 @@ public:
     /// The same for several groups at once, in one queue, the costliest drawings of all first: a group's long
     /// drawings then start at once instead of after the groups before it. Each generateAssets() waits for them all.
     static void drawAhead(std::span<AssetsBuilder* const> builders);
+    /// Waits for the drawings started ahead that may still run: a process that ends must not take the drawing
+    /// threads' pool down under them.
+    static void waitForDrawingsAhead();
     /// Completes inside this call, unless the cache is tried first. The completion may destroy the builder.
     void generateAssets(std::function<void()> onComplete);
 

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QThread>
 
 #include <future>
 #include <iostream>
@@ -173,6 +174,9 @@ int fly(const std::shared_ptr<server::Server>& local)
 int main(int argc, char** argv)
 {
     test::useHeadlessPlatform();
+    // Qt takes the first thread that asks for its thread data as its main thread: this one, before the server's
+    // thread starts and races it there.
+    QThread::currentThread();
     try {
         startRuntime();
         auto local = startLocalServer();
