@@ -1,9 +1,9 @@
 #include "game/controls/store/StorePanelPopUp.h"
 
 #include "game/assets/Assets.h"
+#include "game/controls/LitPicture.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/store/CoinsShop.h"
-#include "game/controls/store/ShopShowcase.h"
 #include "game/localization/getLS.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/LabelsTheme.h"
@@ -20,6 +20,8 @@ constexpr double INTRODUCTION_MARGIN = 28;
 /// Above the offer wall's free button, which the offer-wall hint points at from above: the arrow stands there
 /// without hiding the introduction.
 constexpr double POINTER_ROOM = 70;
+/// The width of the light behind the coins, in widths of their picture.
+constexpr double SHOWCASE_LIGHT_SPAN = 1.5;
 
 bool isOfferWall(const Ref<StoreProductId>& product)
 {
@@ -51,7 +53,9 @@ void StorePanelPopUp::initialize()
 {
     ListPanelPopUp::initialize();
     const ui::Objects introduction{
-        display::make<ShopShowcase>("ShopCoins3Symbol"),
+        // The coins in a burst of golden light.
+        display::make<LitPicture>(LitPicture::Art{ArtGroup::Secondary, "ShopCoins3Symbol"},
+                                  LitPicture::Light{{ArtGroup::Look, "ShopCoinsBurst"}, SHOWCASE_LIGHT_SPAN}),
         ControlFactory::getLabel(getLS("SHOP_COINS_HINT"), LabelsTheme::POP_UP_MESSAGE, WordWrap::On),
     };
     const bool hasOfferWall = std::ranges::any_of(products_, isOfferWall);
