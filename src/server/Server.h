@@ -1,7 +1,7 @@
 #pragma once
 
 #include "server/Options.h"
-#include "server/http/Message.h"
+#include "server/wire/Message.h"
 #include "server/store/ServerState.h"
 
 namespace brivio::server {

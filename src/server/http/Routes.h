@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/http/Message.h"
+#include "server/wire/Message.h"
 
 namespace brivio::server {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/http/Message.h"
+#include "server/wire/Message.h"
 #include "server/program/Listener.h"
 #include "server/program/RequestHead.h"
 #include "server/program/Workers.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/amf/Value.h"
-#include "server/http/Message.h"
+#include "server/wire/Message.h"
 
 namespace brivio::server {
 

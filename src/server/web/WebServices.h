@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/http/Message.h"
+#include "server/wire/Message.h"
 
 // Stand-ins for the third parties that the game talks to.
 

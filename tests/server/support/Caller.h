@@ -2,7 +2,7 @@
 
 #include "platform/amf/Convert.h"
 #include "server/Records.h"
-#include "server/http/Message.h"
+#include "server/wire/Message.h"
 
 namespace brivio::server::test {
 

@@ -1,4 +1,4 @@
-#include "server/http/Message.h"
+#include "server/wire/Message.h"
 
 namespace brivio::server {
 
