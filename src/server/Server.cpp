@@ -30,7 +30,7 @@ struct Server::Parts {
     Content content{options.contentFolder};
     Connections connections{options.databasePath};
     Dice dice;
-    SignIns signIns;
+    SignIns signIns{options.passwordCost};
     std::mutex catchingUp;
 };
 
