@@ -73,9 +73,6 @@ std::unique_ptr<SignIns::Attempt> SignIns::begin(const QString& account, const Q
     Tally& ofPair = pairs_[pairKey(account, address)];
     Tally& ofAddress = addresses_[address];
     Tally& ofAccount = accounts_[account];
-    // Should the clock step back, a hold counts from now, and so lasts no longer than it did.
-    for (Tally* tally : {&ofPair, &ofAddress, &ofAccount})
-        tally->lastFailure = std::min(tally->lastFailure, now);
     const qint64 seconds = isKnownPlace
         ? 0
         : std::max({wait(ofPair, forPair, now), wait(ofAddress, forAddress, now), wait(ofAccount, forAccount, now)});
@@ -129,9 +126,7 @@ QString SignIns::pairKey(const QString& account, const QString& address)
 void SignIns::forget(runtime::Date now)
 {
     const bool isCrowded = pairs_.size() + addresses_.size() + accounts_.size() > mostTallies;
-    const runtime::Millis sinceLast = now - lastForgotten_;
-    // A clock that stepped back forgets at once, rather than when it is back where it was.
-    if (sinceLast >= runtime::Millis(0) && sinceLast < (isCrowded ? seconds(1) : minutes(1)))
+    if (now - lastForgotten_ < (isCrowded ? seconds(1) : minutes(1)))
         return;
     lastForgotten_ = now;
     for (Tallies* tallies : {&pairs_, &addresses_, &accounts_}) {

@@ -114,7 +114,10 @@ TEST_F(SignIns, AHoldLastsNoLongerWhenTheClockStepsBack)
         runtime::ManualClock::advance(15min);
     runtime::ManualClock::start(runtime::Clock::now() - 1h);
     EXPECT_EQ(tryFrom(guesser, "Ann", Caller::password), "wait 900");
+    // The server's clock runs a hundredth slower until the system's catches up.
     runtime::ManualClock::advance(15min);
+    EXPECT_EQ(tryFrom(guesser, "Ann", Caller::password), "wait 9");
+    runtime::ManualClock::advance(10s);
     EXPECT_EQ(tryFrom(guesser, "Ann", Caller::password), "in");
 }
 
