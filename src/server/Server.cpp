@@ -4,6 +4,7 @@
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Logger.h"
 #include "server/Context.h"
+#include "server/ForwardClock.h"
 #include "server/db/Connections.h"
 #include "server/db/Schema.h"
 #include "server/http/Routes.h"
@@ -27,16 +28,18 @@ struct Server::Parts {
     [[nodiscard]] Context newContext(Database& database) { return {database, content, options, dice, signIns}; }
 
     Options options;
+    ForwardClock clock{options.clock};
     Content content{options.contentFolder};
     Connections connections{options.databasePath};
     Dice dice;
-    SignIns signIns;
+    SignIns signIns{options.passwordCost};
     std::mutex catchingUp;
 };
 
 Server::Server(Options options)
     : parts_(new Parts{std::move(options)})
 {
+    parts_->options.clock = [&clock = parts_->clock] { return clock.now(); };
     registerRecordTypes();
     try {
         transact([this](Context& context) { start(context, state::Storing::Yes); });
@@ -61,6 +64,9 @@ void Server::start(Context& context, state::Storing storing)
 {
     if (storing == state::Storing::Yes)
         migrate(context.database);
+    // Should the clock have stepped back since the last run, the server goes on from the latest moment it noted.
+    for (const char* latest : {"SELECT max(used_at) FROM sessions", "SELECT max(applied_at) FROM applied_reports"})
+        parts_->clock.holdAtLeast(context.database.value<Date>(latest).value_or(Date()));
     // A seed that is used again on the same database must not draw the same ids again.
     context.dice.seed(context.options.seed, state::countLaunch(context, storing));
     state::publish(context, parts_->content, storing);

@@ -6,17 +6,24 @@ namespace brivio::server {
 
 namespace {
 
-/// Wrong passwords before the first wait: for one account, and for one address, behind which may be many players.
-constexpr int freeTriesOfAccount = 5;
-constexpr int freeTriesOfAddress = 30;
-constexpr std::chrono::seconds firstWait{1};
-constexpr std::chrono::minutes longestWait{15};
+using std::chrono::minutes;
+using std::chrono::seconds;
+
+constexpr int mostDoublings = 10;
 constexpr std::chrono::hours memory{1};
-/// Accounts and addresses counted at most, before the quiet ones are forgotten early.
+/// Tallies kept at most, before the quiet ones are forgotten early.
 constexpr std::size_t mostTallies = 100'000;
-constexpr std::chrono::seconds heldAnswer{1};
+constexpr seconds heldAnswer{1};
+constexpr int standInPasswordBytes = 16;
 
 } // namespace
+
+// Wrong passwords before the first wait, the first wait and the longest. An address may be a household's or an
+// office's, behind which many players sign in. The account as a whole only ever waits a second, so that guesses from
+// elsewhere slow its owner down at most that much.
+const SignIns::Rule SignIns::forPair{5, seconds(1), minutes(15)};
+const SignIns::Rule SignIns::forAddress{30, seconds(1), minutes(15)};
+const SignIns::Rule SignIns::forAccount{5, seconds(1), seconds(1)};
 
 SignIns::Attempt::Attempt(SignIns& owner, QString account, QString address)
     : owner_(&owner)
@@ -28,8 +35,9 @@ SignIns::Attempt::Attempt(SignIns& owner, QString account, QString address)
 SignIns::Attempt::~Attempt()
 {
     const std::scoped_lock lock(owner_->mutex_);
-    end(owner_->accounts_, account_);
+    end(owner_->pairs_, pairKey(account_, address_));
     end(owner_->addresses_, address_);
+    end(owner_->accounts_, account_);
 }
 
 void SignIns::Attempt::failed(runtime::Date now)
@@ -37,8 +45,9 @@ void SignIns::Attempt::failed(runtime::Date now)
     const std::scoped_lock lock(owner_->mutex_);
     if (std::exchange(isTold_, true))
         return;
-    fail(owner_->accounts_, account_, freeTriesOfAccount, now);
-    fail(owner_->addresses_, address_, freeTriesOfAddress, now);
+    fail(owner_->pairs_[pairKey(account_, address_)], forPair, now);
+    fail(owner_->addresses_[address_], forAddress, now);
+    fail(owner_->accounts_[account_], forAccount, now);
 }
 
 void SignIns::Attempt::succeeded()
@@ -47,49 +56,56 @@ void SignIns::Attempt::succeeded()
     if (std::exchange(isTold_, true))
         return;
     // The address keeps its count: knowing one password says nothing of the others tried from there.
-    if (const auto found = owner_->accounts_.find(account_); found != owner_->accounts_.end())
-        found->second.failures = 0;
+    for (Tally* tally : {&owner_->pairs_[pairKey(account_, address_)], &owner_->accounts_[account_]})
+        *tally = {.trying = tally->trying};
 }
 
-std::unique_ptr<SignIns::Attempt> SignIns::begin(const QString& account, const QString& address, runtime::Date now)
+SignIns::SignIns(secrets::HashCost cost)
+    : standInHash_(secrets::passwordHash(secrets::newToken(standInPasswordBytes), cost, "stand-in"))
+{
+}
+
+std::unique_ptr<SignIns::Attempt> SignIns::begin(const QString& account, const QString& address, bool isKnownPlace,
+                                                 runtime::Date now)
 {
     const std::scoped_lock lock(mutex_);
     forget(now);
-    Tally& ofAccount = accounts_[account];
+    Tally& ofPair = pairs_[pairKey(account, address)];
     Tally& ofAddress = addresses_[address];
-    const qint64 seconds = std::max(wait(ofAccount, freeTriesOfAccount, now), wait(ofAddress, freeTriesOfAddress, now));
+    Tally& ofAccount = accounts_[account];
+    const qint64 seconds = isKnownPlace
+        ? 0
+        : std::max({wait(ofPair, forPair, now), wait(ofAddress, forAddress, now), wait(ofAccount, forAccount, now)});
     if (seconds > 0) {
         Refusal refusal(BackendError::REQUEST_NOT_ALLOWED, static_cast<int>(seconds));
         // A loop of guesses then makes one a second at most on each connection, whatever the wait.
         refusal.answerAfter = heldAnswer;
         throw refusal;
     }
-    ++ofAccount.trying;
-    ++ofAddress.trying;
+    for (Tally* tally : {&ofPair, &ofAddress, &ofAccount})
+        ++tally->trying;
     return std::make_unique<Attempt>(*this, account, address);
 }
 
-qint64 SignIns::wait(const Tally& tally, int freeTries, runtime::Date now)
+qint64 SignIns::wait(const Tally& tally, const Rule& rule, runtime::Date now)
 {
     // Tries under way count as wrong until they are told, or a crowd of them at once would all pass.
-    if (tally.failures + tally.trying < freeTries)
+    if (tally.failures + tally.trying < rule.freeTries)
         return 0;
-    if (tally.trying > 0)
-        return std::chrono::ceil<std::chrono::seconds>(std::max<runtime::Millis>(tally.heldUntil - now, firstWait))
-            .count();
-    return std::max<qint64>(std::chrono::ceil<std::chrono::seconds>(tally.heldUntil - now).count(), 0);
+    const runtime::Millis left = std::max(tally.lastFailure + tally.held - now, runtime::Millis(0));
+    const runtime::Millis due = tally.trying > 0 ? std::max(left, rule.firstWait) : left;
+    return std::chrono::ceil<std::chrono::seconds>(due).count();
 }
 
-void SignIns::fail(Tallies& tallies, const QString& key, int freeTries, runtime::Date now)
+void SignIns::fail(Tally& tally, const Rule& rule, runtime::Date now)
 {
-    Tally& tally = tallies[key];
     ++tally.failures;
     tally.lastFailure = now;
-    if (tally.failures < freeTries)
+    if (tally.failures < rule.freeTries)
         return;
     // Doubles with each wrong password past the free ones.
-    const int doublings = std::min(tally.failures - freeTries, 10);
-    tally.heldUntil = now + std::min<runtime::Millis>(firstWait * (1 << doublings), longestWait);
+    const int doublings = std::min(tally.failures - rule.freeTries, mostDoublings);
+    tally.held = std::min(rule.firstWait * (1 << doublings), rule.longestWait);
 }
 
 void SignIns::end(Tallies& tallies, const QString& key)
@@ -102,17 +118,23 @@ void SignIns::end(Tallies& tallies, const QString& key)
         tallies.erase(found);
 }
 
+QString SignIns::pairKey(const QString& account, const QString& address)
+{
+    return account + '\n' + address;
+}
+
 void SignIns::forget(runtime::Date now)
 {
-    const bool isCrowded = accounts_.size() + addresses_.size() > mostTallies;
-    if (now - lastForgotten_ < (isCrowded ? std::chrono::seconds(1) : std::chrono::minutes(1)))
+    const bool isCrowded = pairs_.size() + addresses_.size() + accounts_.size() > mostTallies;
+    if (now - lastForgotten_ < (isCrowded ? seconds(1) : minutes(1)))
         return;
     lastForgotten_ = now;
-    for (Tallies* tallies : {&accounts_, &addresses_}) {
+    for (Tallies* tallies : {&pairs_, &addresses_, &accounts_}) {
         // Past the bound, only those that must still wait are kept.
         std::erase_if(*tallies, [&](const auto& entry) {
-            return entry.second.trying == 0 && now > entry.second.heldUntil
-                && (isCrowded || now - entry.second.lastFailure > memory);
+            const Tally& tally = entry.second;
+            return tally.trying == 0 && now > tally.lastFailure + tally.held
+                && (isCrowded || now - tally.lastFailure > memory);
         });
     }
 }

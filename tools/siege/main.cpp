@@ -352,10 +352,40 @@ void signUp(int port, const QString& name, const QString& password)
         std::printf("Could not sign %s up; perhaps they already are.\n", name.toUtf8().constData());
 }
 
+/// 127.0.N.1 and on, each address new to the server.
+sockaddr_in freshAddress(unsigned third, int index)
+{
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+    address.sin_addr.s_addr = htonl((127U << 24) | (third << 16) | (1U << 8) | static_cast<unsigned>(1 + index));
+    return address;
+}
+
+/// Wrong passwords for a name that exists and for names that do not, each from an address of its own, so that
+/// nothing makes them wait: the two should take as long.
+void timeRefusals(int port)
+{
+    constexpr int tries = 5;
+    Times known;
+    Times unknown;
+    for (int index = 0; index < tries; ++index) {
+        Client knownClient(port, freshAddress(2, index));
+        auto start = Clock::now();
+        known.add(start, call(knownClient, "UserService/login", {"bystander", "wrong"}).code > 0);
+        Client unknownClient(port, freshAddress(3, index));
+        start = Clock::now();
+        unknown.add(start,
+                    call(unknownClient, "UserService/login", {"nobody" + QString::number(index), "wrong"}).code > 0);
+        amf::sweep();
+    }
+    known.print("Wrong passwords, known name");
+    unknown.print("Wrong passwords, unknown name");
+}
+
 void guess(int port, Clock::time_point end)
 {
     signUp(port, "victim", "the right one");
     signUp(port, "bystander", "mine alone");
+    timeRefusals(port);
     std::mutex mutex;
     std::map<int, int> outcomes;
     int longestWait = 0;
@@ -378,12 +408,16 @@ void guess(int port, Clock::time_point end)
         });
     }
     Times signIns;
+    // The owner of the account guessed at, from the address that they signed up from.
+    Times owners;
     {
         Client client(port, std::nullopt);
         for (auto next = Clock::now(); next < end; next += std::chrono::milliseconds(500)) {
             std::this_thread::sleep_until(next);
-            const auto start = Clock::now();
+            auto start = Clock::now();
             signIns.add(start, call(client, "UserService/login", {"bystander", "mine alone"}).code == 0);
+            start = Clock::now();
+            owners.add(start, call(client, "UserService/login", {"victim", "the right one"}).code == 0);
             amf::sweep();
         }
     }
@@ -394,6 +428,7 @@ void guess(int port, Clock::time_point end)
         std::printf("  answered with code %d: %d\n", code, count);
     std::printf("  the longest wait asked: %d s\n", longestWait);
     signIns.print("The other player's sign-ins");
+    owners.print("The owner's sign-ins");
 }
 
 void allowManyDescriptors()

@@ -139,6 +139,12 @@ ALTER TABLE sessions ADD COLUMN used_at INT NOT NULL DEFAULT 0;
 UPDATE sessions SET used_at = CAST(strftime('%s', 'now') AS INT) * 1000;
 CREATE INDEX sessions_by_use ON sessions (used_at);
 )",
+    R"(
+-- The addresses from which each player signed in lately: tries at their password from there are never held.
+CREATE TABLE sign_in_places (
+    player_id TEXT REFERENCES players, address TEXT, signed_in_at INT NOT NULL,
+    PRIMARY KEY (player_id, address)) STRICT, WITHOUT ROWID;
+)",
 };
 
 } // namespace

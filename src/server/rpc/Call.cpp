@@ -28,11 +28,11 @@ QString Call::oneTimeSecret(int bytes)
     return *secret_;
 }
 
-SignIns::Attempt& Call::signInAttempt(const QString& account)
+SignIns::Attempt& Call::signInAttempt(const QString& account, bool isKnownPlace)
 {
     auto& attempt = attempts_[account];
     if (!attempt)
-        attempt = signIns.begin(account, peer, now());
+        attempt = signIns.begin(account, peer, isKnownPlace, now());
     return *attempt;
 }
 

@@ -22,13 +22,16 @@ struct Call : Context {
     /// A new secret, the same in both runs of this call.
     [[nodiscard]] QString oneTimeSecret(int bytes);
     /// A sign-in's try at an account, the same in both runs; refuses the call while the account or the caller's
-    /// address must wait.
-    [[nodiscard]] SignIns::Attempt& signInAttempt(const QString& account);
+    /// address must wait, unless the caller's place has signed in to the account before.
+    [[nodiscard]] SignIns::Attempt& signInAttempt(const QString& account, bool isKnownPlace);
 
     QString playerId;
     QString sessionToken;
     /// Where the call comes from; empty within the process.
     QString peer;
+    /// The id and the token that a device put before the arguments of an open method, from an earlier session.
+    QString staleId;
+    QString staleToken;
 
 private:
     std::map<QString, QString> hashes_;

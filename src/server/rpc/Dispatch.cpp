@@ -36,14 +36,26 @@ amf::Array decodeArguments(const QByteArray& body)
     return amf::decode(amf::inflate(body, largestCall).value_or(body)).asList();
 }
 
+bool isText(const amf::Value& value)
+{
+    return value.type() == amf::Value::Type::Text;
+}
+
 /// Checks who is calling, and returns the method's own arguments.
 std::span<const amf::Value> identify(Call& call, const Method& method, std::span<const amf::Value> arguments)
 {
-    // A device may still put a stale id and token before the arguments of an open method.
-    if (method.access == Access::Anyone)
-        return arguments.size() == identityLength + method.arity ? arguments.subspan(identityLength) : arguments;
+    // A device may still put a stale id and token before the arguments of an open method: a sign-in takes them as a
+    // sign of a device that was signed in.
+    if (method.access == Access::Anyone) {
+        if (arguments.size() != identityLength + method.arity)
+            return arguments;
+        if (isText(arguments[0]) && isText(arguments[1])) {
+            call.staleId = arguments[0].asText();
+            call.staleToken = arguments[1].asText();
+        }
+        return arguments.subspan(identityLength);
+    }
 
-    const auto isText = [](const amf::Value& value) { return value.type() == amf::Value::Type::Text; };
     require(arguments.size() >= identityLength && isText(arguments[0]) && isText(arguments[1]),
             BackendError::INVALID_SESSION);
     call.playerId = arguments[0].asText();

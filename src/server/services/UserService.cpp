@@ -83,6 +83,7 @@ Account newAccount(Call& call, const TestGroups& testGroups)
 
 Ref<LoginResult> signIn(Call& call, const Account& account)
 {
+    accounts::rememberPlace(call, account.id, call.peer);
     auto result = make<LoginResult>();
     result->player = account.ownRecord(accounts::openSession(call, account.id));
     result->email = account.email.value_or("");
@@ -131,28 +132,48 @@ std::optional<Account> findToSignIn(Call& call, const QString& name)
     return owner ? owner : accounts::findByUsername(call, name);
 }
 
+/// The caller's address, or the device by its earlier session, has signed in to the account before.
+bool isKnownPlace(Call& call, const QString& id)
+{
+    return accounts::hasSignedInFrom(call, id, call.peer)
+        || (call.staleId == id && accounts::hasSession(call, id, call.staleToken));
+}
+
+enum class Match { None, Password, OneTime };
+
+/// Always checks one hash at least, so that the time of the answer does not tell whether the account exists or has a
+/// password.
+Match matchOf(Call& call, const std::optional<Account>& account, const QString& password)
+{
+    if (!account || (!account->passwordHash && !account->oneTimePasswordHash)) {
+        (void)call.passwordMatches(password, call.signIns.standInHash());
+        return Match::None;
+    }
+    const auto matches = [&](const OptionalText& hash) { return hash && call.passwordMatches(password, *hash); };
+    if (matches(account->oneTimePasswordHash))
+        return Match::OneTime;
+    return matches(account->passwordHash) ? Match::Password : Match::None;
+}
+
 Ref<LoginResult> login(Call& call, const QString& name, const QString& password)
 {
     const auto found = findToSignIn(call, name);
-    SignIns::Attempt& attempt = call.signInAttempt(found ? found->id : "name " + name.trimmed().toLower());
-    const auto wrong = [&] {
+    SignIns::Attempt& attempt = found ? call.signInAttempt(found->id, isKnownPlace(call, found->id))
+                                      : call.signInAttempt("name " + name.trimmed().toLower(), false);
+    const Match match = matchOf(call, found, password);
+    if (found && match != Match::OneTime)
+        require(found->passwordHash || !found->socialId, BackendError::FB_USER_LOGIN_WITHOUT_FACEBOOK);
+    if (match == Match::None) {
         attempt.failed(call.now());
-        return Refusal(BackendError::WRONG_CREDENTIALS);
-    };
-    if (!found)
-        throw wrong();
+        throw Refusal(BackendError::WRONG_CREDENTIALS);
+    }
     Account account = *found;
-    const auto matches = [&](const OptionalText& hash) { return hash && call.passwordMatches(password, *hash); };
-    if (matches(account.oneTimePasswordHash)) {
+    if (match == Match::OneTime) {
         // With no password left, the game asks for a new one before the player signs out. Whoever knew the old one
         // is signed out.
         account.passwordHash = account.oneTimePasswordHash = std::nullopt;
         accounts::save(call, account);
         accounts::endOtherSessions(call, account.id, {});
-    } else {
-        require(account.passwordHash || !account.socialId, BackendError::FB_USER_LOGIN_WITHOUT_FACEBOOK);
-        if (!matches(account.passwordHash))
-            throw wrong();
     }
     attempt.succeeded();
     return signIn(call, account);

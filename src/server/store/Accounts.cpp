@@ -234,6 +234,23 @@ void endOtherSessions(Context& context, const QString& id, const QString& keptTo
                          secrets::tokenHash(keptToken));
 }
 
+void rememberPlace(Context& context, const QString& id, const QString& address)
+{
+    Database& database = context.database;
+    database.run("INSERT INTO sign_in_places (player_id, address, signed_in_at) VALUES (?, ?, ?) "
+                 "ON CONFLICT (player_id, address) DO UPDATE SET signed_in_at = excluded.signed_in_at",
+                 id, address, context.now());
+    database.run("DELETE FROM sign_in_places WHERE player_id = ?1 AND address NOT IN (SELECT address FROM "
+                 "sign_in_places WHERE player_id = ?1 ORDER BY signed_in_at DESC, address = ?2 DESC LIMIT ?3)",
+                 id, address, placesPerPlayer);
+}
+
+bool hasSignedInFrom(Context& context, const QString& id, const QString& address)
+{
+    return !context.database.query("SELECT 1 FROM sign_in_places WHERE player_id = ? AND address = ?", {id, address})
+                .empty();
+}
+
 } // namespace accounts
 
 } // namespace brivio::server

@@ -79,6 +79,13 @@ constexpr int sessionsPerPlayer = 10;
 /// Ends every session of the player but the one of this token, which may be empty.
 void endOtherSessions(Context& context, const QString& id, const QString& keptToken);
 
+/// The addresses that one player's latest sign-ins came from, kept at most.
+constexpr int placesPerPlayer = 10;
+
+/// Notes the address of a sign-in; an empty one is the process's own.
+void rememberPlace(Context& context, const QString& id, const QString& address);
+[[nodiscard]] bool hasSignedInFrom(Context& context, const QString& id, const QString& address);
+
 } // namespace accounts
 
 } // namespace brivio::server

@@ -25,6 +25,9 @@ Ledger::Ledger(Context& context, const QString& playerId)
     // Below the cap with no regeneration, as after the cap was raised, a player would never get another ticket.
     if (!account.regenStartedAt && account.tickets < regen().regenMax())
         account.regenStartedAt = context.now();
+    // A regeneration dated later than now, by a clock that has since stepped back, starts now rather than then.
+    if (account.regenStartedAt && *account.regenStartedAt > context.now())
+        account.regenStartedAt = context.now();
 }
 
 void Ledger::loadCounters()

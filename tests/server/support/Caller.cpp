@@ -27,6 +27,7 @@ amf::Value Caller::call(const QString& method, amf::Array arguments) const
     return decodeAnswer(send_({.method = "POST",
                                .path = "/app/" + method + '/' + cluster,
                                .body = amf::encode(arguments),
+                               .peer = peer,
                                .reportId = reportId}));
 }
 

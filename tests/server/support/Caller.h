@@ -21,6 +21,13 @@ public:
         copy.reportId = id;
         return copy;
     }
+    /// The same player, calling from that address.
+    [[nodiscard]] Caller from(const QString& address) const
+    {
+        Caller copy = *this;
+        copy.peer = address;
+        return copy;
+    }
 
     /// `method` is "Service/method". The id and the token go first once there are any.
     amf::Value call(const QString& method, amf::Array arguments = {}) const;
@@ -56,6 +63,8 @@ public:
     QString cluster = "UK";
     /// Sent with every call when set, as a device sends each try of one call that it may send again.
     QString reportId;
+    /// The address that the calls come from; empty within the process.
+    QString peer;
 
 private:
     Send send_;

@@ -53,31 +53,6 @@ TEST_F(Accounts, SignInTakesANameOrAnAddressAndIgnoresAStaleToken)
     EXPECT_EQ(ann.player()->sessionToken, ann.token);
 }
 
-TEST_F(Accounts, WrongPasswordsMakeTheirAccountWaitLongerEachTimeAndNobodyElse)
-{
-    const Caller ann = newPlayer("Ann", "ann@example.org");
-    const Caller bob = newPlayer("Bob");
-    const auto waitOf = [&](const QString& name, const QString& password) {
-        const auto refused = stranger().call("UserService/login", {name, password}).record<BackendError>();
-        return refused && refused->code == BackendError::REQUEST_NOT_ALLOWED ? refused->errorData.asInt() : 0;
-    };
-    for (int index = 0; index < 5; ++index)
-        EXPECT_EQ(loginRefusal(index % 2 ? "ann" : "ann@example.org", "wrong"), BackendError::WRONG_CREDENTIALS);
-    // Past the free tries even the right password waits, and each wrong one doubles the wait.
-    EXPECT_EQ(waitOf("Ann", Caller::password), 1);
-    EXPECT_EQ(loginRefusal(bob.player()->uniqueUsername, Caller::password), 0);
-    runtime::ManualClock::advance(1s);
-    EXPECT_EQ(loginRefusal("ann", "wrong"), BackendError::WRONG_CREDENTIALS);
-    EXPECT_EQ(waitOf("Ann", "wrong"), 2);
-    runtime::ManualClock::advance(1s);
-    EXPECT_EQ(waitOf("Ann", Caller::password), 1);
-    runtime::ManualClock::advance(1s);
-    EXPECT_EQ(loginRefusal("Ann", Caller::password), 0);
-    // The right password starts the count again.
-    EXPECT_EQ(loginRefusal("ann", "wrong"), BackendError::WRONG_CREDENTIALS);
-    EXPECT_EQ(loginRefusal("Ann", Caller::password), 0);
-}
-
 TEST_F(Accounts, AnAddressBelongsToItsOwnerWhateverNamesOthersTake)
 {
     // A name taken first as an address keeps the address from anyone else, and an address from the name.

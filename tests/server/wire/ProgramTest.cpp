@@ -158,9 +158,10 @@ TEST_F(Program, AFloodOfGuessesIsAnsweredSlowlyOnceRefused)
 {
     serve();
     const Caller ann = remotePlayer("Ann");
+    // Ann's own address is never held for her account: the guesses are at a name that she has not signed in to.
     const auto timed = [&] {
         const auto start = std::chrono::steady_clock::now();
-        const int code = ann.refusal("UserService/login", {"Ann", "wrong"});
+        const int code = ann.refusal("UserService/login", {"Nobody", "wrong"});
         return std::pair(code, std::chrono::steady_clock::now() - start);
     };
     for (int index = 0; index < 5; ++index)

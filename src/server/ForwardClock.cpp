@@ -1,0 +1,34 @@
+#include "server/ForwardClock.h"
+
+namespace brivio::server {
+
+namespace {
+
+/// How much slower than the time that passes this clock runs while the system's is behind it.
+constexpr int catchUpShare = 100;
+
+} // namespace
+
+ForwardClock::ForwardClock(std::function<runtime::Date()> wall, std::function<runtime::Millis()> steady)
+    : wall_(std::move(wall))
+    , steady_(std::move(steady))
+    , last_(wall_())
+    , lastSteady_(steady_())
+{
+}
+
+runtime::Date ForwardClock::now()
+{
+    const std::scoped_lock lock(mutex_);
+    const runtime::Millis steady = steady_();
+    const runtime::Millis passed = std::max(steady - std::exchange(lastSteady_, steady), runtime::Millis(0));
+    return last_ = std::max(wall_(), last_ + passed - passed / catchUpShare);
+}
+
+void ForwardClock::holdAtLeast(runtime::Date floor)
+{
+    const std::scoped_lock lock(mutex_);
+    last_ = std::max(last_, floor);
+}
+
+} // namespace brivio::server
