@@ -135,6 +135,13 @@ class IncludeCheck(unittest.TestCase):
                 self.write("src/game/model/Looks.cpp", text)
                 self.assertEqual(check.report(self.root), [])
 
+    def test_a_cycle_shows_its_shortest_loop_through_the_wrong_edge(self):
+        edges = {edge: [] for edge in [("a", "b"), ("b", "c"), ("c", "a"), ("b", "d"), ("d", "e"), ("e", "a"),
+                                       ("d", "b")]}
+        self.assertEqual(check.one_loop({"a", "b", "c", "d", "e"}, edges, [("e", "a")]),
+                         [("e", "a"), ("a", "b"), ("b", "d"), ("d", "e")])
+        self.assertEqual(check.one_loop({"a", "b", "c", "d", "e"}, edges, []), [("a", "b"), ("b", "c"), ("c", "a")])
+
     def test_unit_of_a_file(self):
         cases = [
             ("src/game/screens/game/PlayScreen.cpp", "game/screens"),
