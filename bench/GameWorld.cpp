@@ -13,7 +13,7 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/Storage.h"
-#include "server/http/InProcessTransport.h"
+#include "server/InProcessTransport.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>

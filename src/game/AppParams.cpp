@@ -1,8 +1,5 @@
 #include "game/AppParams.h"
 
-#include "game/backend/Backend.h"
-#include "game/settings/Deployment.h"
-
 namespace brivio {
 
 namespace {
@@ -64,32 +61,6 @@ void AppParams::choosePreset(const QString& name)
 Ref<Version> AppParams::VERSION()
 {
     return make<Version>(BRIVIO_VERSION_MAJOR, BRIVIO_VERSION_MINOR, BRIVIO_VERSION_BUILD);
-}
-
-QString AppParams::SERVER()
-{
-    const QString& server = Deployment::current().server;
-    return server.isEmpty() ? Backend::SERVER_LOCAL : server;
-}
-
-QString AppParams::MIXPANEL_PROJECT_TOKEN()
-{
-    switch (PRESET.analyticsProject) {
-    case AnalyticsProject::Development: return Deployment::current().analyticsDevToken;
-    case AnalyticsProject::Production: return Deployment::current().analyticsToken;
-    case AnalyticsProject::None: break;
-    }
-    return {};
-}
-
-QString AppParams::APP_ID_IOS()
-{
-    return Deployment::current().appIdIos;
-}
-
-QString AppParams::APP_ID_ANDROID()
-{
-    return Deployment::current().appIdAndroid;
 }
 
 } // namespace brivio

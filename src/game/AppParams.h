@@ -49,11 +49,6 @@ public:
     static void choosePreset(const QString& name);
 
     [[nodiscard]] static Ref<Version> VERSION();
-    // These come from the deployment settings.
-    [[nodiscard]] static QString SERVER();
-    [[nodiscard]] static QString MIXPANEL_PROJECT_TOKEN();
-    [[nodiscard]] static QString APP_ID_IOS();
-    [[nodiscard]] static QString APP_ID_ANDROID();
 };
 
 } // namespace brivio

@@ -2,7 +2,6 @@
 
 #include "platform/runtime/Clock.h"
 #include "server/Secrets.h"
-#include "server/web/SocialNetwork.h"
 
 #include <functional>
 #include <optional>
@@ -29,8 +28,8 @@ struct Options {
     QString adminSecret;
     /// Signs the offer wall's reports of completed offers. Without a setting, each start draws its own.
     QString offerWallSecret = secrets::newToken();
-    /// Social sign-ins are refused without it.
-    SocialCheck socialCheck = social::vouchFor;
+    /// Empty for the server's own stand-in of the social network, which the server puts in when it starts.
+    SocialCheck socialCheck;
     std::function<runtime::Date()> clock = runtime::Clock::now;
     /// The same seed, database and calls give the same ids, questions and house players' moves.
     std::uint64_t seed = 0;

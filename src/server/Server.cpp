@@ -12,12 +12,20 @@
 #include "server/play/House.h"
 #include "server/store/Ledger.h"
 #include "server/store/ServerState.h"
+#include "server/web/SocialNetwork.h"
 
 namespace brivio::server {
 
 namespace {
 
 const runtime::Logger logger{"Server"};
+
+Options withSocialCheck(Options options)
+{
+    if (!options.socialCheck)
+        options.socialCheck = social::vouchFor;
+    return options;
+}
 
 } // namespace
 
@@ -37,7 +45,7 @@ struct Server::Parts {
 };
 
 Server::Server(Options options)
-    : parts_(new Parts{std::move(options)})
+    : parts_(new Parts{withSocialCheck(std::move(options))})
 {
     parts_->options.clock = [&clock = parts_->clock] { return clock.now(); };
     registerRecordTypes();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "server/Options.h"
-#include "server/wire/Message.h"
 #include "server/store/ServerState.h"
+#include "server/wire/Message.h"
 
 namespace brivio::server {
 

@@ -1,6 +1,5 @@
 #include "game/analytics/ConversionTracking.h"
 
-#include "game/AppParams.h"
 #include "game/backend/Config.h"
 #include "game/cache/Cache.h"
 #include "game/data/AchievementsProgress.h"
@@ -65,7 +64,7 @@ void ConversionTracking::init(const QString& appUserId)
     kit = &AttributionKit::instance();
     kit->addEventListener(AttributionKit::CONVERSION_DATA_LOADED, runtime::forever(), onLoaded);
     kit->addEventListener(AttributionKit::CONVERSION_DATA_FAILED, runtime::forever(), onFailed);
-    kit->trackAppLaunch({"EUR", Deployment::current().attributionKey, AppParams::APP_ID_IOS(), appUserId});
+    kit->trackAppLaunch({"EUR", Deployment::current().attributionKey, Deployment::current().appIdIos, appUserId});
 }
 
 void ConversionTracking::getConversionData(Callback callback)

@@ -8,6 +8,7 @@
 #include "game/device/Device.h"
 #include "game/localization/LocaleManager.h"
 #include "game/model/Version.h"
+#include "game/settings/Deployment.h"
 #include "game/settings/WebServices.h"
 #include "platform/amf/Json.h"
 #include "platform/display/Animator.h"
@@ -117,7 +118,7 @@ amf::Map withTestGroups(const amf::Map& properties)
 void MixpanelHandler::init()
 {
     client = std::make_unique<mixpanel::Mixpanel>(
-        mixpanel::Mixpanel::Config{WebServices::analytics(), AppParams::MIXPANEL_PROJECT_TOKEN()});
+        mixpanel::Mixpanel::Config{WebServices::analytics(), Deployment::current().analyticsProjectToken()});
     logger.info("Mixpanel initialized. UUID : {0}", getDistinctId());
     ConversionTracking::init(getDistinctId());
 

@@ -9,6 +9,7 @@
 #include "game/localization/getLS.h"
 #include "game/model/Player.h"
 #include "game/service/AppService.h"
+#include "game/settings/Deployment.h"
 #include "game/settings/WebServices.h"
 #include "platform/kits/RatingKit.h"
 #include "platform/runtime/Logger.h"
@@ -71,8 +72,8 @@ void configureKit()
     kit().addEventListener(RatingKit::SELECTED_DECLINE, runtime::forever(), onDecline);
     kit().settings = {
         .storeUrl = WebServices::appStore(),
-        .iosAppId = AppParams::APP_ID_IOS(),
-        .androidAppId = AppParams::APP_ID_ANDROID(),
+        .iosAppId = Deployment::current().appIdIos,
+        .androidAppId = Deployment::current().appIdAndroid,
         .significantEventsUntilPrompt = ApplicationRaterHandler::GAMES_BEFORE_RATE,
         .title = getLS("APPRATER_TITLE"),
         .rateLabel = getLS("APPRATER_RATE"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/ReportId.h"
 #include "game/model/Types.h"
 #include "platform/amf/Convert.h"
 
@@ -31,9 +32,6 @@ struct Argument {
 };
 
 using Arguments = std::vector<Argument>;
-
-/// Carries the id of a call that may reach the backend more than once, which applies it only the first time.
-constexpr auto REPORT_ID_HEADER = "X-Report-Id";
 
 /// Throws for an answer that is not what the caller expects.
 using ResultCheck = void (*)(const amf::Value&);

@@ -1,7 +1,6 @@
 #include "game/screens/StoreReactions.h"
 
 #include "game/App.h"
-#include "game/AppParams.h"
 #include "game/apprater/ApplicationRaterHandler.h"
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/LoadingDialog.h"
@@ -19,6 +18,7 @@
 #include "game/screens/managers/LoginScreenManager.h"
 #include "game/screens/managers/MaintenanceScreenManager.h"
 #include "game/screens/managers/TournamentScreenManager.h"
+#include "game/settings/Deployment.h"
 #include "game/turn/TournamentResultsController.h"
 #include "platform/runtime/Logger.h"
 #include "platform/runtime/UrlOpener.h"
@@ -34,8 +34,8 @@ void openStore()
     if (!Device::isAndroid() && !Device::isIos())
         return;
     const QString address = Device::isAndroid()
-        ? "market://details?id=" + AppParams::APP_ID_ANDROID()
-        : "https://itunes.apple.com/us/app/id" + AppParams::APP_ID_IOS() + "?mt=8";
+        ? "market://details?id=" + Deployment::current().appIdAndroid
+        : "https://itunes.apple.com/us/app/id" + Deployment::current().appIdIos + "?mt=8";
     logger.info("Opening {0}", address);
     runtime::UrlOpener::open(address);
 }

@@ -1,5 +1,7 @@
 #include "game/settings/Deployment.h"
 
+#include "game/AppParams.h"
+#include "game/backend/Backend.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Text.h"
@@ -115,6 +117,21 @@ Deployment& Deployment::current()
 {
     static Deployment deployment;
     return deployment;
+}
+
+QString Deployment::backendServer() const
+{
+    return server.isEmpty() ? Backend::SERVER_LOCAL : server;
+}
+
+QString Deployment::analyticsProjectToken() const
+{
+    switch (AppParams::PRESET.analyticsProject) {
+    case AnalyticsProject::Development: return analyticsDevToken;
+    case AnalyticsProject::Production: return analyticsToken;
+    case AnalyticsProject::None: break;
+    }
+    return {};
 }
 
 } // namespace brivio

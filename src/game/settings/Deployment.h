@@ -48,6 +48,11 @@ struct Deployment {
     QString testPassword;
     QString testOfferWallKey;
 
+    /// The backend to call: the server setting, or the local server.
+    [[nodiscard]] QString backendServer() const;
+    /// The token of the analytics project that the build's preset reports to; empty for none.
+    [[nodiscard]] QString analyticsProjectToken() const;
+
     /// Throws runtime::Error, with one line that names the variable, for a bad value.
     [[nodiscard]] static Deployment fromEnvironment();
     /// Puts settings in force, and gives the runtime its storage and its device.

@@ -26,6 +26,7 @@
 #include "game/screens/SplashScreen.h"
 #include "game/screens/StoreReactions.h"
 #include "game/service/AppService.h"
+#include "game/settings/Deployment.h"
 #include "game/social/Social.h"
 #include "game/start/AppTimer.h"
 #include "game/start/AutoConnect.h"
@@ -180,7 +181,7 @@ void AppInitializer::init(Callback onAppInitialized, FailureCallback onAppUpdate
     progress.onAppInitialized = std::move(onAppInitialized);
     progress.onAppUpdateError = std::move(onAppUpdateError);
     StoreReactions::connect();
-    step("Server", [] { Backend::init(AppParams::SERVER()); });
+    step("Server", [] { Backend::init(Deployment::current().backendServer()); });
     step("Cache", [] {
         FullDeviceNotice::init();
         Cache::init();

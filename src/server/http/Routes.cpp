@@ -1,6 +1,6 @@
 #include "server/http/Routes.h"
 
-#include "server/rpc/Dispatch.h"
+#include "server/http/Dispatch.h"
 #include "server/services/OfferCredits.h"
 #include "server/web/WebServices.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "server/wire/Message.h"
 #include "server/program/Listener.h"
 #include "server/program/RequestHead.h"
 #include "server/program/Workers.h"
+#include "server/wire/Message.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "server/program/RequestHead.h"
 
-#include "game/backend/RemoteCall.h"
+#include "game/model/ReportId.h"
 
 #include <algorithm>
 #include <cctype>

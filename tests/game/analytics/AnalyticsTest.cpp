@@ -6,6 +6,7 @@
 #include "game/analytics/TurnReport.h"
 #include "game/backend/Backend.h"
 #include "game/data/GameData.h"
+#include "game/settings/Deployment.h"
 #include "game/support/GameFixture.h"
 #include "game/support/Outside.h"
 #include "platform/amf/Json.h"
@@ -86,7 +87,7 @@ TEST_F(AnalyticsTest, EachOperationGoesOutInTurnUnderTheIdentityOfItsMoment)
                 ElementsAre("anonymous: App launched", "anonymous: Account created", "anonymous: $create_alias",
                             "ann: set", "ann: set", R"(ann: add {"Coins spent":7})", "ann: Logout",
                             "anonymous: Ranking viewed"));
-    for (const QString& secret : {AppParams::MIXPANEL_PROJECT_TOKEN(), QString("10ca"), QString("02:00:00")})
+    for (const QString& secret : {Deployment::current().analyticsProjectToken(), QString("10ca"), QString("02:00:00")})
         EXPECT_FALSE(log.text().contains(secret)) << secret.toStdString();
 }
 
@@ -96,7 +97,7 @@ TEST_F(AnalyticsTest, AReferrersIdentityIsNeverStored)
     signIn(ann);
     drain();
     Analytics::incrementReferralsOf({"bob", "cat"});
-    const QString store = "mixpanel/mp_" + AppParams::MIXPANEL_PROJECT_TOKEN();
+    const QString store = "mixpanel/mp_" + Deployment::current().analyticsProjectToken();
     EXPECT_EQ(runtime::LocalStore::load(store).get("distinct_id"), amf::Value("ann"));
     Analytics::nudged();
     EXPECT_THAT(drain(), ElementsAre(R"(bob: add {"Referrals":1})", R"(cat: add {"Referrals":1})", "ann: Nudged"));

@@ -12,7 +12,7 @@
 #include "game/service/HeadsUpService.h"
 #include "game/service/UserService.h"
 #include "game/support/GameFixture.h"
-#include "server/http/InProcessTransport.h"
+#include "server/InProcessTransport.h"
 
 namespace brivio {
 

@@ -9,6 +9,7 @@
 #include "game/model/Locale.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/managers/LoginScreenManager.h"
+#include "game/settings/Deployment.h"
 #include "game/start/AppTimer.h"
 #include "game/support/GameFixture.h"
 #include "game/utils/Dates.h"
@@ -107,10 +108,10 @@ TEST_F(Shell, OnlyTheDevelopmentPresetsWriteALog)
     Logging::init();
     EXPECT_FALSE(folder.exists());
     EXPECT_TRUE(AppParams::PRESET.SHUFFLE_ANSWERS && AppParams::PRESET.AUTOSTART_TUTORIAL_ON_FIRST_LAUNCH);
-    const QString productionToken = AppParams::MIXPANEL_PROJECT_TOKEN();
+    const QString productionToken = Deployment::current().analyticsProjectToken();
 
     AppParams::choosePreset("PRESET_DEV");
-    EXPECT_NE(AppParams::MIXPANEL_PROJECT_TOKEN(), productionToken);
+    EXPECT_NE(Deployment::current().analyticsProjectToken(), productionToken);
     wait(7);
     Logging::init();
     const runtime::Logger logger{"Test"};

@@ -13,8 +13,8 @@
 #include "platform/runtime/NetworkTransport.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/UrlOpener.h"
+#include "server/InProcessTransport.h"
 #include "server/Server.h"
-#include "server/http/InProcessTransport.h"
 #include "support/Sandbox.h"
 
 #include <QDateTime>

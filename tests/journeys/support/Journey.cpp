@@ -7,7 +7,7 @@
 #include "game/settings/Deployment.h"
 #include "platform/runtime/LocalStore.h"
 #include "platform/runtime/Storage.h"
-#include "server/http/InProcessTransport.h"
+#include "server/InProcessTransport.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "game/service/ChallengeService.h"
 #include "game/service/HeadsUpService.h"
 #include "game/service/TournamentService.h"
+#include "server/InProcessTransport.h"
 #include "server/client/DeviceFixture.h"
-#include "server/http/InProcessTransport.h"
 
 namespace brivio {
 namespace {

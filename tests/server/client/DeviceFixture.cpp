@@ -13,7 +13,7 @@
 #include "game/service/GameService.h"
 #include "game/service/TournamentService.h"
 #include "game/service/UserService.h"
-#include "server/http/InProcessTransport.h"
+#include "server/InProcessTransport.h"
 
 namespace brivio {
 

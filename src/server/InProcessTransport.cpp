@@ -1,6 +1,6 @@
-#include "server/http/InProcessTransport.h"
+#include "server/InProcessTransport.h"
 
-#include "game/backend/RemoteCall.h"
+#include "game/model/ReportId.h"
 #include "server/Server.h"
 
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "server/rpc/Dispatch.h"
+#include "server/http/Dispatch.h"
 
 #include "platform/amf/Codec.h"
 #include "platform/amf/Zlib.h"
