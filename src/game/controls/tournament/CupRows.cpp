@@ -94,8 +94,8 @@ HomeCupRenderer::HomeCupRenderer(const CupRow& cup)
     , header_(add<HomeCupHeader>(cup))
 {
     if (cup.champions.empty() && !cup.isWon)
-        nobody_ = addChild(ControlFactory::getLabel(getLS("HOME_TOURNAMENT_NO_CHAMPION"), LabelsTheme::CARD_NOTE_LEFT,
-                                                    WordWrap::On));
+        nobody_ = addChild(
+            ControlFactory::getLabel(getLS("HOME_TOURNAMENT_NO_CHAMPION"), LabelsTheme::CARD_NOTE_LEFT, WordWrap::On));
 }
 
 void HomeCupRenderer::draw()
