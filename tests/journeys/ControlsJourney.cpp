@@ -46,7 +46,7 @@ TEST_F(Controls, TheArtGroupsServeEachSymbolAsItsKindOnly)
         const AssetList list = listAssets(group);
         counts.insert(counts.end(), {list.fixed.size(), list.scale3.size(), list.scale9.size(), list.clips.size()});
     }
-    EXPECT_THAT(counts, testing::ElementsAre(313, 12, 40, 0, 86, 1, 12, 0, 44, 7, 6, 1, 40, 0, 0, 0, 8, 0, 4, 0));
+    EXPECT_THAT(counts, testing::ElementsAre(313, 12, 40, 0, 86, 1, 12, 0, 44, 7, 6, 1, 40, 0, 0, 0, 8, 0, 5, 0));
     EXPECT_NO_THROW((void)LookAssets::getScale9("VersusCardBG"));
     EXPECT_THROW((void)AppAssets::getScale9("VersusCardBG"), Error);
     EXPECT_THROW((void)SecondaryAssets::getFixed("HomeLemonSymbol"), Error);

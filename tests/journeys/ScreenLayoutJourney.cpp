@@ -8,13 +8,18 @@
 #include "game/controls/tournament/CupRows.h"
 #include "game/controls/tournament/TournamentCountDown.h"
 #include "game/data/Categories.h"
+#include "game/data/Tournaments.h"
 #include "game/localization/getLS.h"
 #include "game/model/TournamentGame.h"
+#include "game/model/TournamentWeek.h"
 #include "game/model/Week.h"
+#include "game/screens/home/HomeActions.h"
+#include "game/screens/managers/HomeScreenManager.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/ControlThemes.h"
 #include "journeys/support/Flows.h"
 #include "journeys/support/Journey.h"
+#include "journeys/support/Legibility.h"
 #include "journeys/support/Playing.h"
 #include "pilot/Sight.h"
 #include "platform/display/Stage.h"
@@ -136,6 +141,46 @@ protected:
 
     [[nodiscard]] QRectF tabBar() const { return pilot.find(TabBarsTheme::HOME_MENU_TOURNAMENTS).value().box; }
 };
+
+/// A text that a Part gives its colour and size, over the ground that our look gives it.
+void expectLegible(const QString& text)
+{
+    SCOPED_TRACE(text.toStdString());
+    std::size_t measured = 0;
+    for (const pilot::Seen& seen : pilot::visibleControls()) {
+        const auto* label = dynamic_cast<ui::Label*>(seen.control.get());
+        if (!label || seen.text() != text)
+            continue;
+        const Legibility legibility = legibilityOf(seen, *label);
+        EXPECT_GE(legibility.ratio, legibility.needed) << "at " << seen.box.top();
+        ++measured;
+    }
+    EXPECT_GT(measured, 0U);
+}
+
+TEST_P(ScreenLayoutOnScreen, TheGoldCupsTitleAndTheChatsDatesStandOutFromTheirGround)
+{
+    const Caller ann = signUpWithoutHints();
+    const Caller bob = local.newPlayer("Bob");
+    bob.call("FriendService/addFriendWithUsername", {"Ann"});
+    bob.call("ChatService/sendMessage", {ann.id, "Une partie ?", nullptr});
+    arriveHome();
+    pilot.tap(TabBarsTheme::HOME_MENU_TOURNAMENTS);
+    pilot.wait(1);
+    expectLegible(Tournaments::currentWeek()->cups.back()->name);
+
+    inHomeFlow([&](HomeScreenManager& home) { home.onChat(bob.player()); });
+    pilot.until("Une partie ?");
+    pilot.wait(1);
+    QStringList dates;
+    for (const pilot::Seen& seen : pilot::visibleControls())
+        if (seen.text().contains(" - ") && seen.text().contains(':'))
+            dates.push_back(seen.text());
+    ASSERT_FALSE(dates.empty());
+    dates.removeDuplicates();
+    for (const QString& date : dates)
+        expectLegible(date);
+}
 
 TEST_P(ScreenLayoutOnScreen, TheJokerStandsClearOfTheBottomEdge)
 {

@@ -4,6 +4,7 @@
 #include "game/cache/Cache.h"
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/player/PlayerDescriptor.h"
+#include "game/controls/player/TicketsCountDown.h"
 #include "game/controls/playscreen/GameDisplay.h"
 #include "game/controls/playscreen/QuestionDisplayer.h"
 #include "game/controls/rcg/RCGBar.h"
@@ -335,13 +336,16 @@ class OfferwallHint : public Journey {
 protected:
     OfferwallHint() { local.configure("TURNS_PLAYED_NON_PAYING_USER", "0"); }
 
-    void startAtHome()
+    /// With so many tickets spent at home first, so that the tickets' countdown runs under the hint.
+    void startAtHome(int ticketsSpent = 0)
     {
         const Caller account = signUp();
         playerId = account.id;
         Cache::offerwallTutorialSeen.putFor(playerId, true);
         launch();
         pilot.until(Screens::HOME_SCREEN);
+        if (ticketsSpent > 0)
+            GameData::consumeTickets(ticketsSpent);
         pilot.wait(3);
         Cache::offerwallTutorialSeen.putFor(playerId, false);
         ASSERT_TRUE(OfferwallTutorial::canStartTutorial());
@@ -401,6 +405,20 @@ TEST_F(OfferwallHint, LeadsFromTheCoinsToTheOfferWallAndIsNotShownAgain)
     EXPECT_EQ(highlightsShown(), 0);
     EXPECT_TRUE(seen());
     EXPECT_FALSE(OfferwallTutorial::canStartTutorial());
+}
+
+TEST_F(OfferwallHint, TheArrowsLeaveTheTicketsCountdownInSight)
+{
+    startAtHome(4);
+    const auto countDown =
+        std::dynamic_pointer_cast<TicketsCountDown>(counters().ticketsDisplayer()->children().front());
+    ASSERT_TRUE(countDown && countDown->isVisible());
+    shot("offerwall-hint-countdown");
+    const std::vector<QRectF> arrows = pointersShown();
+    ASSERT_EQ(arrows.size(), 2U);
+    for (const auto* section : {&countDown->minutesSection(), &countDown->secondsSection()})
+        for (const QRectF& arrow : arrows)
+            EXPECT_FALSE(arrow.intersects(section->globalBounds())) << arrow.left() << " " << arrow.top();
 }
 
 TEST_F(OfferwallHint, FromTheTicketsItCompletesWhenTheWindowCloses)

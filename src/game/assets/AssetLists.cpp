@@ -254,13 +254,14 @@ AssetList lookAssets()
 {
     return {
         .name = "Brivio.LookAssets",
-        .version = "29.12.2026",
+        .version = "29.12.2026.2",
         .fixed = expand({
             {"HomeLemonSymbol MaintenanceLemonSymbol PeekingLemonSymbol WeekLemonSymbol PremiumLockSymbol"},
             {"ShopCoinsBurst TicketsWindowWaysNotchLeft TicketsWindowWaysNotchRight"},
         }),
         .scale9 = {
             {{"VersusCardBG"}, 11, 13, 13, 11},
+            {{"ChatMessageDateBG"}, 11, 13, 13, 11},
             {{"AchievementWonDescriptionBG"}, 11, 13, 13, 11},
             {{"ShopRowBG"}, 20, 42, 30, 38},
             {{"TicketsWindowWaysBG"}, 26, 38, 38, 26},

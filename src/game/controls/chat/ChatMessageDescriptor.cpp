@@ -16,6 +16,9 @@ namespace {
 constexpr double AVATAR_SIZE = 50;
 constexpr double BUBBLE_MAX_HEIGHT = 100;
 constexpr double GAP = 10;
+/// Around the date, on its band.
+constexpr double DATE_BAND_PADDING_H = 8;
+constexpr double DATE_BAND_PADDING_V = 1;
 
 } // namespace
 
@@ -40,6 +43,7 @@ void ChatMessageDescriptor::initialize()
     bubble_->setMinHeight(dp(AVATAR_SIZE));
     bubble_->setMaxHeight(dp(BUBBLE_MAX_HEIGHT));
     const auto dateStyle = isOwn_ ? LabelsTheme::CHAT_MESSAGE_DATE_RIGHT : LabelsTheme::CHAT_MESSAGE_DATE_LEFT;
+    dateBand_ = addChild(LookAssets::getScale9("ChatMessageDateBG"));
     date_ = addChild(ControlFactory::getLabel(Dates::formatUserFR(message_->sentAt), dateStyle));
 }
 
@@ -62,6 +66,10 @@ void ChatMessageDescriptor::draw()
     line.adjust(indent, 0, -indent, 0);
     bubble_->setPosition(isOwn_ ? line.topRight() : line.topLeft());
     ui::place(*date_, line.translated(0, gap), side, Align::Top);
+    // A little wider than the date, so that its rounded ends lie clear of the letters.
+    const QRectF band = Insets(dp(DATE_BAND_PADDING_V), dp(DATE_BAND_PADDING_H)).grow(date_->bounds());
+    dateBand_->setPosition(band.topLeft());
+    dateBand_->setSize(band.size());
     setMeasuredSize(width(), date_->bounds().bottom() + gap);
 }
 

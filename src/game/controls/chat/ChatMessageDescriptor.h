@@ -24,6 +24,7 @@ private:
     Ptr<ui::Label> title_;
     ui::ControlPtr avatar_;
     Ptr<ChatBubble> bubble_;
+    ui::ObjectPtr dateBand_;
     Ptr<ui::Label> date_;
 };
 

@@ -93,6 +93,9 @@ HomeCupRenderer::HomeCupRenderer(const CupRow& cup)
                                            true))
     , header_(add<HomeCupHeader>(cup))
 {
+    if (cup.champions.empty() && !cup.isWon)
+        nobody_ = addChild(
+            ControlFactory::getLabel(getLS("HOME_TOURNAMENT_NO_CHAMPION"), LabelsTheme::CARD_NOTE_LEFT, WordWrap::On));
 }
 
 void HomeCupRenderer::draw()
@@ -101,6 +104,14 @@ void HomeCupRenderer::draw()
     block_->setWidth(width());
     block_->setY(ui::footprint(*header_).height());
     setMeasuredSize(0, block_->y() + ui::footprint(*block_).height());
+    if (!nobody_)
+        return;
+    // The line stands where the avatars would, inside the empty strip, which keeps its height.
+    block_->validate();
+    const auto& strip = *block_->championsDisplayer();
+    nobody_->setWidth(strip.width());
+    nobody_->validate();
+    ui::place(*nobody_, QRectF(strip.position() + block_->position(), strip.size()), Align::Left, Align::Middle);
 }
 
 } // namespace brivio

@@ -73,6 +73,8 @@ private:
 
     Ptr<HomeChampionshipRenderer> block_;
     Ptr<HomeCupHeader> header_;
+    /// Null unless the cup is neither won nor reached by anybody.
+    Ptr<ui::Label> nobody_;
 };
 
 [[nodiscard]] ui::ObjectPtr makeWonMark();

@@ -21,6 +21,8 @@ constexpr double BUTTON_BOTTOM = 40;
 constexpr double FLARE_SCALE = 4;
 constexpr double CUP_HEIGHT = 40 + 174;
 constexpr double MASCOT_HEIGHT = 156;
+/// Smaller than this, the mascot would be a speck: the room stays empty.
+constexpr double MASCOT_SMALLEST_HEIGHT = 72;
 constexpr double MASCOT_RAYS = 2;
 
 } // namespace
@@ -63,7 +65,8 @@ void TournamentWeekResults::initialize()
 }
 
 /// On a tall screen the mascot stands in the room between the title and the cups, laid over the panel rather than in
-/// its layout, so that it moves neither.
+/// its layout, so that it moves neither. It shrinks to the room, which a tall phone's cups leave smaller than its
+/// height.
 void TournamentWeekResults::addMascot(ui::Label& title, int cups)
 {
     const QSizeF stage = display::stage().size();
@@ -72,12 +75,15 @@ void TournamentWeekResults::addMascot(ui::Label& title, int cups)
     const double cupsHeight = dp(cups * CUP_HEIGHT + std::max(0, cups - 1) * CUPS_GAP);
     const double roomTop = dp(TITLE_TOP) + title.height();
     const double room = (stage.height() - cupsHeight) / 2 - roomTop;
-    if (room < dp(MASCOT_HEIGHT + 2 * CUPS_GAP))
+    const double height = std::min(dp(MASCOT_HEIGHT), room - dp(2 * CUPS_GAP));
+    if (height < dp(MASCOT_SMALLEST_HEIGHT))
         return;
     const auto mascot = add<Mascot>("WeekLemonSymbol", MASCOT_RAYS);
     mascot->setIncludeInLayout(false);
     mascot->validate();
-    mascot->setPosition((stage.width() - mascot->width()) / 2, roomTop + (room - mascot->height()) / 2);
+    mascot->setScale(height / mascot->height());
+    const QSizeF shown = mascot->size() * mascot->scaleX();
+    mascot->setPosition((stage.width() - shown.width()) / 2, roomTop + (room - shown.height()) / 2);
 }
 
 } // namespace brivio

@@ -23,7 +23,7 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 /// Of the pointers at the counters, which keep their tips where they point.
-constexpr double COUNTER_POINTER_SCALE = 0.4;
+constexpr double COUNTER_POINTER_SCALE = 0.3;
 /// Seconds between two placements of what follows the counters.
 constexpr double trackDelay = 0.2;
 
@@ -139,7 +139,7 @@ void OfferwallTutorial::start(Callback completion)
     const auto tickets = Tutorial::addPointer(counters.ticketsDisplayer(), pi / 24, *highlight, trackDelay);
     // The tab bar lies right under the counters: arrows of the usual length would cover its labels.
     for (const auto& arrow : {coins, tickets})
-        arrow->setScale(COUNTER_POINTER_SCALE);
+        Tutorial::shrinkPointer(*arrow, COUNTER_POINTER_SCALE);
 
     const auto shown = highlight->addChild(ControlFactory::getTutorialHint(getLSMarkup("OFFERWALL_TUTORIAL_HINT")));
     shown->setMaxWidth(display::stage().width() - 2 * dp(HINT_MARGIN));

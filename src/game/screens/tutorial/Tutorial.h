@@ -62,6 +62,8 @@ public:
     /// An arrow outside `target` that points at its centre from `angle` (radians, clockwise; 0 points up from below).
     static Ptr<display::Image> addPointer(const Ptr<display::Object>& target, double angle,
                                           display::Container& container, double trackDelay = -1);
+    /// Draws an arrow of `addPointer` smaller, its tip as far from what it points at as at full size.
+    static void shrinkPointer(display::Image& arrow, double scale);
     static void removePointers();
 
 private:

@@ -135,6 +135,14 @@ Ptr<display::Image> Tutorial::addPointer(const Ptr<display::Object>& target, dou
     return arrow;
 }
 
+void Tutorial::shrinkPointer(display::Image& arrow, double scale)
+{
+    // The pivot lies beyond the tip in the arrow's own units, which the scale shrinks too.
+    const QRectF art = arrow.localBounds();
+    arrow.setPivot(art.center().x(), art.top() - dp(ARROW_DISTANCE) / scale);
+    arrow.setScale(scale);
+}
+
 /// On the ellipse inscribed in the target's box, on the side that the arrow comes from.
 void Tutorial::placePointer(display::Image& arrow, display::Object& target, double angle)
 {
