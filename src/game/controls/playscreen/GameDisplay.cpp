@@ -126,10 +126,13 @@ void GameDisplay::fakeCorrectAnswer()
     answer(choices_.at(correctAnswerIndex()), true);
 }
 
-// Fade-ins cut short leave their answers as far as they had come, until the panel next slides in.
+// Fade-ins cut short leave their answers as transparent as they still were, until the panel next slides in; a swell
+// cut short comes back to rest, so that the results show at the panel's width.
 void GameDisplay::answer(int choice, bool isJoker)
 {
     clock_.purge();
+    for (const AnswerPtr& button : answers_)
+        button->setScale(1);
     correctAnswerShake_.reset();
     callbacks_.onAnswerTriggered(choice, isJoker);
 }
