@@ -1,8 +1,8 @@
 #include "game/assets/Asset.h"
 #include "game/assets/Assets.h"
 
-// What each of the four art groups holds. The rows of 3-slice skins give the two cut lines; those of 9-slice skins
-// the top, right, bottom and left grid lines.
+// What each of the four art groups holds, in the order in which the game registers it. The rows of 3-slice skins give
+// the two cut lines; those of 9-slice skins the top, right, bottom and left grid lines.
 
 namespace brivio {
 
@@ -31,6 +31,7 @@ const vec::Filters shareIconGlow = glow(black, 0.45, 9, 1, 1);
 const vec::Filters flareGlow = glow(white, 1, 12, 1, 3);
 const vec::Filters starGlow = glow(white, 1, 8, 1, 1);
 const vec::Filters wideGlow = glow(white, 1, 24, 1, 2);
+const vec::Filters selectedTabGlow = glow(white, 1, 6, 1, 2);
 
 FixedSizeAssets localized(const char* symbols, vec::Filters filters = {})
 {
@@ -49,9 +50,12 @@ AssetList appAssets()
             {"CoinsStakeSymbol CoinsSymbol Cup{0..2}RewardIcon FacebookSymbol FlareSmall"},
             localized("HomeButtonExpiredSymbol HomeButtonGameOverSymbol HomeButtonGiveUpSymbol HomeButtonNudgeSymbol "
                       "HomeButtonOverdueSymbol HomeButtonPlaySymbol HomeButtonWaitingSymbol"),
-            localized("HomeMenuChallengesBG HomeMenuHeadsUpBG HomeMenuTournamentsBG"),
-            localized("HomeMenuChallengesSelectedBG HomeMenuHeadsUpSelectedBG HomeMenuTournamentsSelectedBG",
-                      glow(white, 1, 6, 1, 2)),
+            localized("HomeMenuChallengesBG"),
+            localized("HomeMenuChallengesSelectedBG", selectedTabGlow),
+            localized("HomeMenuHeadsUpBG"),
+            localized("HomeMenuHeadsUpSelectedBG", selectedTabGlow),
+            localized("HomeMenuTournamentsBG"),
+            localized("HomeMenuTournamentsSelectedBG", selectedTabGlow),
             localized("HomePlayerNameSymbol"),
             {"HomeScoreDigit{0..9} HomeScoreSplitterSymbol"},
             {"Medal{0..2}SmallSymbol", medalShadow},
@@ -240,11 +244,17 @@ AssetList resultsAssets()
         .fixed = expand({
             {"FriendJostledFlare", flareGlow},
             {"FriendJostledUpArrow HeadsUpScoreIncrementerSeparator RankingResultsSymbol"},
-            localized("ResultsDrawText ResultsRetryText ResultsLostText ResultsWonText"),
-            {"ResultsRetryBG ResultsLostBG ResultsLostDrop{1..8} ResultsWonBG"},
+            localized("ResultsDrawText"),
+            {"ResultsRetryBG"},
+            localized("ResultsRetryText"),
+            {"ResultsLostBG ResultsLostDrop{1..8}"},
+            localized("ResultsLostText"),
+            {"ResultsWonBG"},
             {"ResultsWonDrop{1..9}", shadow(4, 90, 0x703800, 0.3, 8, 1)},
-            {"ResultsWonLemonBottom ResultsWonLemonTop ResultsWonStartLemon"},
+            {"ResultsWonLemonBottom ResultsWonLemonTop"},
             {"ResultsWonStars{1..9}", starGlow},
+            {"ResultsWonStartLemon"},
+            localized("ResultsWonText"),
         }),
     };
 }

@@ -39,6 +39,8 @@ class Question : public Entity {
 
     /// In their own order, the correct one first.
     [[nodiscard]] std::array<QString, 3> answers() const { return {answer1, answer2, answer3}; }
+    /// An answer is judged by its text: one that reads as the correct one counts as correct, wherever it stands.
+    [[nodiscard]] bool isCorrectAnswer(int choice) const { return answers().at(choice) == answer1; }
     /// Has its text and its three answers.
     [[nodiscard]] bool isComplete() const;
     /// A new, undecoded picture of quality 0, 1 or 2.

@@ -24,15 +24,17 @@ int TicketsRegen::getAvailableTickets(const TicketBalance& balance, Date now) co
     if (!balance.regenStartedAt)
         return count;
     Date end = *balance.regenStartedAt;
-    // Cycles only ever raise a count towards the cap. A count that credits took above it during a regeneration (the
-    // server's or a friend's gift) stays as it is: the cycles that end meanwhile take none of those tickets back.
-    for (std::size_t cycle = 0; count < regenMax_; ++cycle) {
+    // A count above the cap while a regeneration runs (the cap has dropped since it began, as when premium status
+    // ends) keeps its tickets until the next cycle ends, which brings it down to the cap. A credit that reaches the cap
+    // ends the regeneration, so its tickets are never taken back.
+    for (std::size_t cycle = 0;; ++cycle) {
         end += cycleDuration(cycle);
         if (end >= now)
-            break;
+            return count;
         count = std::min(count + regenNumber_, regenMax_);
+        if (count == regenMax_)
+            return count;
     }
-    return count;
 }
 
 OptionalDate TicketsRegen::getNextRegenCycleEnd(const TicketBalance& balance, Date now) const

@@ -86,7 +86,7 @@ void TurnPlay::questionShown(int index)
 bool TurnPlay::answer(int index, int choice, bool isJoker)
 {
     const Ref<Question> question = game_->getQuestionAt(index);
-    const bool isCorrect = choice == CORRECT_ANSWER;
+    const bool isCorrect = question->isCorrectAnswer(choice);
     turn_->answer(index, ServerDate::get(), question->difficulty, isCorrect ? Turn::ANSWER_CORRECT : Turn::ANSWER_WRONG,
                   isJoker);
     if (index == 0)

@@ -12,9 +12,6 @@ class TournamentResultsController;
 /// backend. The play screens call it and draw what it says; nothing here knows of a screen.
 class TurnPlay {
 public:
-    /// The correct answer is the first of a question's own answers.
-    static constexpr int CORRECT_ANSWER = 0;
-
     /// The game's questions, or a failure when the backend has none to give.
     static void fetchQuestions(const Ref<Game>& game, Callback onFetched, FailureCallback onFailure);
     /// Tells the backend that a tournament turn begins.
@@ -34,7 +31,7 @@ public:
     [[nodiscard]] bool resumeStored();
 
     void questionShown(int index);
-    /// The answer at that place among the question's own answers; true when it is the correct one.
+    /// The answer at that place among the question's own answers; true when it reads as the correct one.
     bool answer(int index, int choice, bool isJoker);
     void correctAnswerHighlighted(int index);
     void timeOut();

@@ -11,9 +11,15 @@ namespace {
 
 std::shared_ptr<HttpTransport> currentTransport;
 
+/// After the address's own query when it has one, with one separator between two parts that hold something.
 QString withVariables(const QString& url, const HttpVariables& variables)
 {
-    return variables.empty() ? url : url + (url.contains('?') ? '&' : '?') + encodeVariables(variables);
+    if (variables.empty())
+        return url;
+    const QString encoded = encodeVariables(variables);
+    if (!url.contains('?'))
+        return url + '?' + encoded;
+    return url.endsWith('?') || url.endsWith('&') ? url + encoded : url + '&' + encoded;
 }
 
 QString formDecoded(QString text)

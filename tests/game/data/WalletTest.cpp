@@ -113,6 +113,18 @@ TEST_F(Wallet, PremiumStatusCountsFromTheNextRebuild)
     EXPECT_EQ(Tickets::getDateForMaxRegen(), at(1'200'000));
 }
 
+TEST_F(Wallet, ACountAboveTheCapInARegenerationComesDownToTheCapAtTheNextCycleEnd)
+{
+    // As when the cap drops while a regeneration runs, since premium status has ended.
+    regenerateFrom(7);
+    for (const auto& [elapsed, available] : {std::pair{0, 7}, {599'999, 7}, {1, 7}, {1, 5}, {9'000'000, 5}}) {
+        wait(elapsed);
+        EXPECT_EQ(GameData::getAvailableTickets(), available) << (ServerDate::get() - at(0)).count();
+    }
+    GameData::consumeTickets(1);
+    EXPECT_EQ(ann->ticketBalance(), (TicketBalance{4, ServerDate::get()}));
+}
+
 TEST_F(Wallet, TheTimerStopsAtSignOut)
 {
     GameData::consumeTickets(1);
@@ -139,8 +151,9 @@ TEST_F(Wallet, CreditsAndDebitsRespectARunningRegeneration)
         {{2, twoCyclesAgo}, +3, {5}, 5},
         {{4, twoCyclesAgo}, -1, {4, at(0)}, 4},
         {{4, twoCyclesAgo}, +2, {7}, 7},
-        // Gifts that took the count above the cap during a regeneration are not taken back by the cycles that end.
-        {{7, twoCyclesAgo}, -1, {6}, 6},
+        // A count above the cap in a running regeneration comes down to the cap at the first cycle end.
+        {{7, twoCyclesAgo}, -1, {4, at(0)}, 4},
+        {{7, at(-599'999)}, -1, {6}, 6},
     };
     for (const auto& [before, change, after, available] : cases) {
         ann->setTicketBalance(before);
@@ -149,7 +162,7 @@ TEST_F(Wallet, CreditsAndDebitsRespectARunningRegeneration)
         EXPECT_EQ(GameData::getAvailableTickets(), available);
     }
     ann->setTicketBalance({7, twoCyclesAgo});
-    EXPECT_EQ(GameData::getAvailableTickets(), 7);
+    EXPECT_EQ(GameData::getAvailableTickets(), 5);
     EXPECT_NE(errorOf([] { TicketsRegen(1, {600, 0}, 5); }), "");
 }
 

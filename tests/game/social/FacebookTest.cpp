@@ -165,11 +165,10 @@ TEST_F(FacebookTest, SignInFailuresHaveTheirCodes)
 TEST_F(FacebookTest, PathsHoldWithoutAProfileAndAgainstAHostileId)
 {
     Facebook::getInvitableFriends({}, {});
-    EXPECT_EQ(lastPath(), "v2.2/me/invitable_friends?&access_token=secret-token");
+    EXPECT_EQ(lastPath(), "v2.2/me/invitable_friends?access_token=secret-token");
     loadProfile(R"({"id": "42"})");
     Facebook::getFriends({}, {});
-    EXPECT_THAT(lastPath().toStdString(),
-                testing::StartsWith("v2.2/42/friends?fields=installed,first_name,last_name&limit=1000&"));
+    EXPECT_EQ(lastPath(), "v2.2/42/friends?fields=installed,first_name,last_name&limit=1000&access_token=secret-token");
     Facebook::getUser("../me/feed?x=", {}, {});
     EXPECT_EQ(lastPath(), "v2.2/..%2Fme%2Ffeed%3Fx%3D?access_token=secret-token");
     Social::sendWhatsAppMsg("a&b #1");

@@ -15,26 +15,28 @@ Ref<HeadsUpGame> aGameWithQuestions(const Ref<Player>& ann, const Ref<Player>& b
 {
     const auto game = aHeadsUp("first", {ann, bob});
     for (int index = 0; index < 4; ++index) {
-        // The second answer reads like the correct one, as some questions' answers do once trimmed.
+        // The second answer reads as the correct one.
         game->questions.push_back(make<Question>("Capital?", "Paris", "Paris", "Rome", 3));
         game->questions.back()->id = QString::number(index);
     }
     return game;
 }
 
-TEST_F(TurnPlays, AnAnswerIsJudgedByItsPlaceAndTheTurnIsKeptWhileItRuns)
+TEST_F(TurnPlays, AnAnswerIsJudgedByItsTextAndTheTurnIsKeptWhileItRuns)
 {
     const auto game = aGameWithQuestions(ann, bob);
     TurnPlay turn(game, game->getTurn(ann));
     turn.questionShown(0);
-    EXPECT_FALSE(turn.answer(0, 1, false));
+    EXPECT_FALSE(turn.answer(0, 2, false));
     EXPECT_EQ(turn.turn()->score, 0);
     ASSERT_TRUE(UnsavedTurns::getFromCache(turn.turn()));
     EXPECT_EQ(UnsavedTurns::getFromCache(turn.turn())->questionTimes.size(), 1u);
 
+    // The second answer reads as the correct one, so it counts as correct.
     turn.questionShown(1);
-    EXPECT_TRUE(turn.answer(1, Question::CORRECT_ANSWER, false));
+    EXPECT_TRUE(turn.answer(1, 1, false));
     EXPECT_EQ(turn.turn()->score, 3);
+    EXPECT_EQ(turn.turn()->answerTypes, (QStringList{Turn::ANSWER_WRONG, Turn::ANSWER_CORRECT}));
     EXPECT_FALSE(turn.turn()->isFinished());
     EXPECT_TRUE(UnsavedTurns::getFromCache(turn.turn()));
 }

@@ -80,6 +80,23 @@ TEST_F(Http, ACutAnswerOrAnotherSchemeIsNoAnswer)
     EXPECT_FALSE(exchange(HttpRequest::get("file:///etc/passwd")).wasAnswered());
 }
 
+TEST(HttpVariables, FollowTheAddressOwnQueryAfterOneSeparator)
+{
+    struct Case {
+        const char* url;
+        const char* sent;
+    };
+    for (const auto& [url, sent] : {Case{"/v2.2/77/friends", "/v2.2/77/friends?a=1&b=%20"},
+                                    Case{"/v2.2/77/friends?", "/v2.2/77/friends?a=1&b=%20"},
+                                    Case{"/v2.2/77/friends?limit=1000&", "/v2.2/77/friends?limit=1000&a=1&b=%20"},
+                                    Case{"/v2.2/77/friends?limit=1000", "/v2.2/77/friends?limit=1000&a=1&b=%20"}}) {
+        for (const HttpRequest& request :
+             {HttpRequest::get(url, {{"a", "1"}, {"b", " "}}), HttpRequest::remove(url, {{"a", "1"}, {"b", " "}})})
+            EXPECT_EQ(request.url, sent) << request.method.toStdString();
+        EXPECT_EQ(HttpRequest::get(url).url, url);
+    }
+}
+
 TEST_F(Http, ADetachedExchangeDeliversNothingEvenWhenItsAnswerIsWaiting)
 {
     HttpExchange::setTransport(sandbox.network);

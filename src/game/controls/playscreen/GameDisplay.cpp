@@ -77,9 +77,17 @@ void GameDisplay::setQuestion(const Ref<Question>& question)
     }
 }
 
-GameDisplay::AnswerPtr GameDisplay::buttonOf(int choice) const
+bool GameDisplay::showsCorrectAnswer(std::size_t index) const
 {
-    return answers_.at(std::ranges::find(choices_, choice) - choices_.begin());
+    return question_->isCorrectAnswer(choices_.at(index));
+}
+
+std::size_t GameDisplay::correctAnswerIndex() const
+{
+    std::size_t index = 0;
+    while (!showsCorrectAnswer(index))
+        ++index;
+    return index;
 }
 
 void GameDisplay::slideIn(std::optional<double> duration)
@@ -108,38 +116,32 @@ void GameDisplay::becomeAnswerable()
 {
     setTouchable(true);
     if (const double hesitation = Config::getNumber(DELAY_BEFORE_CORRECT_ANSWER_SHAKE); hesitation >= 0) {
-        correctAnswerShake_.emplace(buttonOf(Question::CORRECT_ANSWER), clock_, ShakeOptions{.firstDelay = hesitation});
+        correctAnswerShake_.emplace(answers_.at(correctAnswerIndex()), clock_, ShakeOptions{.firstDelay = hesitation});
         clock_.after(hesitation, callbacks_.onCorrectAnswerHighlighted);
     }
 }
 
 void GameDisplay::fakeCorrectAnswer()
 {
-    answer(Question::CORRECT_ANSWER, true);
+    answer(choices_.at(correctAnswerIndex()), true);
 }
 
+// Fade-ins cut short leave their answers as transparent as they still were, until the panel next slides in; a swell
+// cut short comes back to rest, so that the results show at the panel's width.
 void GameDisplay::answer(int choice, bool isJoker)
 {
     clock_.purge();
-    settleAnswers();
+    for (const AnswerPtr& button : answers_)
+        button->setScale(1);
     correctAnswerShake_.reset();
     callbacks_.onAnswerTriggered(choice, isJoker);
 }
 
-// A fade-in cut short would leave its answer see-through or still swollen while the results show.
-void GameDisplay::settleAnswers()
-{
-    for (const AnswerPtr& button : answers_) {
-        button->setAlpha(1);
-        button->setScale(1);
-    }
-}
-
 void GameDisplay::showAnswerResults(int choice)
 {
-    for (int index = 0; index < ANSWERS; ++index) {
+    for (std::size_t index = 0; index < answers_.size(); ++index) {
         const AnswerPtr& button = answers_.at(index);
-        if (choices_.at(index) == Question::CORRECT_ANSWER)
+        if (showsCorrectAnswer(index))
             button->isCorrect();
         else if (choices_.at(index) == choice)
             button->isWrong();

@@ -49,18 +49,19 @@ public:
     void slideOut();
     /// As if the player had tapped the correct answer, with a joker.
     void fakeCorrectAnswer();
-    /// The correct answer, and the one chosen if it is another.
+    /// Every answer that reads as the correct one, and the one chosen if it is wrong.
     void showAnswerResults(int choice);
 
 private:
     using AnswerPtr = display::Ptr<AnswerButton>;
 
     void draw() override;
-    [[nodiscard]] AnswerPtr buttonOf(int choice) const;
+    [[nodiscard]] bool showsCorrectAnswer(std::size_t index) const;
+    /// The first, from the top, that reads as the correct answer.
+    [[nodiscard]] std::size_t correctAnswerIndex() const;
     void fadeIn(AnswerButton& button, double delay);
     void becomeAnswerable();
     void answer(int choice, bool isJoker);
-    void settleAnswers();
 
     Callbacks callbacks_;
     QuestionTimings timings_;
