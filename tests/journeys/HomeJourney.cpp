@@ -20,6 +20,7 @@ using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class Home : public Journey {
 protected:
@@ -334,6 +335,15 @@ TEST_F(Home, OnlyALongAbsenceReloadsAndALostReloadDoesNotBlockTheScreen)
     EXPECT_FALSE(LoadingDialog::isShown());
     pilot.setOnline(true);
     pilot.until("Cleo");
+
+    // A refused load stops the reload there, and its alert leaves nothing waiting.
+    pilot.refuseCallsTo("HeadsUpService/getUpdates", BackendError::INVALID_REQUEST_PARAMETERS);
+    std::ignore = takeMethods();
+    stayAway(1h);
+    pilot.tap("STD_OK");
+    pilot.wait(0.5);
+    EXPECT_FALSE(LoadingDialog::isShown());
+    EXPECT_THAT(takeMethods(), Not(Contains("ChallengeService/getPlayerChallenges")));
 }
 
 /// A load of the home screen's first display that the server refuses.
