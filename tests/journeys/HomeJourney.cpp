@@ -429,6 +429,16 @@ TEST_P(RefusedHomeLoad, LeavesTheFirstDisplayUsableAndIsMadeAgainAtTheNext)
     EXPECT_FALSE(pilot.sees("STD_OUPS"));
 }
 
+TEST_F(Home, ASessionRefusedDuringTheFirstLoadsLeavesNoLoadingPopUpOverTheWelcome)
+{
+    signUpWithoutHints();
+    pilot.refuseCallsTo(WEEK, BackendError::INVALID_SESSION);
+    launch();
+    pilot.until(Screens::WELCOME_SCREEN);
+    pilot.wait(2);
+    EXPECT_FALSE(LoadingDialog::isShown());
+}
+
 } // namespace
 
 } // namespace brivio
