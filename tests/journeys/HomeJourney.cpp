@@ -4,6 +4,7 @@
 #include "game/data/Categories.h"
 #include "game/data/Tournaments.h"
 #include "game/localization/getLS.h"
+#include "game/model/BackendError.h"
 #include "game/screens/home/HomeChallengesScreen.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/ControlThemes.h"
@@ -19,6 +20,7 @@ using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class Home : public Journey {
 protected:
@@ -333,6 +335,108 @@ TEST_F(Home, OnlyALongAbsenceReloadsAndALostReloadDoesNotBlockTheScreen)
     EXPECT_FALSE(LoadingDialog::isShown());
     pilot.setOnline(true);
     pilot.until("Cleo");
+
+    // A refused load stops the reload there, and its alert leaves nothing waiting.
+    pilot.refuseCallsTo("HeadsUpService/getUpdates", BackendError::INVALID_REQUEST_PARAMETERS);
+    std::ignore = takeMethods();
+    stayAway(1h);
+    pilot.tap("STD_OK");
+    pilot.wait(0.5);
+    EXPECT_FALSE(LoadingDialog::isShown());
+    EXPECT_THAT(takeMethods(), Not(Contains("ChallengeService/getPlayerChallenges")));
+}
+
+/// A load of the home screen's first display that the server refuses.
+struct RefusedLoad {
+    const char* name;
+    const char* method;
+    int code;
+    /// The tournament's load, which carries the completion on the heads-up tab, answers only once the refusal is over.
+    bool isWeekSlow = false;
+    /// Tells the player nothing.
+    bool isSilent = false;
+};
+
+class RefusedHomeLoad : public Home, public testing::WithParamInterface<RefusedLoad> {
+protected:
+    void dismissAlerts(bool isSilent)
+    {
+        pilot.until(Screens::HOME_SCREEN);
+        if (isSilent)
+            return pilot.waitFor("the loads", [] { return !LoadingDialog::isShown(); });
+        pilot.until("STD_OUPS");
+        while (pilot.sees("STD_OUPS")) {
+            pilot.tap("STD_OK");
+            pilot.wait(0.5);
+        }
+    }
+
+    /// Away to the settings and back.
+    void displayAgain()
+    {
+        pilot.tap(ButtonsTheme::SETTINGS);
+        pilot.until(Screens::SETTINGS_SCREEN);
+        pilot.wait(0.5);
+        pilot.key(display::Key::Back);
+        pilot.until(Screens::HOME_SCREEN);
+        pilot.wait(2);
+    }
+};
+
+constexpr auto WEEK = "TournamentService/getPlayerWeek";
+
+INSTANTIATE_TEST_SUITE_P(
+    Home, RefusedHomeLoad,
+    testing::Values(
+        RefusedLoad{"Week", WEEK, BackendError::INVALID_REQUEST_PARAMETERS},
+        RefusedLoad{"WeekByAServerError", WEEK, BackendError::RPC_ERROR},
+        RefusedLoad{"HeadsUps", "HeadsUpService/getUpdates", BackendError::INVALID_REQUEST_PARAMETERS},
+        RefusedLoad{"PlayerChallenges", "ChallengeService/getPlayerChallenges", BackendError::RPC_ERROR},
+        RefusedLoad{"ChallengesToFace", "ChallengeService/getChallengeList", BackendError::INVALID_REQUEST_PARAMETERS},
+        RefusedLoad{"UpdatedChallengesToFace", "ChallengeService/getUpdatedChallengeList", BackendError::RPC_ERROR},
+        RefusedLoad{"HeadsUpsWhileTheWeekIsSlow", "HeadsUpService/getUpdates", BackendError::INVALID_REQUEST_PARAMETERS,
+                    true},
+        RefusedLoad{"PlayerChallengesWhileTheWeekIsSlow", "ChallengeService/getPlayerChallenges",
+                    BackendError::RPC_ERROR, true},
+        RefusedLoad{"AppUpdate", "AppService/getAppUpdateWithPlayer", BackendError::RPC_ERROR, false, true}),
+    [](const auto& run) { return run.param.name; });
+
+TEST_P(RefusedHomeLoad, LeavesTheFirstDisplayUsableAndIsMadeAgainAtTheNext)
+{
+    const RefusedLoad& load = GetParam();
+    signUpWithoutHints();
+    pilot.refuseCallsTo(load.method, load.code);
+    if (load.isWeekSlow)
+        pilot.holdCallsTo(WEEK);
+    launch();
+    dismissAlerts(load.isSilent);
+    EXPECT_FALSE(LoadingDialog::isShown());
+    openTab(TabBarsTheme::HOME_MENU_CHALLENGES);
+    EXPECT_TRUE(pilot.sees("HOME_CHALLENGES_CREATE_BTN"));
+    // Only the load that carries the completion keeps the data from counting as fetched.
+    EXPECT_EQ(GameData::isFetchedForPlayer(), !load.isWeekSlow && load.method != std::string_view(WEEK));
+
+    pilot.refuseCallsTo({});
+    if (load.isWeekSlow) {
+        pilot.releaseHeldCalls();
+        pilot.waitFor("the week", [] { return GameData::isFetchedForPlayer(); });
+    }
+    std::ignore = takeMethods();
+    displayAgain();
+    EXPECT_THAT(takeMethods(), Contains(load.method));
+    EXPECT_TRUE(GameData::isFetchedForPlayer());
+    EXPECT_FALSE(LoadingDialog::isShown());
+    EXPECT_FALSE(pilot.sees("STD_OUPS"));
+}
+
+TEST_F(Home, ASessionRefusedDuringTheFirstLoadsLeavesNoLoadingPopUpOverTheWelcome)
+{
+    signUpWithoutHints();
+    pilot.refuseCallsTo(WEEK, BackendError::INVALID_SESSION);
+    launch();
+    pilot.until(Screens::WELCOME_SCREEN);
+    pilot.wait(2);
+    EXPECT_FALSE(LoadingDialog::isShown());
 }
 
 } // namespace

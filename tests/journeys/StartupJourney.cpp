@@ -16,6 +16,33 @@ namespace {
 
 using Startup = Journey;
 
+/// What the maintenance screen has logged.
+class MaintenanceLog : public runtime::LogTarget {
+public:
+    static MaintenanceLog& started()
+    {
+        static const auto log = std::make_shared<MaintenanceLog>();
+        runtime::Logger::addTarget(log);
+        return *log;
+    }
+
+    void log(const runtime::LogEntry& entry) override
+    {
+        if (std::string_view(entry.name) == "MaintenanceScreen")
+            lines << entry.message;
+    }
+
+    QStringList lines;
+};
+
+/// From the poll that found the server back.
+QStringList maintenanceEnd(const QString& redirection)
+{
+    return {"Checking for server availability ...", "Server's maintenance is over. Processing app udpates ...",
+            "Updates processed, checking version ...",
+            "Maintenance is over and the version is still valid, exiting maintenance ...", redirection};
+}
+
 TEST_F(Startup, WaitsOnTheSplashForTheNetworkAndThenShowsTheWelcomeScreen)
 {
     pilot.setOnline(false);
@@ -93,6 +120,7 @@ TEST_F(Startup, AVersionThatIsTooOldNeverGetsPastItsPrompt)
 
 TEST_F(Startup, MaintenanceShowsTheServersMessageUntilItIsOver)
 {
+    const MaintenanceLog& log = MaintenanceLog::started();
     local.start();
     local.server->setMaintenance("Back at noon");
     launch();
@@ -105,6 +133,10 @@ TEST_F(Startup, MaintenanceShowsTheServersMessageUntilItIsOver)
     local.server->setMaintenance({});
     pilot.until(Screens::WELCOME_SCREEN);
     EXPECT_FALSE(LoadingDialog::isShown());
+    EXPECT_EQ(log.lines.mid(0, 3),
+              QStringList({"Polling server's availability in 5 seconds ...", "Checking for server availability ...",
+                           "Server is still unavailable."}));
+    EXPECT_EQ(log.lines.mid(log.lines.size() - 5), maintenanceEnd("Redirecting to the welcome screen ..."));
 
     // The start-up's wait for its update ended with the maintenance: a sign-in given up leaves nothing waiting.
     pilot.tap("WELCOME_CONNECT_FB");
@@ -125,6 +157,29 @@ TEST_F(Startup, MaintenanceThatBeginsUnderAScreenShowsNoErrorOverTheMaintenanceS
     pilot.wait(2);
     EXPECT_FALSE(pilot.sees("STD_OUPS"));
     EXPECT_EQ(pilot.look()["screen"].toString(), Screens::MAINTENANCE_SCREEN);
+}
+
+// The offer goes with the other pop-ups when the maintenance screen has slid in, and its call with it: nothing else
+// stands before the polls in the queue.
+TEST_F(Startup, AnOfferToRetryThatTheMaintenanceClearsAwayHoldsNoPollBack)
+{
+    const MaintenanceLog& log = MaintenanceLog::started();
+    launchSignedIn();
+    pilot.wait(2);
+    pilot.loseCallsTo("AppService/getGlobalRankings");
+    ScreenManager::flow<HomeScreenManager>().onRankingBtn();
+    pilot.until("REQUEST_NO_INTERNET");
+
+    local.server->setMaintenance("Back soon");
+    GameData::enterMaintenance(make<BackendError>(BackendError::SERVER_MAINTENANCE));
+    pilot.until(Screens::MAINTENANCE_SCREEN);
+    pilot.until("Back soon");
+    EXPECT_FALSE(pilot.sees("REQUEST_NO_INTERNET"));
+
+    local.server->setMaintenance({});
+    pilot.until(Screens::HOME_SCREEN);
+    EXPECT_FALSE(LoadingDialog::isShown());
+    EXPECT_EQ(log.lines.mid(log.lines.size() - 5), maintenanceEnd("Redirecting to the home screen ..."));
 }
 
 /// The report of the launch's timers, once it is written.

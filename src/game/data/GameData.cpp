@@ -232,9 +232,13 @@ void GameData::processAppUpdate(const Ref<AppUpdateResult>& update)
         storePlayerData(*withPlayer);
 }
 
-void GameData::loadMaintenanceUpdate(Callback onComplete, FailureCallback onFailure)
+void GameData::loadMaintenanceUpdate(Callback onArrived, Callback onComplete, FailureCallback onFailure)
 {
-    AppService::getMaintenanceUpdate(storingThen(processAppUpdate, onComplete), std::move(onFailure));
+    const auto process = [onArrived = std::move(onArrived)](const Ref<AppUpdateResult>& update) {
+        callIfSet(onArrived);
+        processAppUpdate(update);
+    };
+    AppService::getMaintenanceUpdate(storingThen(process, std::move(onComplete)), std::move(onFailure));
 }
 
 void GameData::earnTicketsForAd(int count)

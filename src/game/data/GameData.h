@@ -54,8 +54,9 @@ public:
     /// `onStalled` is for a screen that waits for a player's update, whose failures are silent.
     static void loadAppUpdate(Callback onComplete, FailureCallback onFailure = {}, Callback onStalled = {});
     static void processAppUpdate(const Ref<AppUpdateResult>& update);
-    /// The same while the backend is in maintenance, with every failure reported.
-    static void loadMaintenanceUpdate(Callback onComplete, FailureCallback onFailure);
+    /// The same while the backend is in maintenance, with every failure reported. `onArrived` runs when the update has
+    /// come, before it is processed.
+    static void loadMaintenanceUpdate(Callback onArrived, Callback onComplete, FailureCallback onFailure);
 
     /// The rewards of a watched advert: the device credits them and reports them.
     static void earnTicketsForAd(int count);

@@ -5,7 +5,6 @@
 #include "game/data/GameData.h"
 #include "game/data/VersionChecker.h"
 #include "game/model/AppUpdateResult.h"
-#include "game/request/RequestManager.h"
 #include "game/screens/SplashScreen.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/managers/LoginScreenManager.h"
@@ -39,7 +38,12 @@ void leaveMaintenance()
 
 void serverIsBack()
 {
-    logger.info("Server's maintenance is over and its updates are processed, checking version ...");
+    logger.info("Server's maintenance is over. Processing app udpates ...");
+}
+
+void updatesProcessed()
+{
+    logger.info("Updates processed, checking version ...");
     VersionChecker::checkVersion(leaveMaintenance);
 }
 
@@ -49,9 +53,7 @@ void schedulePoll(const ShowMessage& showMessage)
     logger.info("Polling server's availability in {0} seconds ...", POLL_INTERVAL);
     display::after(POLL_INTERVAL, runtime::forever(), [showMessage] {
         logger.info("Checking for server availability ...");
-        // A call whose retry prompt was cleared away with the other pop-ups would hold the queue for ever.
-        RequestManager::cancelAllForegroundRequests();
-        GameData::loadMaintenanceUpdate(serverIsBack, [showMessage](const Ref<BackendError>& error) {
+        GameData::loadMaintenanceUpdate(serverIsBack, updatesProcessed, [showMessage](const Ref<BackendError>& error) {
             if (error->code != BackendError::SERVER_MAINTENANCE)
                 return logger.info("Unexpected error code : {0}", error);
             showMessage(error->errorData.isNull() ? QString() : error->errorData.toString());

@@ -125,7 +125,7 @@ void HomeScreen::transitionComplete()
     removeBannerOnLeaving();
     SplashScreen::hide();
     initData();
-    tabs_->updateChallengesToFace();
+    tabs_->updateChallengesToFace({.settle = loading_.releaser()});
     if (GameData::isFetchedForPlayer()) {
         showBannerAndPopUps();
         Ads::tryToServeOguryAd();
@@ -189,9 +189,13 @@ void HomeScreen::initData()
 {
     VersionChecker::checkVersion();
     waitForFetchComplete_ = !GameData::isFetchedForPlayer();
+    // The screen is never disposed: the wait ends with this display, if a sign-out or a maintenance takes it away.
     if (waitForFetchComplete_)
-        loading_ = LoadingDialog::waitFor(*this, getLS("STD_LOADING"));
-    tabs_->loadAll(lastScreen_, bind(&HomeScreen::onDataFetched));
+        loading_ = LoadingDialog::waitFor(display_, getLS("STD_LOADING"));
+    // As the standard failure handler hides the loading dialog, any load that fails ends the wait and the screen can be
+    // used at once. The completion still comes with the last load if it succeeds; if that one fails, the data is not
+    // marked as fetched, and the next display waits and loads again.
+    tabs_->loadAll(lastScreen_, bind(&HomeScreen::onDataFetched), loading_.releaser());
 }
 
 void HomeScreen::onDataFetched()

@@ -21,13 +21,13 @@ namespace {
 
 const runtime::Logger logger{"HomeScreen"};
 
-void tournamentFailed(const Ref<BackendError>& error)
+void tournamentFailed(const Callback& settle, const Ref<BackendError>& error)
 {
     // The week came with the error, and has been shown.
     if (error->code == BackendError::TOURNAMENT_LOST_FORCED)
         logger.info("The server has closed the player's tournament game as lost.");
     else
-        AppError::getHandler()(error);
+        AppError::getHandler({.settle = settle})(error);
 }
 
 } // namespace
@@ -51,44 +51,45 @@ void HomeTabs::redraw(HomeTab tab) const
     }
 }
 
-void HomeTabs::loadAll(HomeTab first, const Callback& onComplete)
+void HomeTabs::loadAll(HomeTab first, const Callback& onComplete, const Callback& settle)
 {
-    const std::array<std::function<void(const Callback&)>, 3> loads{
-        [this](const Callback& done) { updateHeadsUp(done); },
+    const std::array<std::function<void(const LoadEnds&)>, 3> loads{
+        [this](const LoadEnds& ends) { updateHeadsUp(ends); },
         bind(&HomeTabs::updateChallenges),
         bind(&HomeTabs::updateTournament),
     };
     const auto index = static_cast<std::size_t>(first);
-    loads[index]({});
+    loads[index]({.settle = settle});
     updateApp();
-    loads[(index + 1) % loads.size()]({});
-    loads[(index + 2) % loads.size()](onComplete);
+    loads[(index + 1) % loads.size()]({.settle = settle});
+    loads[(index + 2) % loads.size()]({.loaded = onComplete, .settle = settle});
 }
 
 void HomeTabs::reloadAll()
 {
     const auto wait = LoadingDialog::wait();
-    const Callback tournament = [this, wait] { updateTournament(wait.releaser()); };
-    const Callback toFace = [=, this] { updateChallengesToFace(tournament); };
-    const Callback playerChallenges = [=, this] { updatePlayerChallenges(toFace); };
-    const Callback headsUps = [=, this] { updateHeadsUp(playerChallenges); };
+    const Callback settle = wait.releaser();
+    const Callback tournament = [=, this] { updateTournament({settle, settle}); };
+    const Callback toFace = [=, this] { updateChallengesToFace({tournament, settle}); };
+    const Callback playerChallenges = [=, this] { updatePlayerChallenges({toFace, settle}); };
+    const Callback headsUps = [=, this] { updateHeadsUp({playerChallenges, settle}); };
     // The update tells of no failure: the dialog goes when it stalls, and the chain goes on if it succeeds later.
-    updateApp([headsUps] { VersionChecker::checkVersion(headsUps); }, wait.releaser());
+    updateApp({[headsUps] { VersionChecker::checkVersion(headsUps); }, settle});
 }
 
-void HomeTabs::updateHeadsUp(const Callback& onComplete, bool inForeground)
+void HomeTabs::updateHeadsUp(const LoadEnds& ends, bool inForeground)
 {
-    const auto loaded = [this, onComplete] {
+    const auto loaded = [this, onComplete = ends.loaded] {
         headsUpScreen->update();
         NotifHandler::refreshAll();
         callIfSet(onComplete);
     };
-    HeadsUps::update(loaded, AppError::getHandler(), inForeground);
+    HeadsUps::update(loaded, AppError::getHandler({.settle = ends.settle}), inForeground);
 }
 
-void HomeTabs::updateApp(const Callback& onComplete, const Callback& onStalled)
+void HomeTabs::updateApp(const LoadEnds& ends)
 {
-    const auto loaded = [this, onComplete] {
+    const auto loaded = [this, onComplete = ends.loaded] {
         playerDesc->update();
         NotifHandler::refreshAll();
         Analytics::syncUserProperties();
@@ -97,42 +98,42 @@ void HomeTabs::updateApp(const Callback& onComplete, const Callback& onStalled)
         callIfSet(onComplete);
     };
     HomeHeadsUpRandomGameDisplayer::regenAvatar();
-    GameData::loadAppUpdate(loaded, {}, onStalled);
+    GameData::loadAppUpdate(loaded, {}, ends.settle);
 }
 
-void HomeTabs::updateChallenges(const Callback& onComplete)
+void HomeTabs::updateChallenges(const LoadEnds& ends)
 {
-    updateChallengesToFace();
+    updateChallengesToFace({.settle = ends.settle});
     challengeScreen->updateChallengesToFace();
-    updatePlayerChallenges(onComplete);
+    updatePlayerChallenges(ends);
 }
 
-void HomeTabs::updatePlayerChallenges(const Callback& onComplete)
+void HomeTabs::updatePlayerChallenges(const LoadEnds& ends)
 {
-    const auto loaded = [this, onComplete] {
+    const auto loaded = [this, onComplete = ends.loaded] {
         challengeScreen->updatePlayerChallenges();
         callIfSet(onComplete);
     };
-    Challenges::updatePlayerChallenges(loaded, AppError::getHandler(), false);
+    Challenges::updatePlayerChallenges(loaded, AppError::getHandler({.settle = ends.settle}), false);
 }
 
-void HomeTabs::updateChallengesToFace(const Callback& onComplete)
+void HomeTabs::updateChallengesToFace(const LoadEnds& ends)
 {
-    const auto loaded = [this, pending = make<Callback>(onComplete)] {
+    const auto loaded = [this, pending = make<Callback>(ends.loaded)] {
         challengeScreen->updateChallengesToFace();
         callIfSet(std::exchange(*pending, {}));
     };
     for (const bool waitForServerUpdate : {false, true})
-        Challenges::updateChallenges(loaded, AppError::getHandler(), false, waitForServerUpdate);
+        Challenges::updateChallenges(loaded, AppError::getHandler({.settle = ends.settle}), false, waitForServerUpdate);
 }
 
-void HomeTabs::updateTournament(const Callback& onComplete)
+void HomeTabs::updateTournament(const LoadEnds& ends)
 {
-    const auto loaded = [this, onComplete] {
+    const auto loaded = [this, onComplete = ends.loaded] {
         tournamentScreen->updateTournament();
         callIfSet(onComplete);
     };
-    Tournaments::updateTournament(loaded, tournamentFailed, false);
+    Tournaments::updateTournament(loaded, std::bind_front(tournamentFailed, ends.settle), false);
 }
 
 } // namespace brivio
