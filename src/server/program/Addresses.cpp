@@ -56,8 +56,9 @@ const Addresses::Ids* Addresses::crowding(const std::string& address, std::size_
     const std::size_t addresses = held_.size() + (held_.contains(address) ? 0 : 1);
     if (own >= places / addresses)
         return nullptr;
-    const auto most = std::ranges::max_element(
-        held_, [](const auto& one, const auto& other) { return one.second.connections.size() < other.second.connections.size(); });
+    const auto most = std::ranges::max_element(held_, [](const auto& one, const auto& other) {
+        return one.second.connections.size() < other.second.connections.size();
+    });
     // Taking from an address that holds barely more than the newcomer's would only make the two trade places.
     if (most == held_.end() || most->second.connections.size() <= own + 1)
         return nullptr;

@@ -194,7 +194,8 @@ bool HttpLoop::makeRoom(const std::string& address)
     const Addresses::Ids* crowd = addresses_.crowding(address, static_cast<std::size_t>(limits_.connections));
     if (!crowd)
         return false;
-    const auto silent = std::ranges::find_if(*crowd, [this](std::uint64_t id) { return connections_.at(id).isSilent(); });
+    const auto silent =
+        std::ranges::find_if(*crowd, [this](std::uint64_t id) { return connections_.at(id).isSilent(); });
     if (silent == crowd->end())
         return false;
     close(*silent);

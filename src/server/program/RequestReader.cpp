@@ -166,7 +166,8 @@ Request RequestReader::take(const std::string& peer)
     const std::string_view method = view(message.method_string());
     const QString target = QString::fromStdString(path_);
     return {
-        .method = method == "HEAD" ? QByteArray("GET") : QByteArray(method.data(), static_cast<qsizetype>(method.size())),
+        .method =
+            method == "HEAD" ? QByteArray("GET") : QByteArray(method.data(), static_cast<qsizetype>(method.size())),
         .path = target.section('?', 0, 0),
         .query = target.section('?', 1),
         .body = QByteArray::fromStdString(message.body()),

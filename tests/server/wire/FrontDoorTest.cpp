@@ -46,14 +46,19 @@ TEST_F(Program, AHeadThatAProxyCouldReadOtherwiseIsRefusedAlone)
         {"a space before the colon of a coding beside the length",
          withBody("POST /confidentialite HTTP/1.1\r\nHost: x\r\nTransfer-Encoding : chunked\r\nContent-Length: ",
                   page)},
-        {"a bare line feed inside the head", withBody("POST /confidentialite HTTP/1.1\r\nHost: x\nContent-Length: ", page)},
-        {"a coding and a length", withBody("POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\nContent-Length: ", page)},
-        {"another coding and a length", withBody("POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: gzip\r\nContent-Length: ", page)},
+        {"a bare line feed inside the head",
+         withBody("POST /confidentialite HTTP/1.1\r\nHost: x\nContent-Length: ", page)},
+        {"a coding and a length",
+         withBody("POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\nContent-Length: ", page)},
+        {"another coding and a length",
+         withBody("POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: gzip\r\nContent-Length: ", page)},
         {"two lengths", "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\nContent-Length: 41\r\n\r\n" + page},
         {"a folded line", "GET /confidentialite HTTP/1.1\r\nHost: x\r\nX-Note: a\r\n b\r\n\r\n" + page},
         {"NUL in a header's name", "GET /confidentialite HTTP/1.1\r\nHost: x\r\nX-N\0te: a\r\n\r\n"s},
         {"NUL in a header's value", "GET /confidentialite HTTP/1.1\r\nHost: x\r\nX-Note: a\0b\r\n\r\n"s},
-        {"a control byte in a header's value", "GET /confidentialite HTTP/1.1\r\nHost: x\r\nX-Note: a\x01" "b\r\n\r\n"},
+        {"a control byte in a header's value",
+         "GET /confidentialite HTTP/1.1\r\nHost: x\r\nX-Note: a\x01"
+         "b\r\n\r\n"},
         {"a control byte in the target", "GET /confidentialite\x01 HTTP/1.1\r\nHost: x\r\n\r\n"},
         {"NUL in the target", "GET /confidentialite\0 HTTP/1.1\r\nHost: x\r\n\r\n"s},
         {"a space inside the target", "GET /confidentialite ?lang=fr HTTP/1.1\r\nHost: x\r\n\r\n"},
@@ -73,7 +78,8 @@ TEST_F(Program, WhatTheStandardAllowsIsAnswered)
     serve();
     const std::vector<std::tuple<const char*, std::string, std::size_t>> shapes{
         {"a whole address as the target", "GET http://x/confidentialite?lang=fr HTTP/1.1\r\nHost: x\r\n\r\n", 1},
-        {"a call to a whole address", "POST HTTP://x/app/UserService/getEmail HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", 1},
+        {"a call to a whole address",
+         "POST HTTP://x/app/UserService/getEmail HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", 1},
         {"three requests before the client's end", page + "\r\n" + page + page, 3},
         {"HTTP/1.0 without a host", "GET /confidentialite HTTP/1.0\r\n\r\n", 1},
     };
@@ -171,8 +177,8 @@ TEST_F(Program, RequestsInFlightHoldBoundedMemory)
         greedy.back()->send(head);
     }
     std::this_thread::sleep_for(300ms);
-    const auto refused = std::ranges::count_if(
-        greedy, [](const auto& client) { return client->waiting().starts_with("HTTP/1.1 503"); });
+    const auto refused =
+        std::ranges::count_if(greedy, [](const auto& client) { return client->waiting().starts_with("HTTP/1.1 503"); });
     // One address may hold 32 MiB: 31 such requests, with their heads.
     EXPECT_EQ(refused, 40 - 31);
     EXPECT_EQ(ann.refusal("UserService/getEmail"), 0);

@@ -66,7 +66,7 @@ protected:
 
     QProcess running;
     /// Runs in the program's process before it starts.
-    std::function<void()> beforeStart = [] { };
+    std::function<void()> beforeStart = [] {};
     int port = 0;
     QString said;
 };

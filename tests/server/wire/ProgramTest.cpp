@@ -8,7 +8,6 @@
 
 #include <sys/mount.h>
 
-
 namespace brivio::server::test {
 namespace {
 
