@@ -13,6 +13,10 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <cmath>
 #include <latch>
 #include <random>
@@ -65,12 +69,20 @@ private:
     int port_ = 0;
 };
 
+/// The players come from so many households, 127.0.2.1 and on, as the server bounds what one address holds.
+constexpr unsigned households = 32;
+
 /// One device: its own kept-alive connection, and its session.
 class Device {
 public:
-    explicit Device(int port)
+    Device(int port, int index)
         : http_("127.0.0.1", port)
     {
+        http_.set_socket_options([household = 1 + static_cast<unsigned>(index) % households](int socket) {
+            sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+            from.sin_addr.s_addr = htonl((127U << 24) | (2U << 8) | household);
+            ::bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof(from));
+        });
         http_.set_keep_alive(true);
         http_.set_tcp_nodelay(true);
         http_.set_read_timeout(60);
@@ -160,7 +172,7 @@ void signInUntil(Device& device, Clock::time_point end, Tally& tally)
 void attend(int port, int index, bool isRegular, std::latch& seated, std::latch& go, const Clock::time_point& end,
             Tally& tally)
 {
-    Device device(port);
+    Device device(port, index);
     try {
         device.subscribe(isRegular ? QString("Regular") : "crowd" + QString::number(index),
                          isRegular ? amf::Value(signInPassword) : amf::Value());

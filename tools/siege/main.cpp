@@ -5,6 +5,12 @@
 //                                        while a normal call is timed four times a second
 //   brivio-siege guess PORT [SECONDS [LOOPS]]  loops that guess one account's password, while another player signs in
 //                                        twice a second
+//   brivio-siege fill PORT [SECONDS [ADDRESSES [EACH]]]  idle connections from ADDRESSES addresses (12, from
+//                                        127.0.0.2), EACH (1,000) from each, opened again as soon as the server closes
+//                                        them, while 20 calls, each on a new connection, try to get in; then, once
+//                                        they have gone, one more
+//   brivio-siege bodies PORT PID [COUNT]  COUNT connections (1,000) from one address that each send a body of 1 MiB,
+//                                        while the resident memory of the server's process PID is read
 //
 // It sends only to 127.0.0.1; the hostile clients come from other addresses of the loopback, as from other machines.
 
@@ -43,6 +49,9 @@ using Seconds = std::chrono::duration<double>;
 int tricklingCount = 2000;
 int silentCount = 3000;
 int guessingLoops = 128;
+int fillAddresses = 12;
+int fillEach = 1000;
+int bodyCount = 1000;
 /// Spread over so many addresses, each under the server's bound for one address.
 constexpr int hostileAddresses = 50;
 
@@ -51,6 +60,14 @@ sockaddr_in hostileAddress(int index)
 {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
     address.sin_addr.s_addr = htonl((127U << 24) | (1U << 8) | static_cast<unsigned>(1 + index % hostileAddresses));
+    return address;
+}
+
+/// 127.0.0.2 to 127.0.0.13 by default, then again.
+sockaddr_in fillingAddress(int index)
+{
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+    address.sin_addr.s_addr = htonl((127U << 24) | static_cast<unsigned>(2 + index % fillAddresses));
     return address;
 }
 
@@ -194,12 +211,15 @@ struct Times {
 /// The hostile connections of the slow siege, all on this thread.
 class Trickle {
 public:
-    explicit Trickle(int port)
+    using From = sockaddr_in (*)(int index);
+
+    Trickle(int port, int trickling, int silent, From from = hostileAddress)
         : port_(port)
         , epoll_(epoll_create1(EPOLL_CLOEXEC))
+        , from_(from)
     {
-        for (int index = 0; index < tricklingCount + silentCount; ++index)
-            open(index < tricklingCount, index);
+        for (int index = 0; index < trickling + silent; ++index)
+            open(index < trickling, index);
     }
 
     ~Trickle()
@@ -269,7 +289,7 @@ private:
         const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (socket < 0)
             return;
-        const sockaddr_in from = hostileAddress(index);
+        const sockaddr_in from = from_(index);
         ::bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof(from));
         const sockaddr_in to = serverAddress(port_);
         ::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
@@ -320,6 +340,7 @@ private:
 
     int port_;
     int epoll_;
+    From from_;
     std::map<int, Connection> open_;
     std::vector<double> lives_;
     std::vector<Connection> retries_;
@@ -338,11 +359,124 @@ void besiegeSlowly(int port, Clock::time_point end)
             std::this_thread::sleep_until(start + std::chrono::milliseconds(250));
         }
     });
-    Trickle trickle(port);
+    Trickle trickle(port, tricklingCount, silentCount);
     trickle.runUntil(end);
     prober.join();
     probes.print("Normal calls");
     trickle.print();
+}
+
+/// One normal call on a connection of its own, as a newcomer would make it.
+void timeNewcomer(int port, Times& times)
+{
+    Client client(port, std::nullopt);
+    const auto start = Clock::now();
+    times.add(start, call(client, "AppService/getAppUpdate", {nullptr, false}).code == 0);
+    amf::sweep();
+}
+
+void fill(int port, Clock::time_point end)
+{
+    Times newcomers;
+    std::thread prober([&] {
+        const auto first = Clock::now() + std::chrono::seconds(2);
+        const auto step = (end - first) / 20;
+        for (int index = 0; index < 20; ++index) {
+            std::this_thread::sleep_until(first + index * step);
+            timeNewcomer(port, newcomers);
+        }
+    });
+    {
+        Trickle crowd(port, 0, fillAddresses * fillEach, fillingAddress);
+        crowd.runUntil(end);
+        prober.join();
+        crowd.print();
+    }
+    newcomers.print("Calls from another address while they were held");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    Times after;
+    timeNewcomer(port, after);
+    after.print("A call once they had gone");
+}
+
+/// The server's resident memory, in MiB, as `field` (VmRSS, VmHWM) gives it.
+double residentMiB(int pid, std::string_view field)
+{
+    FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (!status)
+        return 0;
+    std::array<char, 256> line{};
+    double kib = 0;
+    while (std::fgets(line.data(), line.size(), status)) {
+        if (std::string_view(line.data()).starts_with(field))
+            kib = std::atof(line.data() + field.size() + 1);
+    }
+    std::fclose(status);
+    return kib / 1024;
+}
+
+/// Connections from one address that each send a request with a body of 1 MiB as fast as the server takes it.
+void sendBodies(int port, int pid, Clock::time_point end)
+{
+    const std::string body(1 << 20, 'a');
+    const std::string request = "POST /app/UserService/getEmail/UK HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+        + std::to_string(body.size()) + "\r\nContent-Type: application/x-amf\r\n\r\n" + body;
+    std::printf("Resident before: %.1f MiB (the most so far %.1f MiB)\n", residentMiB(pid, "VmRSS"),
+                residentMiB(pid, "VmHWM"));
+    std::atomic<bool> isSending = true;
+    double mostSeen = 0;
+    std::thread sampler([&] {
+        while (isSending) {
+            mostSeen = std::max(mostSeen, residentMiB(pid, "VmRSS"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    const int epoll = epoll_create1(EPOLL_CLOEXEC);
+    std::map<int, std::size_t> sent;
+    for (int index = 0; index < bodyCount; ++index) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        const sockaddr_in from = fillingAddress(0);
+        ::bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof(from));
+        const sockaddr_in to = serverAddress(port);
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
+        sent[socket] = 0;
+        epoll_event event{.events = EPOLLOUT | EPOLLIN | EPOLLRDHUP, .data = {.fd = socket}};
+        epoll_ctl(epoll, EPOLL_CTL_ADD, socket, &event);
+    }
+    std::map<std::string, int> outcomes;
+    std::array<epoll_event, 256> events{};
+    while (!sent.empty() && Clock::now() < end) {
+        const int count = epoll_wait(epoll, events.data(), events.size(), 50);
+        for (int index = 0; index < count; ++index) {
+            const int socket = events[index].data.fd;
+            std::size_t& done = sent.at(socket);
+            if ((events[index].events & EPOLLOUT) && done < request.size()) {
+                const ssize_t written = ::send(socket, request.data() + done, request.size() - done, MSG_NOSIGNAL);
+                done += written > 0 ? static_cast<std::size_t>(written) : 0;
+                if (done == request.size()) {
+                    epoll_event event{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = socket}};
+                    epoll_ctl(epoll, EPOLL_CTL_MOD, socket, &event);
+                }
+            }
+            if (events[index].events & (EPOLLIN | EPOLLHUP | EPOLLERR | EPOLLRDHUP)) {
+                std::array<char, 64> answer{};
+                const ssize_t read = ::recv(socket, answer.data(), answer.size() - 1, 0);
+                ++outcomes[read > 12 ? std::string(answer.data(), 12) : std::string("closed unanswered")];
+                ::close(socket);
+                sent.erase(socket);
+            }
+        }
+    }
+    outcomes["still open at the end"] = static_cast<int>(sent.size());
+    for (const auto& [socket, done] : sent)
+        ::close(socket);
+    ::close(epoll);
+    isSending = false;
+    sampler.join();
+    for (const auto& [outcome, count] : outcomes)
+        std::printf("  %s: %d\n", outcome.c_str(), count);
+    std::printf("Resident: at most %.1f MiB while they were sent; the process's most %.1f MiB\n", mostSeen,
+                residentMiB(pid, "VmHWM"));
 }
 
 void signUp(int port, const QString& name, const QString& password)
@@ -444,23 +578,34 @@ void allowManyDescriptors()
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() < 2 || (arguments[0] != "slow" && arguments[0] != "guess")) {
-        std::fprintf(stderr, "Usage: brivio-siege slow|guess PORT [SECONDS]\n");
+    const std::vector<std::string> modes{"slow", "guess", "fill", "bodies"};
+    if (arguments.size() < 2 || std::ranges::find(modes, arguments[0]) == modes.end()
+        || (arguments[0] == "bodies" && arguments.size() < 3)) {
+        std::fprintf(stderr, "Usage: brivio-siege slow|guess|fill PORT [SECONDS ...], brivio-siege bodies PORT PID\n");
         return 2;
     }
     registerRecordTypes();
     allowManyDescriptors();
     const int port = std::stoi(arguments[1]);
+    if (arguments[0] == "bodies") {
+        bodyCount = arguments.size() > 3 ? std::clamp(std::stoi(arguments[3]), 1, 10'000) : bodyCount;
+        sendBodies(port, std::stoi(arguments[2]), Clock::now() + std::chrono::seconds(60));
+        return 0;
+    }
     const auto seconds = std::chrono::seconds(arguments.size() > 2 ? std::clamp(std::stoi(arguments[2]), 1, 600) : 60);
     // A fourth argument sets the number of hostile loops or connections, 0 giving the figures without them.
     if (arguments.size() > 3) {
         guessingLoops = std::clamp(std::stoi(arguments[3]), 0, 1000);
         tricklingCount = std::clamp(std::stoi(arguments[3]), 0, 10'000);
         silentCount = arguments.size() > 4 ? std::clamp(std::stoi(arguments[4]), 0, 10'000) : silentCount;
+        fillAddresses = std::clamp(std::stoi(arguments[3]), 1, 200);
+        fillEach = arguments.size() > 4 ? std::clamp(std::stoi(arguments[4]), 1, 10'000) : fillEach;
     }
     const auto end = Clock::now() + seconds;
     if (arguments[0] == "slow")
         besiegeSlowly(port, end);
+    else if (arguments[0] == "fill")
+        fill(port, end);
     else
         guess(port, end);
     return 0;

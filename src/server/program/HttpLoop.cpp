@@ -24,6 +24,9 @@ constexpr std::uint64_t wakeId = 1;
 constexpr std::chrono::seconds idleTimeout{15};
 /// How often the deadlines are looked at: a connection may outlive its deadline by so much.
 constexpr std::chrono::milliseconds deadlineTick{100};
+/// How long the loop leaves new connections waiting when it has no descriptor for them: meanwhile expired
+/// connections close and give theirs back.
+constexpr std::chrono::milliseconds acceptPause{100};
 constexpr int eventsAtOnce = 256;
 constexpr std::size_t readSize = 16 << 10;
 
@@ -37,6 +40,7 @@ const char* reason(int status)
     case 411: return "Length Required";
     case 413: return "Payload Too Large";
     case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
     default: return "Unknown";
     }
 }
@@ -61,19 +65,13 @@ std::string addressOf(const sockaddr_storage& peer)
     return inet_ntop(peer.ss_family, bytes, text.data(), text.size()) ? text.data() : "";
 }
 
-Request requestOf(const RequestHead& head, std::string_view body, const std::string& address)
+/// Empty lines before a request are allowed, and left by some clients after a body.
+void skipEmptyLines(std::string& received)
 {
-    const QString target = QString::fromStdString(head.target);
-    const std::string scheme = head.forwardedProto == "https" ? "https://" : "http://";
-    return {
-        .method = QByteArray::fromStdString(head.method == "HEAD" ? "GET" : head.method),
-        .path = target.section('?', 0, 0),
-        .query = target.section('?', 1),
-        .body = QByteArray(body.data(), static_cast<qsizetype>(body.size())),
-        .origin = QString::fromStdString(scheme + head.host),
-        .peer = QString::fromStdString(address),
-        .reportId = QString::fromStdString(head.reportId),
-    };
+    std::size_t start = 0;
+    while (received.compare(start, 2, "\r\n") == 0)
+        start += 2;
+    received.erase(0, start);
 }
 
 } // namespace
@@ -84,7 +82,7 @@ HttpLoop::HttpLoop(int listening, const Limits& limits, Handler handler)
     , listening_(listening)
     , epoll_(epoll_create1(EPOLL_CLOEXEC))
     , wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
-    , spare_(open("/dev/null", O_RDONLY | O_CLOEXEC))
+    , addresses_(limits.heldBytesPerAddress, limits.heldBytes)
     , workers_(std::make_unique<Workers>(limits.workers))
 {
     if (epoll_ < 0 || wake_ < 0)
@@ -100,11 +98,12 @@ HttpLoop::~HttpLoop()
 {
     // A call that is still being answered wakes the loop when it ends, through a descriptor that must still be open.
     workers_.reset();
-    for (auto& [id, connection] : connections_)
-        ::close(connection.socket);
+    for (auto& [id, connection] : connections_) {
+        if (connection.socket >= 0)
+            ::close(connection.socket);
+    }
     ::close(epoll_);
     ::close(wake_);
-    ::close(spare_);
 }
 
 void HttpLoop::run()
@@ -127,15 +126,14 @@ void HttpLoop::run()
                 const bool hasFailed = (events[index].events & (EPOLLHUP | EPOLLERR)) != 0;
                 if (connection.phase == Connection::Phase::Writing)
                     send(id, connection);
-                else if (connection.phase != Connection::Phase::Working
-                         && connection.phase != Connection::Phase::Holding)
+                else if (connection.phase == Connection::Phase::Idle || connection.phase == Connection::Phase::Reading)
                     receive(id, connection);
                 else if (hasFailed)
-                    close(id);
+                    drop(id, connection);
             }
         }
         if (Clock::now() >= nextTick) {
-            closeExpired();
+            tick();
             nextTick = Clock::now() + deadlineTick;
         }
     }
@@ -150,41 +148,38 @@ void HttpLoop::stop()
 
 void HttpLoop::accept()
 {
-    while (true) {
+    // A few at a time, so that a crowd at the door does not keep the loop from the connections inside.
+    for (int count = 0; count < eventsAtOnce; ++count) {
         sockaddr_storage peer{};
         socklen_t size = sizeof(peer);
         const int socket = accept4(listening_, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket >= 0) {
             admit(socket, addressOf(peer));
-            continue;
-        }
-        if ((errno == EMFILE || errno == ENFILE) && spare_ >= 0) {
-            // Out of descriptors: the one kept aside takes the connection so that it can be refused, rather than
-            // leaving it to wake the loop again and again.
-            ::close(spare_);
-            ::close(::accept(listening_, nullptr, nullptr));
-            spare_ = open("/dev/null", O_RDONLY | O_CLOEXEC);
-            continue;
-        }
-        if (errno != EINTR && errno != ECONNABORTED)
+        } else if (errno == EMFILE || errno == ENFILE) {
+            return pauseAccepting();
+        } else if (errno != EINTR && errno != ECONNABORTED) {
             return;
+        }
     }
+}
+
+void HttpLoop::pauseAccepting()
+{
+    epoll_ctl(epoll_, EPOLL_CTL_DEL, listening_, nullptr);
+    acceptsAgainAt_ = Clock::now() + acceptPause;
 }
 
 void HttpLoop::admit(int socket, std::string address)
 {
-    int& fromAddress = perAddress_[address];
-    if (std::cmp_greater_equal(connections_.size(), limits_.connections)
-        || fromAddress >= limits_.connectionsPerAddress) {
-        if (fromAddress == 0)
-            perAddress_.erase(address);
+    if (std::cmp_greater_equal(addresses_.connections(address), limits_.connectionsPerAddress)
+        || (std::cmp_greater_equal(connections_.size(), limits_.connections) && !makeRoom(address))) {
         ::close(socket);
         return;
     }
-    ++fromAddress;
     const int yes = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
     const std::uint64_t id = ++lastId_;
+    addresses_.add(address, id);
     Connection& connection = connections_[id];
     connection.socket = socket;
     connection.address = std::move(address);
@@ -194,11 +189,24 @@ void HttpLoop::admit(int socket, std::string address)
     epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &event);
 }
 
+bool HttpLoop::makeRoom(const std::string& address)
+{
+    const Addresses::Ids* crowd = addresses_.crowding(address, static_cast<std::size_t>(limits_.connections));
+    if (!crowd)
+        return false;
+    const auto silent =
+        std::ranges::find_if(*crowd, [this](std::uint64_t id) { return connections_.at(id).isSilent(); });
+    if (silent == crowd->end())
+        return false;
+    close(*silent);
+    return true;
+}
+
 void HttpLoop::receive(std::uint64_t id, Connection& connection)
 {
-    const std::size_t largest = (16 << 10) + limits_.largestBody;
     std::array<char, readSize> buffer{};
-    while (true) {
+    // Once a request has come whole, the next waits in the socket until it is answered.
+    while (connection.phase == Connection::Phase::Idle || connection.phase == Connection::Phase::Reading) {
         const ssize_t count = ::recv(connection.socket, buffer.data(), buffer.size(), 0);
         if (count > 0) {
             if (connection.phase == Connection::Phase::Idle) {
@@ -206,66 +214,55 @@ void HttpLoop::receive(std::uint64_t id, Connection& connection)
                 connection.deadline = Clock::now() + limits_.requestDeadline;
             }
             connection.received.append(buffer.data(), static_cast<std::size_t>(count));
-            if (connection.received.size() > largest)
-                break;
-            continue;
-        }
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            break;
-        // The client has gone, or will send nothing more: what it sent whole is still answered.
-        connection.closesAfterAnswer = true;
-        if (connection.received.empty()) {
-            close(id);
+            if (!takeRequest(id, connection))
+                return;
+        } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             return;
-        }
-        break;
-    }
-    takeRequest(id, connection);
-}
-
-void HttpLoop::takeRequest(std::uint64_t id, Connection& connection)
-{
-    if (connection.phase != Connection::Phase::Reading || connection.received.empty())
-        return;
-    const RequestHead head = readHead(connection.received);
-    switch (head.status) {
-    case RequestHead::Status::Incomplete:
-        if (connection.closesAfterAnswer)
-            close(id);
-        return;
-    case RequestHead::Status::Malformed: return refuse(id, connection, 400);
-    case RequestHead::Status::LengthRequired: return refuse(id, connection, 411);
-    case RequestHead::Status::Complete: break;
-    }
-    if (head.contentLength > limits_.largestBody)
-        return refuse(id, connection, 413);
-    if (head.method != "GET" && head.method != "HEAD" && head.method != "POST" && head.method != "DELETE")
-        return refuse(id, connection, 405);
-    if (connection.received.size() < head.length + head.contentLength) {
-        if (connection.closesAfterAnswer)
+        } else if (count == 0 || errno != EINTR) {
+            // The client has gone, or will send nothing more: what it sent whole before has been answered or is
+            // being answered, and the rest can never be whole.
             return close(id);
-        if (head.expectsContinue && !std::exchange(connection.hasSentContinue, true)) {
-            constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
-            [[maybe_unused]] const auto sent = ::send(connection.socket, goOn.data(), goOn.size(), MSG_NOSIGNAL);
         }
-        return;
     }
-    call(id, connection, head);
 }
 
-void HttpLoop::call(std::uint64_t id, Connection& connection, const RequestHead& head)
+bool HttpLoop::takeRequest(std::uint64_t id, Connection& connection)
 {
-    Request request = requestOf(head, std::string_view(connection.received).substr(head.length, head.contentLength),
-                                connection.address);
-    connection.received.erase(0, head.length + head.contentLength);
+    while (true) {
+        if (!connection.reader) {
+            skipEmptyLines(connection.received);
+            if (connection.received.empty())
+                return true;
+            connection.reader = std::make_unique<RequestReader>(limits_.largestBody);
+        }
+        RequestReader& reader = *connection.reader;
+        switch (reader.read(connection.received)) {
+        case RequestReader::Step::Reading: return true;
+        case RequestReader::Step::Refused: return refuse(id, connection, reader.status());
+        case RequestReader::Step::HeadArrived:
+            // The bytes are counted before they come, so that a request past the bounds is never buffered.
+            if (!addresses_.hold(connection.address, reader.size()))
+                return refuse(id, connection, 503);
+            connection.held = reader.size();
+            if (reader.expectsContinue() && connection.received.empty()) {
+                constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+                [[maybe_unused]] const auto sent = ::send(connection.socket, goOn.data(), goOn.size(), MSG_NOSIGNAL);
+            }
+            continue;
+        case RequestReader::Step::Arrived: call(id, connection); return true;
+        }
+    }
+}
+
+void HttpLoop::call(std::uint64_t id, Connection& connection)
+{
+    const std::unique_ptr<RequestReader> reader = std::move(connection.reader);
+    connection.closesAfterAnswer = connection.closesAfterAnswer || !reader->keepsAlive();
+    const bool withBody = !reader->isHead();
+    Request request = reader->take(connection.address);
     connection.phase = Connection::Phase::Working;
-    connection.hasSentContinue = false;
-    connection.closesAfterAnswer = connection.closesAfterAnswer || !head.keepsAlive;
     watch(id, connection, 0);
-    workers_->add([this, id, request = std::move(request), keepsAlive = !connection.closesAfterAnswer,
-                   withBody = head.method != "HEAD"] {
+    workers_->add([this, id, request = std::move(request), keepsAlive = !connection.closesAfterAnswer, withBody] {
         const Response response = answerOrFail(request);
         std::string bytes = serialize(response, keepsAlive, withBody);
         {
@@ -286,11 +283,14 @@ Response HttpLoop::answerOrFail(const Request& request) const
     }
 }
 
-void HttpLoop::refuse(std::uint64_t id, Connection& connection, int status)
+bool HttpLoop::refuse(std::uint64_t id, Connection& connection, int status)
 {
     connection.closesAfterAnswer = true;
     connection.received.clear();
+    connection.reader.reset();
+    release(connection);
     answer(id, connection, serialize({.status = status, .body = QByteArray(reason(status)) + ".\n"}, false, true));
+    return connections_.contains(id);
 }
 
 void HttpLoop::takeAnswers()
@@ -301,14 +301,17 @@ void HttpLoop::takeAnswers()
         answers.swap(answers_);
     }
     for (auto& [id, bytes, answerAfter] : answers) {
-        // The client may have gone meanwhile.
         const auto found = connections_.find(id);
         if (found == connections_.end())
             continue;
-        if (answerAfter > std::chrono::milliseconds(0))
-            hold(found->second, std::move(bytes), answerAfter);
+        Connection& connection = found->second;
+        release(connection);
+        if (connection.socket < 0)
+            close(id);
+        else if (answerAfter > std::chrono::milliseconds(0))
+            hold(connection, std::move(bytes), answerAfter);
         else
-            answer(id, found->second, std::move(bytes));
+            answer(id, connection, std::move(bytes));
     }
 }
 
@@ -343,7 +346,7 @@ void HttpLoop::send(std::uint64_t id, Connection& connection)
     }
     if (connection.closesAfterAnswer)
         return close(id);
-    connection.sending.clear();
+    std::string().swap(connection.sending);
     connection.phase = Connection::Phase::Idle;
     connection.deadline = Clock::now() + idleTimeout;
     watch(id, connection, EPOLLIN | EPOLLRDHUP);
@@ -353,6 +356,16 @@ void HttpLoop::send(std::uint64_t id, Connection& connection)
         connection.deadline = Clock::now() + limits_.requestDeadline;
         takeRequest(id, connection);
     }
+}
+
+void HttpLoop::tick()
+{
+    if (acceptsAgainAt_ && Clock::now() >= *acceptsAgainAt_) {
+        acceptsAgainAt_.reset();
+        epoll_event listen{.events = EPOLLIN, .data = {.u64 = listeningId}};
+        epoll_ctl(epoll_, EPOLL_CTL_ADD, listening_, &listen);
+    }
+    closeExpired();
 }
 
 void HttpLoop::closeExpired()
@@ -374,13 +387,28 @@ void HttpLoop::closeExpired()
         close(id);
 }
 
+void HttpLoop::drop(std::uint64_t id, Connection& connection)
+{
+    if (connection.phase != Connection::Phase::Working)
+        return close(id);
+    ::close(connection.socket);
+    connection.socket = -1;
+}
+
 void HttpLoop::close(std::uint64_t id)
 {
     const auto found = connections_.find(id);
-    ::close(found->second.socket);
-    if (const auto address = perAddress_.find(found->second.address); --address->second == 0)
-        perAddress_.erase(address);
+    Connection& connection = found->second;
+    release(connection);
+    if (connection.socket >= 0)
+        ::close(connection.socket);
+    addresses_.remove(connection.address, id);
     connections_.erase(found);
+}
+
+void HttpLoop::release(Connection& connection)
+{
+    addresses_.release(connection.address, std::exchange(connection.held, 0));
 }
 
 void HttpLoop::watch(std::uint64_t id, const Connection& connection, std::uint32_t events)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "server/program/Addresses.h"
 #include "server/program/Listener.h"
-#include "server/program/RequestHead.h"
+#include "server/program/RequestReader.h"
 #include "server/program/Workers.h"
 #include "server/wire/Message.h"
 
@@ -47,30 +48,49 @@ private:
             Writing,
         };
 
+        /// Closed already while a worker answers, when the client has gone.
         int socket = -1;
         std::string address;
         Phase phase = Phase::Reading;
         Clock::time_point deadline;
+        /// What has come and is not yet read: the start of the request being read, or of the next.
         std::string received;
+        /// The request being read, from its first byte.
+        std::unique_ptr<RequestReader> reader;
+        /// The bytes of its request that count against its address and everyone's, until the request is answered.
+        std::size_t held = 0;
         std::string sending;
         std::size_t sent = 0;
         bool closesAfterAnswer = false;
-        bool hasSentContinue = false;
+
+        /// Holds nothing but its socket: it waits for a next request, or has not sent a byte yet.
+        [[nodiscard]] bool isSilent() const
+        {
+            return phase == Phase::Idle || (phase == Phase::Reading && !reader && received.empty());
+        }
     };
 
     void accept();
+    void pauseAccepting();
     void admit(int socket, std::string address);
+    /// Closes an idle or silent connection of the address that holds the most, for a newcomer below its share.
+    bool makeRoom(const std::string& address);
     void receive(std::uint64_t id, Connection& connection);
-    void takeRequest(std::uint64_t id, Connection& connection);
-    void call(std::uint64_t id, Connection& connection, const RequestHead& head);
-    void refuse(std::uint64_t id, Connection& connection, int status);
+    /// Returns false once the connection is closed.
+    bool takeRequest(std::uint64_t id, Connection& connection);
+    void call(std::uint64_t id, Connection& connection);
+    bool refuse(std::uint64_t id, Connection& connection, int status);
     [[nodiscard]] Response answerOrFail(const Request& request) const;
     void answer(std::uint64_t id, Connection& connection, std::string bytes);
     void hold(Connection& connection, std::string bytes, std::chrono::milliseconds answerAfter);
     void send(std::uint64_t id, Connection& connection);
     void takeAnswers();
+    void tick();
     void closeExpired();
+    /// For a client that has gone: a connection whose worker still answers keeps its place until the answer comes.
+    void drop(std::uint64_t id, Connection& connection);
     void close(std::uint64_t id);
+    void release(Connection& connection);
     void watch(std::uint64_t id, const Connection& connection, std::uint32_t events);
 
     const Limits limits_;
@@ -79,12 +99,12 @@ private:
     int epoll_ = -1;
     /// Wakes the loop for a finished answer or a stop.
     int wake_ = -1;
-    /// Kept so that a connection can still be accepted and closed when the process has no descriptor left.
-    int spare_ = -1;
     std::atomic<bool> isStopping_ = false;
+    /// Out of descriptors, the loop leaves the waiting connections alone for a while, and goes on serving the others.
+    std::optional<Clock::time_point> acceptsAgainAt_;
     std::uint64_t lastId_ = 1;
     std::unordered_map<std::uint64_t, Connection> connections_;
-    std::unordered_map<std::string, int> perAddress_;
+    Addresses addresses_;
     std::mutex answersMutex_;
     struct Answer {
         std::uint64_t id;

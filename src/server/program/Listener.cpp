@@ -2,11 +2,13 @@
 
 #include "platform/amf/Record.h"
 #include "platform/runtime/Guard.h"
+#include "platform/runtime/Logger.h"
 #include "platform/runtime/Text.h"
 #include "server/Server.h"
 #include "server/program/HttpLoop.h"
 
 #include <netdb.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,6 +18,26 @@
 namespace brivio::server {
 
 namespace {
+
+const runtime::Logger logger{"Listener"};
+
+/// Lowers the caps of connections to what the process may open, leaving descriptors for the database, whose
+/// connections take two each and are at most one for each worker, and for the rest of the program.
+Limits fitted(Limits limits)
+{
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY)
+        return limits;
+    const auto most = static_cast<long>(descriptors.rlim_cur);
+    const long room = std::max(most - 2L * limits.workers - 64, most / 4);
+    if (limits.connections <= room)
+        return limits;
+    limits.connections = static_cast<int>(room);
+    limits.connectionsPerAddress = std::min(limits.connectionsPerAddress, limits.connections);
+    logger.warn("Holding {0} connections at most, {1} from one address, since the process may open {2} files.",
+                limits.connections, limits.connectionsPerAddress, most);
+    return limits;
+}
 
 /// Runs on a worker, beside the other workers' requests.
 Response answer(Server& server, const Request& request)
@@ -71,7 +93,7 @@ void listen(Server& server, const QString& host, int port, const Limits& limits)
     const sigset_t stops = blockStopSignals();
     // A crowd that connects at once would otherwise see most of its attempts dropped, and retried only a second later.
     const auto [listening, bound] = bindPort(host, port, SOMAXCONN);
-    HttpLoop loop(listening, limits, [&server](const Request& request) { return answer(server, request); });
+    HttpLoop loop(listening, fitted(limits), [&server](const Request& request) { return answer(server, request); });
     std::cout << "Listening on " << host.toStdString() << ':' << bound << std::endl;
 
     const std::jthread stopper([&] {

@@ -39,7 +39,7 @@ void parse(QCommandLineParser& parser)
          dataFolder.filePath("brivio-server/brivio.db")},
         {"content", "The questions, texts and rules (default: the installed ones).", "FOLDER", installedContent()},
         {"connections", "Open connections at most; more are closed at once (default: 10000).", "COUNT", "10000"},
-        {"connections-per-address", "Open connections at most from one address (default: 1000).", "COUNT", "1000"},
+        {"connections-per-address", "Open connections at most from one address (default: 256).", "COUNT", "256"},
         {"request-deadline", "Closes a connection whose request takes longer to arrive whole (default: 5).", "SECONDS",
          "5"},
         {"session-days", "Ends a player's session once unused for so many days (default: 90).", "DAYS", "90"},
@@ -82,13 +82,17 @@ int positive(const QCommandLineParser& parser, const QString& option)
 
 Limits limitsFrom(const QCommandLineParser& parser)
 {
-    return {
+    Limits limits{
         .connections = positive(parser, "connections"),
         .connectionsPerAddress = positive(parser, "connections-per-address"),
         .requestDeadline = std::chrono::seconds(positive(parser, "request-deadline")),
         .largestBody = static_cast<std::size_t>(positive(parser, "largest-body")),
         .workers = static_cast<int>(std::max(16U, 4 * std::thread::hardware_concurrency())),
     };
+    // An address may always send a few of the largest requests at once.
+    limits.heldBytesPerAddress = std::max(limits.heldBytesPerAddress, 4 * limits.largestBody);
+    limits.heldBytes = std::max(limits.heldBytes, 8 * limits.heldBytesPerAddress);
+    return limits;
 }
 
 void serve(const QCommandLineParser& parser)

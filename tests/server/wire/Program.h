@@ -23,6 +23,7 @@ protected:
     void launch(QProcess& process, const QStringList& arguments)
     {
         process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setChildProcessModifier(beforeStart);
         process.start(QCoreApplication::applicationDirPath() + "/brivio-server",
                       QStringList{"--db", options.databasePath} + arguments);
     }
@@ -64,6 +65,8 @@ protected:
     }
 
     QProcess running;
+    /// Runs in the program's process before it starts.
+    std::function<void()> beforeStart = [] {};
     int port = 0;
     QString said;
 };

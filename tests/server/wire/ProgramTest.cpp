@@ -1,4 +1,5 @@
 #include "server/wire/Program.h"
+#include "server/wire/RawClient.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -6,11 +7,6 @@
 #include <csignal>
 
 #include <sys/mount.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace brivio::server::test {
 namespace {
@@ -64,42 +60,6 @@ TEST_F(Program, OperatorCommandsReachARunningServerWhichStopsCleanly)
     EXPECT_EQ(running.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(running.exitCode(), 0);
 }
-
-/// A client of its own socket, which sends what a test tells it, when it tells it.
-class RawClient {
-public:
-    explicit RawClient(int port, const char* from = "127.0.0.1")
-        : socket_(::socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in own{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
-        inet_pton(AF_INET, from, &own.sin_addr);
-        ::bind(socket_, reinterpret_cast<const sockaddr*>(&own), sizeof(own));
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
-    }
-
-    RawClient(const RawClient&) = delete;
-    RawClient& operator=(const RawClient&) = delete;
-    ~RawClient() { ::close(socket_); }
-
-    /// False once the server has closed the connection.
-    bool send(std::string_view bytes) const { return ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
-
-    /// Reads until the server closes the connection, and returns what came.
-    [[nodiscard]] std::string untilClosed() const
-    {
-        std::string received;
-        std::array<char, 512> answer{};
-        ssize_t count = 0;
-        while ((count = ::recv(socket_, answer.data(), answer.size(), 0)) > 0)
-            received.append(answer.data(), static_cast<std::size_t>(count));
-        return received;
-    }
-
-private:
-    int socket_;
-};
 
 TEST_F(Program, SlowAndSilentClientsAreClosedAtTheirDeadlineAndHoldNoOneElse)
 {

@@ -1,0 +1,180 @@
+#include "server/program/RequestReader.h"
+
+#include "game/backend/RemoteCall.h"
+
+#include <boost/asio/buffer.hpp>
+#include <boost/beast/core/string.hpp>
+
+#include <array>
+
+namespace brivio::server {
+
+namespace http = boost::beast::http;
+
+namespace {
+
+/// No client of this server sends a longer head.
+constexpr std::size_t longestHead = 16 << 10;
+
+enum class HeadEnd {
+    NotYet,
+    At,
+    /// A bare LF ends a line, or a line is folded onto the one before.
+    Malformed,
+};
+
+/// Looks for the empty line that ends the head, from where the last look stopped, which it then moves on. A line end
+/// is looked at again when the byte after it has not come, since that byte tells whether the line goes on.
+std::pair<HeadEnd, std::size_t> findHeadEnd(std::string_view bytes, std::size_t& scanned)
+{
+    for (std::size_t at = scanned; at < bytes.size(); ++at) {
+        if (bytes[at] != '\n')
+            continue;
+        if (at == 0 || bytes[at - 1] != '\r')
+            return {HeadEnd::Malformed, 0};
+        if (at >= 3 && bytes.substr(at - 3, 4) == "\r\n\r\n")
+            return {HeadEnd::At, at + 1};
+        if (at + 1 == bytes.size()) {
+            scanned = at;
+            return {HeadEnd::NotYet, 0};
+        }
+        if (bytes[at + 1] == ' ' || bytes[at + 1] == '\t')
+            return {HeadEnd::Malformed, 0};
+    }
+    scanned = bytes.size();
+    return {HeadEnd::NotYet, 0};
+}
+
+std::string_view view(boost::beast::string_view text)
+{
+    return {text.data(), text.size()};
+}
+
+} // namespace
+
+RequestReader::RequestReader(std::size_t largestBody)
+{
+    parser_.header_limit(longestHead);
+    parser_.body_limit(largestBody);
+}
+
+RequestReader::Step RequestReader::read(std::string& received)
+{
+    if (!parser_.is_header_done())
+        return readHead(received);
+    if (received.empty() || parser_.is_done())
+        return parser_.is_done() ? Step::Arrived : Step::Reading;
+    boost::beast::error_code error;
+    const std::size_t used = parser_.put(boost::asio::buffer(received), error);
+    received.erase(0, used);
+    if (error && error != http::error::need_more)
+        return refuse(400);
+    return parser_.is_done() ? Step::Arrived : Step::Reading;
+}
+
+RequestReader::Step RequestReader::readHead(std::string& received)
+{
+    const auto [end, size] = findHeadEnd(received, scanned_);
+    if (end == HeadEnd::Malformed || (end == HeadEnd::NotYet && received.size() > longestHead))
+        return refuse(400);
+    if (end == HeadEnd::NotYet)
+        return Step::Reading;
+    headSize_ = size;
+    boost::beast::error_code error;
+    // Without eagerness, the parser stops at the end of the head, so that it can be looked at before the body comes.
+    parser_.put(boost::asio::buffer(received.data(), headSize_), error);
+    received.erase(0, headSize_);
+    if (error == http::error::body_limit)
+        return refuse(413);
+    if (error || !parser_.is_header_done())
+        return refuse(400);
+    if (const int status = fault())
+        return refuse(status);
+    if (!readTarget())
+        return refuse(400);
+    parser_.eager(true);
+    return Step::HeadArrived;
+}
+
+RequestReader::Step RequestReader::refuse(int status)
+{
+    status_ = status;
+    return Step::Refused;
+}
+
+int RequestReader::fault() const
+{
+    const auto& head = parser_.get();
+    // Every client of this server gives a length. Given beside one, a transfer coding would let a proxy in front and
+    // this server read different requests.
+    if (head.count(http::field::transfer_encoding) != 0)
+        return head.count(http::field::content_length) != 0 ? 400 : 411;
+    const std::size_t hosts = head.count(http::field::host);
+    if (hosts > 1 || (hosts == 0 && head.version() >= 11))
+        return 400;
+    const std::string_view method = view(head.method_string());
+    static constexpr std::array<std::string_view, 4> served{"GET", "HEAD", "POST", "DELETE"};
+    if (std::ranges::find(served, method) == served.end())
+        return 405;
+    return 0;
+}
+
+bool RequestReader::readTarget()
+{
+    const auto& head = parser_.get();
+    const std::string_view target = view(head.target());
+    if (target.starts_with('/')) {
+        scheme_ = boost::beast::iequals(head["X-Forwarded-Proto"], "https") ? "https" : "http";
+        host_ = view(head[http::field::host]);
+        path_ = target;
+        return true;
+    }
+    // A whole address names the host, whatever the Host header says.
+    for (const std::string_view scheme : {"http", "https"}) {
+        const std::size_t start = scheme.size() + 3;
+        if (target.size() <= start || !boost::beast::iequals(target.substr(0, start), std::string(scheme) + "://"))
+            continue;
+        const std::size_t pathStart = std::min(target.find_first_of("/?", start), target.size());
+        scheme_ = scheme;
+        host_ = target.substr(start, pathStart - start);
+        path_ = target.substr(pathStart);
+        if (!path_.starts_with('/'))
+            path_.insert(0, 1, '/');
+        return !host_.empty();
+    }
+    return false;
+}
+
+std::size_t RequestReader::size() const
+{
+    return headSize_ + parser_.content_length().value_or(0);
+}
+
+bool RequestReader::expectsContinue() const
+{
+    return boost::beast::iequals(parser_.get()[http::field::expect], "100-continue");
+}
+
+bool RequestReader::isHead() const
+{
+    return parser_.get().method() == http::verb::head;
+}
+
+Request RequestReader::take(const std::string& peer)
+{
+    http::request<http::string_body> message = parser_.release();
+    const std::string_view method = view(message.method_string());
+    const QString target = QString::fromStdString(path_);
+    return {
+        .method =
+            method == "HEAD" ? QByteArray("GET") : QByteArray(method.data(), static_cast<qsizetype>(method.size())),
+        .path = target.section('?', 0, 0),
+        .query = target.section('?', 1),
+        .body = QByteArray::fromStdString(message.body()),
+        .origin = QString::fromStdString(scheme_ + "://" + host_),
+        .peer = QString::fromStdString(peer),
+        .reportId = QString::fromStdString(std::string(view(message[REPORT_ID_HEADER]))),
+    };
+}
+
+} // namespace brivio::server

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "server/wire/Message.h"
+
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include <optional>
+#include <string>
+
+namespace brivio::server {
+
+/// Reads one request, head and body, as its bytes arrive, and refuses what the standard does not allow or what a proxy
+/// in front could read otherwise: a head that ends its lines with a bare LF or folds one, two framings, a request of
+/// HTTP/1.1 without its host.
+class RequestReader {
+public:
+    enum class Step {
+        /// More bytes are needed.
+        Reading,
+        /// The head has come, once for each request: the body, if any, follows.
+        HeadArrived,
+        /// The request has come whole.
+        Arrived,
+        /// The request is refused with `status()`.
+        Refused,
+    };
+
+    explicit RequestReader(std::size_t largestBody);
+
+    /// Takes what it can of `received` and removes it: what stays belongs to the next request.
+    Step read(std::string& received);
+
+    [[nodiscard]] int status() const { return status_; }
+    /// The bytes that the request holds once it has arrived, head and body.
+    [[nodiscard]] std::size_t size() const;
+    /// The client waits for a word before it sends the body.
+    [[nodiscard]] bool expectsContinue() const;
+    [[nodiscard]] bool keepsAlive() const { return parser_.keep_alive(); }
+    /// A HEAD request, answered without a body.
+    [[nodiscard]] bool isHead() const;
+    /// Once the request has arrived; empties the reader.
+    [[nodiscard]] Request take(const std::string& peer);
+
+private:
+    Step readHead(std::string& received);
+    Step refuse(int status);
+    /// The status with which a request of this head is refused, or 0.
+    [[nodiscard]] int fault() const;
+    /// False for a target that is neither a path nor a whole address.
+    bool readTarget();
+
+    boost::beast::http::request_parser<boost::beast::http::string_body> parser_;
+    /// How far the head has been looked at in the received bytes, which keep it whole until it ends.
+    std::size_t scanned_ = 0;
+    std::size_t headSize_ = 0;
+    int status_ = 0;
+    /// From the target, which is either a path or, as proxies send it, a whole address.
+    std::string scheme_;
+    std::string host_;
+    std::string path_;
+};
+
+} // namespace brivio::server

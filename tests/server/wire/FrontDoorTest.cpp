@@ -1,0 +1,188 @@
+#include "server/wire/Program.h"
+#include "server/wire/RawClient.h"
+
+#include <fstream>
+
+#include <sys/resource.h>
+
+namespace brivio::server::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+using namespace std::string_literals;
+
+const std::string page = "GET /confidentialite HTTP/1.1\r\nHost: x\r\n\r\n";
+
+std::string withBody(const std::string& head, const std::string& body)
+{
+    return head + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+std::size_t answerCount(const std::string& received)
+{
+    std::size_t count = 0;
+    for (auto at = received.find("HTTP/1.1 "); at != std::string::npos; at = received.find("HTTP/1.1 ", at + 1))
+        ++count;
+    return count;
+}
+
+/// Sends the bytes, says that nothing more comes, and returns what came back.
+std::string exchange(int port, const std::string& bytes)
+{
+    const RawClient client(port);
+    client.send(bytes);
+    client.finish();
+    return client.untilClosed();
+}
+
+TEST_F(Program, AHeadThatAProxyCouldReadOtherwiseIsRefusedAlone)
+{
+    serve();
+    // Each would smuggle the page's request behind it, or be read differently by a proxy in front.
+    const std::vector<std::pair<const char*, std::string>> shapes{
+        {"a space before the colon of the length",
+         withBody("POST /confidentialite HTTP/1.1\r\nHost: x\r\nContent-Length : ", page)},
+        {"a space before the colon of a coding beside the length",
+         withBody("POST /confidentialite HTTP/1.1\r\nHost: x\r\nTransfer-Encoding : chunked\r\nContent-Length: ",
+                  page)},
+        {"a bare line feed inside the head",
+         withBody("POST /confidentialite HTTP/1.1\r\nHost: x\nContent-Length: ", page)},
+        {"a coding and a length",
+         withBody("POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\nContent-Length: ", page)},
+        {"another coding and a length",
+         withBody("POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: gzip\r\nContent-Length: ", page)},
+        {"two lengths", "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\nContent-Length: 41\r\n\r\n" + page},
+        {"a folded line", "GET /confidentialite HTTP/1.1\r\nHost: x\r\nX-Note: a\r\n b\r\n\r\n" + page},
+        {"NUL in a header's name", "GET /confidentialite HTTP/1.1\r\nHost: x\r\nX-N\0te: a\r\n\r\n"s},
+        {"NUL in a header's value", "GET /confidentialite HTTP/1.1\r\nHost: x\r\nX-Note: a\0b\r\n\r\n"s},
+        {"a control byte in a header's value",
+         "GET /confidentialite HTTP/1.1\r\nHost: x\r\nX-Note: a\x01"
+         "b\r\n\r\n"},
+        {"a control byte in the target", "GET /confidentialite\x01 HTTP/1.1\r\nHost: x\r\n\r\n"},
+        {"NUL in the target", "GET /confidentialite\0 HTTP/1.1\r\nHost: x\r\n\r\n"s},
+        {"a space inside the target", "GET /confidentialite ?lang=fr HTTP/1.1\r\nHost: x\r\n\r\n"},
+        {"a version with more after it", "GET /confidentialite HTTP/1.1x\r\nHost: x\r\n\r\n"},
+        {"no host", "GET /confidentialite HTTP/1.1\r\n\r\n"},
+        {"two hosts", "GET /confidentialite HTTP/1.1\r\nHost: x\r\nHost: y\r\n\r\n"},
+    };
+    for (const auto& [shape, bytes] : shapes) {
+        const std::string answers = exchange(port, bytes);
+        EXPECT_THAT(answers, StartsWith("HTTP/1.1 400")) << shape;
+        EXPECT_EQ(answerCount(answers), 1) << shape << ":\n" << answers;
+    }
+}
+
+TEST_F(Program, WhatTheStandardAllowsIsAnswered)
+{
+    serve();
+    const std::vector<std::tuple<const char*, std::string, std::size_t>> shapes{
+        {"a whole address as the target", "GET http://x/confidentialite?lang=fr HTTP/1.1\r\nHost: x\r\n\r\n", 1},
+        {"a call to a whole address",
+         "POST HTTP://x/app/UserService/getEmail HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", 1},
+        {"three requests before the client's end", page + "\r\n" + page + page, 3},
+        {"HTTP/1.0 without a host", "GET /confidentialite HTTP/1.0\r\n\r\n", 1},
+    };
+    for (const auto& [shape, bytes, count] : shapes) {
+        const std::string answers = exchange(port, bytes);
+        EXPECT_THAT(answers, StartsWith("HTTP/1.1 200")) << shape;
+        EXPECT_EQ(answerCount(answers), count) << shape << ":\n" << answers;
+    }
+}
+
+TEST_F(Program, AHeadWithBareLineFeedsIsRefusedAtOnce)
+{
+    serve();
+    for (const char* bytes : {"GET /confidentialite HTTP/1.1\nHost: x\n\n", "GET /confidentialite HTTP/1.1\n"}) {
+        const auto start = std::chrono::steady_clock::now();
+        const RawClient client(port);
+        client.send(bytes);
+        EXPECT_THAT(client.untilClosed(), StartsWith("HTTP/1.1 400")) << bytes;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << bytes;
+    }
+}
+
+/// The seconds of processor time that a process has taken.
+double processorSeconds(qint64 pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string field;
+    // The name, in parentheses, holds no space here.
+    for (int index = 1; index < 14; ++index)
+        stat >> field;
+    long user = 0;
+    long system = 0;
+    stat >> user >> system;
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+TEST_F(Program, OutOfDescriptorsItServesAnotherAddressRestsAndStops)
+{
+    constexpr int crowdSize = 1200;
+    rlimit own{};
+    getrlimit(RLIMIT_NOFILE, &own);
+    own.rlim_cur = own.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &own) != 0 || own.rlim_cur < crowdSize + 100)
+        GTEST_SKIP() << "This test needs more descriptors than it may open.";
+    beforeStart = [] {
+        const rlimit few{.rlim_cur = 1024, .rlim_max = 1024};
+        setrlimit(RLIMIT_NOFILE, &few);
+    };
+    serve({"--connections-per-address", "1000"});
+    EXPECT_THAT(said.toStdString(), HasSubstr("connections at most")) << said.toStdString();
+    const Caller ann = remotePlayer("Ann");
+    const auto timedCall = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(ann.refusal("UserService/getEmail"), 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    };
+    {
+        std::vector<std::unique_ptr<RawClient>> crowd;
+        for (int index = 0; index < crowdSize; ++index)
+            crowd.push_back(std::make_unique<RawClient>(port, index % 2 == 0 ? "127.0.0.2" : "127.0.0.3"));
+        std::this_thread::sleep_for(300ms);
+        timedCall();
+    }
+    std::this_thread::sleep_for(300ms);
+    timedCall();
+
+    const double before = processorSeconds(running.processId());
+    std::this_thread::sleep_for(1s);
+    EXPECT_LT(processorSeconds(running.processId()) - before, 0.3);
+    running.terminate();
+    ASSERT_TRUE(running.waitForFinished(5000));
+    EXPECT_EQ(running.exitCode(), 0);
+}
+
+TEST_F(Program, AFullServerMakesRoomForAnotherAddress)
+{
+    serve({"--connections", "20", "--connections-per-address", "20"});
+    const Caller ann = remotePlayer("Ann");
+    std::vector<std::unique_ptr<RawClient>> crowd;
+    for (int index = 0; index < 20; ++index)
+        crowd.push_back(std::make_unique<RawClient>(port, "127.0.0.2"));
+    std::this_thread::sleep_for(200ms);
+    for (int call = 0; call < 3; ++call)
+        EXPECT_EQ(ann.refusal("UserService/getEmail"), 0);
+}
+
+TEST_F(Program, RequestsInFlightHoldBoundedMemory)
+{
+    serve({"--request-deadline", "3"});
+    const Caller ann = remotePlayer("Ann");
+    const std::string head = "POST /app/UserService/getEmail HTTP/1.1\r\nHost: x\r\nContent-Length: 1048576\r\n\r\n";
+    std::vector<std::unique_ptr<RawClient>> greedy;
+    for (int index = 0; index < 40; ++index) {
+        greedy.push_back(std::make_unique<RawClient>(port, "127.0.0.2"));
+        greedy.back()->send(head);
+    }
+    std::this_thread::sleep_for(300ms);
+    const auto refused =
+        std::ranges::count_if(greedy, [](const auto& client) { return client->waiting().starts_with("HTTP/1.1 503"); });
+    // One address may hold 32 MiB: 31 such requests, with their heads.
+    EXPECT_EQ(refused, 40 - 31);
+    EXPECT_EQ(ann.refusal("UserService/getEmail"), 0);
+}
+
+} // namespace
+} // namespace brivio::server::test
