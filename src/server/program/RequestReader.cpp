@@ -1,6 +1,6 @@
 #include "server/program/RequestReader.h"
 
-#include "game/backend/RemoteCall.h"
+#include "game/model/ReportId.h"
 
 #include <boost/asio/buffer.hpp>
 #include <boost/beast/core/string.hpp>
