@@ -4,22 +4,29 @@ namespace brivio {
 
 namespace {
 
-SocialNetwork& current()
+struct Installed {
+    SocialNetwork network;
+    bool isInstalled = false;
+};
+
+Installed& installed()
 {
-    static SocialNetwork network;
-    return network;
+    static Installed table;
+    return table;
 }
 
 } // namespace
 
 const SocialNetwork& SocialNetwork::get()
 {
-    return current();
+    return installed().network;
 }
 
-void SocialNetwork::set(SocialNetwork network)
+void SocialNetwork::install(SocialNetwork network)
 {
-    current() = std::move(network);
+    if (std::exchange(installed().isInstalled, true))
+        throw Error("The social network is installed once");
+    installed().network = std::move(network);
 }
 
 } // namespace brivio

@@ -24,7 +24,6 @@
 #include "game/screens/FullDeviceNotice.h"
 #include "game/screens/Screens.h"
 #include "game/screens/SplashScreen.h"
-#include "game/screens/StoreReactions.h"
 #include "game/service/AppService.h"
 #include "game/social/Social.h"
 #include "game/start/AppTimer.h"
@@ -179,7 +178,6 @@ void AppInitializer::init(Callback onAppInitialized, FailureCallback onAppUpdate
 {
     progress.onAppInitialized = std::move(onAppInitialized);
     progress.onAppUpdateError = std::move(onAppUpdateError);
-    StoreReactions::connect();
     step("Server", [] { Backend::init(AppParams::SERVER()); });
     step("Cache", [] {
         FullDeviceNotice::init();
