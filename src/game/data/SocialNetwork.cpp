@@ -1,32 +1,27 @@
 #include "game/data/SocialNetwork.h"
 
+#include "game/utils/InstalledOnce.h"
+
 namespace brivio {
 
 namespace {
 
-struct Installed {
-    SocialNetwork network;
-    bool isInstalled = false;
-};
-
-Installed& installed()
+InstalledOnce<SocialNetwork>& installed()
 {
-    static Installed table;
-    return table;
+    static InstalledOnce<SocialNetwork> network("The social network is installed once");
+    return network;
 }
 
 } // namespace
 
 const SocialNetwork& SocialNetwork::get()
 {
-    return installed().network;
+    return installed().get();
 }
 
 void SocialNetwork::install(SocialNetwork network)
 {
-    if (std::exchange(installed().isInstalled, true))
-        throw Error("The social network is installed once");
-    installed().network = std::move(network);
+    installed().install(std::move(network));
 }
 
 } // namespace brivio

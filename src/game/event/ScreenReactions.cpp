@@ -1,17 +1,15 @@
 #include "game/event/ScreenReactions.h"
 
+#include "game/utils/InstalledOnce.h"
+
 namespace brivio {
 
 namespace {
 
-struct Installed {
-    ScreenReactions reactions;
-    bool isInstalled = false;
-};
-
-Installed& installed()
+// The screens subscribe to the events as they install the table: a second install would have them react twice.
+InstalledOnce<ScreenReactions>& installed()
 {
-    static Installed table;
+    static InstalledOnce<ScreenReactions> table("The screens' reactions are installed once");
     return table;
 }
 
@@ -19,15 +17,12 @@ Installed& installed()
 
 const ScreenReactions& ScreenReactions::get()
 {
-    return installed().reactions;
+    return installed().get();
 }
 
 void ScreenReactions::install(ScreenReactions reactions)
 {
-    // The screens install their event listeners with the table: a second install would have them react twice.
-    if (std::exchange(installed().isInstalled, true))
-        throw Error("The screens' reactions are installed once");
-    installed().reactions = std::move(reactions);
+    installed().install(std::move(reactions));
 }
 
 } // namespace brivio
