@@ -6,6 +6,7 @@
 #include "game/data/AppleValidation.h"
 #include "game/data/GameData.h"
 #include "game/data/VersionChecker.h"
+#include "game/event/ScreenReactions.h"
 #include "game/localization/getLS.h"
 #include "game/model/Player.h"
 #include "game/service/AppService.h"
@@ -24,7 +25,6 @@ const runtime::Logger logger{"ApplicationRaterHandler"};
 
 bool isInitialized = false;
 Callback onRateDialogComplete;
-ApplicationRaterHandler::Thanks thanks;
 
 RatingKit& kit()
 {
@@ -45,9 +45,7 @@ void onRate()
     const int coins = Config::getInt(ApplicationRaterHandler::COINS_FOR_RATING);
     GameData::addCoins(coins);
     Analytics::ratedApp();
-    if (thanks)
-        return thanks(coins, complete);
-    complete();
+    ScreenReactions::get().showRatingThanks(coins, complete);
 }
 
 void onLater()
@@ -118,11 +116,6 @@ void ApplicationRaterHandler::display(Callback onComplete)
     kit().settings.message = getLS("APPRATER_MESSAGE", Config::getInt(COINS_FOR_RATING));
     onRateDialogComplete = std::move(onComplete);
     kit().showRateDialog();
-}
-
-void ApplicationRaterHandler::setThanks(Thanks rewardThanks)
-{
-    thanks = std::move(rewardThanks);
 }
 
 } // namespace brivio

@@ -17,11 +17,6 @@ public:
     [[nodiscard]] static bool canShowAppRater();
     /// `onComplete` runs whatever the player chooses.
     static void display(Callback onComplete);
-
-    /// Thanks the player for a rating paid with `coins`, then runs `closed`. The game's own alert is put in place at
-    /// start-up.
-    using Thanks = std::function<void(int coins, Callback closed)>;
-    static void setThanks(Thanks thanks);
 };
 
 } // namespace brivio

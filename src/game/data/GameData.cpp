@@ -9,6 +9,7 @@
 #include "game/data/HeadsUps.h"
 #include "game/data/SocialNetwork.h"
 #include "game/data/Tickets.h"
+#include "game/event/ScreenReactions.h"
 #include "game/model/Prices.h"
 #include "game/request/RequestManager.h"
 #include "game/service/AppService.h"
@@ -43,7 +44,7 @@ void finishLogout(const Callback& settled)
     GameData::player = nullptr;
     App::dispatchEventWith(AppEvent::LOGOUT);
     callIfSet(settled);
-    App::dispatchEventWith(AppEvent::LOGOUT_COMPLETE);
+    ScreenReactions::get().showSignIn();
 }
 
 } // namespace
@@ -184,7 +185,7 @@ void GameData::enterMaintenance(const Ref<BackendError>& error)
     inMaintenance = true;
     const QString message = error->errorData.isNull() ? QString() : error->errorData.toString();
     App::dispatchEventWith(AppEvent::ENTER_MAINTENANCE, message);
-    App::dispatchEventWith(AppEvent::MAINTENANCE_ENTERED, message);
+    ScreenReactions::get().showMaintenance(message);
 }
 
 void GameData::exitMaintenance()

@@ -1,12 +1,14 @@
 #include "game/data/SocialNetwork.h"
 
+#include "game/utils/InstalledOnce.h"
+
 namespace brivio {
 
 namespace {
 
-SocialNetwork& current()
+InstalledOnce<SocialNetwork>& installed()
 {
-    static SocialNetwork network;
+    static InstalledOnce<SocialNetwork> network("The social network is installed once");
     return network;
 }
 
@@ -14,12 +16,12 @@ SocialNetwork& current()
 
 const SocialNetwork& SocialNetwork::get()
 {
-    return current();
+    return installed().get();
 }
 
-void SocialNetwork::set(SocialNetwork network)
+void SocialNetwork::install(SocialNetwork network)
 {
-    current() = std::move(network);
+    installed().install(std::move(network));
 }
 
 } // namespace brivio

@@ -4,8 +4,10 @@
 
 namespace brivio {
 
-/// The social network as the stores reach it. The social facade stands above the stores, so it puts its own functions
-/// in place when it starts; until then nobody has a session.
+/// The social network as the stores reach it. It is the social facade's, not the screens': the facade stands above
+/// the stores and below the screens, and these do the network's own work, showing nothing. The facade installs the
+/// whole table once, when it starts, and the stores call through get(), as the layers below the screens do with
+/// ScreenReactions; until then nobody has a session and the queries are not set.
 struct SocialNetwork {
     using Query = std::function<void(ResultCallback<FacebookFriends>, FailureCallback)>;
 
@@ -18,7 +20,8 @@ struct SocialNetwork {
     std::function<void(int cup)> enterCup = [](int) {};
 
     [[nodiscard]] static const SocialNetwork& get();
-    static void set(SocialNetwork network);
+    /// Once per process.
+    static void install(SocialNetwork network);
 };
 
 } // namespace brivio

@@ -1,5 +1,6 @@
 #include "game/errors/AppError.h"
 
+#include "game/event/ScreenReactions.h"
 #include "game/localization/getLS.h"
 #include "platform/kits/CrashReporter.h"
 #include "platform/runtime/Logger.h"
@@ -9,8 +10,6 @@ namespace brivio {
 namespace {
 
 const runtime::Logger logger{"AppError"};
-
-FailureDisplay display;
 
 void handleFailure(const FailureHandling& handling, const Ref<BackendError>& error)
 {
@@ -24,12 +23,12 @@ void handleFailure(const FailureHandling& handling, const Ref<BackendError>& err
         return;
 
     const auto switchFlow = [flow = handling.switchToScreenManager] {
-        if (flow && display.switchTo)
-            display.switchTo(flow);
+        if (flow)
+            ScreenReactions::get().showFlow(flow);
     };
     const QString key = custom.isEmpty() && error ? error->message() : custom;
-    if (handling.displayError && !key.isEmpty() && display.alert)
-        display.alert(getLSMarkup(key), getLS("STD_OUPS"), switchFlow);
+    if (handling.displayError && !key.isEmpty())
+        ScreenReactions::get().showFailure(getLSMarkup(key), getLS("STD_OUPS"), switchFlow);
     else
         switchFlow();
 }
@@ -51,15 +50,10 @@ void AppError::uncaughtErrorHandler(const std::exception& error)
 {
     logger.error("Uncaught error : {0}", error);
     kits::CrashReporter::report(error);
-    if (const auto* appError = dynamic_cast<const AppError*>(&error); appError && display.switchTo) {
+    if (const auto* appError = dynamic_cast<const AppError*>(&error)) {
         logger.info("Redirecting user to {0} ...", appError->screenManager_ ? "its flow" : "the home flow");
-        display.switchTo(appError->screenManager_);
+        ScreenReactions::get().showFlow(appError->screenManager_);
     }
-}
-
-void AppError::setDisplay(FailureDisplay failureDisplay)
-{
-    display = std::move(failureDisplay);
 }
 
 } // namespace brivio

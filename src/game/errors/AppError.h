@@ -2,10 +2,6 @@
 
 #include "game/model/BackendError.h"
 
-namespace vec {
-class Markup;
-}
-
 namespace brivio {
 
 class ScreenManager;
@@ -20,14 +16,6 @@ struct FailureHandling {
     Callback settle;
 };
 
-/// How a failure reaches the player: the game's own alerts and flows are put in place at start-up.
-struct FailureDisplay {
-    /// Shows the message under its title, with a button that runs `closed`.
-    std::function<void(const vec::Markup& message, const QString& title, Callback closed)> alert;
-    /// Hands the player to the flow, or to the home flow when there is none.
-    std::function<void(std::shared_ptr<ScreenManager> flow)> switchTo;
-};
-
 /// An error that, when nobody catches it, sends the player to another flow: home unless one is given.
 class AppError : public Error {
 public:
@@ -37,7 +25,6 @@ public:
     [[nodiscard]] static FailureCallback getHandler(FailureHandling handling = {});
     /// For runtime::setUncaughtErrorHandler.
     static void uncaughtErrorHandler(const std::exception& error);
-    static void setDisplay(FailureDisplay display);
 
 private:
     std::shared_ptr<ScreenManager> screenManager_;

@@ -49,19 +49,16 @@ struct JostledRankingFriendEvent {
     int friendRank = 0;
 };
 
-/// The events of App's bus.
+/// The events of App's bus. docs/architecture.md lists those that let a lower layer tell a higher one a fact, with who
+/// raises and who hears each.
 struct AppEvent {
     template<class Data = void>
     using Type = runtime::EventType<Data>;
 
     static constexpr Type<LoginEvent> LOGIN{"AppEvent.Login"};
     static constexpr Type<> LOGOUT{"AppEvent.Logout"};
-    /// Once LOGOUT has reached every listener: the flows lead back to the sign-in.
-    static constexpr Type<> LOGOUT_COMPLETE{"AppEvent.LogoutComplete"};
     /// With the server's message.
     static constexpr Type<QString> ENTER_MAINTENANCE{"AppEvent.EnterMaintenance"};
-    /// Once ENTER_MAINTENANCE has reached every listener, with the same message: the flows lead to the maintenance.
-    static constexpr Type<QString> MAINTENANCE_ENTERED{"AppEvent.MaintenanceEntered"};
     static constexpr Type<> EXIT_MAINTENANCE{"AppEvent.ExitMaintenance"};
     /// The server no longer accepts this version: the player is to update it.
     static constexpr Type<> VERSION_REFUSED{"AppEvent.VersionRefused"};

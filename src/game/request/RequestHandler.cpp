@@ -1,5 +1,6 @@
 #include "game/request/RequestHandler.h"
 
+#include "game/event/ScreenReactions.h"
 #include "game/localization/getLS.h"
 #include "game/request/CommonFailures.h"
 #include "platform/ui/PopUps.h"
@@ -11,14 +12,8 @@ namespace brivio {
 namespace {
 
 std::weak_ptr<ui::Alert> latestWaitingAlert;
-RequestHandler::Prompt prompt;
 
 } // namespace
-
-void RequestHandler::setPrompt(Prompt shower)
-{
-    prompt = std::move(shower);
-}
 
 RequestHandler::RequestHandler(ResultCallback<amf::Value> onSuccess, FailureCallback onFailure, double timeoutAfter)
     : successCallback_(std::move(onSuccess))
@@ -69,14 +64,13 @@ void RequestHandler::reportFailure(const Ref<BackendError>& error) const
 void RequestHandler::showPopUp(BackendRequest& request, const QString& messageKey, ui::ButtonDescriptors buttons)
 {
     closePopUp();
-    if (!prompt)
-        throw Error("No prompt is set for the calls that wait for the player");
     for (auto& button : buttons)
         button.triggered = [this, answer = std::move(button.triggered)] {
             popUp_.reset();
             answer();
         };
-    const auto alert = prompt(getLSMarkup(messageKey), getLS("STD_OUPS"), std::move(buttons));
+    const auto alert =
+        ScreenReactions::get().showRequestOffer(getLSMarkup(messageKey), getLS("STD_OUPS"), std::move(buttons));
     popUp_ = alert;
     latestWaitingAlert = popUp_;
     alert->addEventListener(display::REMOVED_FROM_STAGE, alert.get(),

@@ -3,21 +3,12 @@
 #include "game/backend/BackendRequest.h"
 #include "platform/ui/Alert.h"
 
-namespace vec {
-class Markup;
-}
-
 namespace brivio {
 
 /// For a call that a screen waits for: offers to retry after a network error and to wait after a time-out, and hands
 /// any other failure to the caller.
 class RequestHandler : public IBackendRequestHandler {
 public:
-    /// Shows an offer with its title and buttons; the game's own alerts are put in place at start-up.
-    using Prompt =
-        std::function<display::Ptr<ui::Alert>(const vec::Markup& message, const QString& title, ui::ButtonDescriptors)>;
-    static void setPrompt(Prompt prompt);
-
     RequestHandler(ResultCallback<amf::Value> onSuccess, FailureCallback onFailure,
                    double timeoutAfter = BackendRequest::DEFAULT_TIMEOUT);
 

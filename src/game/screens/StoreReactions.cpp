@@ -1,25 +1,21 @@
 #include "game/screens/StoreReactions.h"
 
 #include "game/App.h"
-#include "game/apprater/ApplicationRaterHandler.h"
 #include "game/controls/dialogs/AlertCustom.h"
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/player/Avatar.h"
 #include "game/controls/social/FacebookLikeAlert.h"
-#include "game/controls/social/ticketrequest/TicketRequestManager.h"
 #include "game/controls/store/TicketsWindow.h"
 #include "game/controls/theme/ThemePicker.h"
 #include "game/device/Device.h"
-#include "game/errors/AppError.h"
+#include "game/event/ScreenReactions.h"
 #include "game/localization/getLS.h"
-#include "game/request/RequestHandler.h"
 #include "game/screens/home/HomeScreen.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/managers/LoginScreenManager.h"
 #include "game/screens/managers/MaintenanceScreenManager.h"
 #include "game/screens/managers/TournamentScreenManager.h"
 #include "game/settings/Deployment.h"
-#include "game/turn/TournamentResultsController.h"
 #include "platform/runtime/Logger.h"
 #include "platform/runtime/UrlOpener.h"
 
@@ -50,47 +46,6 @@ void showUpdatePrompt()
     });
 }
 
-void connectSignInAndMaintenance()
-{
-    App::addEventListener(AppEvent::LOGOUT_COMPLETE, [] { ScreenManager::switchTo<LoginScreenManager>(); });
-    App::addEventListener(AppEvent::MAINTENANCE_ENTERED,
-                          [](const QString& message) { ScreenManager::switchTo<MaintenanceScreenManager>(message); });
-}
-
-void connectTournaments()
-{
-    App::addEventListener(AppEvent::TICKETS_MISSING, [](int fee) { TicketsWindow::show(fee); });
-    App::addEventListener(AppEvent::TOURNAMENT_STEP_ENTERED, [](const Ref<TournamentGame>& game) {
-        ScreenManager::switchTo<TournamentScreenManager>(game);
-    });
-}
-
-/// The alerts, waits and flows that the layers below reach through the hooks that they offer.
-void putAlertsInPlace()
-{
-    RequestHandler::setPrompt([](const vec::Markup& message, const QString& title, ui::ButtonDescriptors buttons) {
-        return AlertBlue::show(message, {.title = title, .buttons = std::move(buttons)});
-    });
-    AppError::setDisplay({
-        .alert =
-            [](const vec::Markup& message, const QString& title, Callback closed) {
-                AlertBlue::show(message, {.title = title, .buttons = okButton(std::move(closed))});
-            },
-        .switchTo =
-            [](std::shared_ptr<ScreenManager> flow) {
-                ScreenManager::switchTo(flow ? std::move(flow) : std::make_shared<HomeScreenManager>());
-            },
-    });
-    ApplicationRaterHandler::setThanks([](int coins, const Callback& closed) {
-        AlertBlue::show(getLSMarkup("APPRATER_THANKS", coins), {getLS("APPRATER_THANKS_TITLE"), okButton([closed] {
-                                                                    ScreenManager::displayAchievementsOnCurrentScreen();
-                                                                    closed();
-                                                                })});
-    });
-    TournamentResultsController::setWaitStarter([] { return LoadingDialog::wait().releaser(); });
-    App::addEventListener(AppEvent::VERSION_REFUSED, showUpdatePrompt);
-}
-
 void openFromAvatar(const Ref<Player>& player, bool toChat)
 {
     // The home screen stays in sight while the next flow's first screen waits, such as behind the offer of coins:
@@ -104,9 +59,41 @@ void openFromAvatar(const Ref<Player>& player, bool toChat)
         home->onProfile(player);
 }
 
-void connectAvatars()
+void showRatingThanks(int coins, const Callback& closed)
 {
-    Avatar::setTapAction(openFromAvatar);
+    AlertBlue::show(getLSMarkup("APPRATER_THANKS", coins), {getLS("APPRATER_THANKS_TITLE"), okButton([closed] {
+                                                                ScreenManager::displayAchievementsOnCurrentScreen();
+                                                                closed();
+                                                            })});
+}
+
+ScreenReactions reactions()
+{
+    return {
+        .showRequestOffer =
+            [](const vec::Markup& message, const QString& title, ui::ButtonDescriptors buttons) {
+                return AlertBlue::show(message, {.title = title, .buttons = std::move(buttons)});
+            },
+        .showFailure =
+            [](const vec::Markup& message, const QString& title, Callback closed) {
+                AlertBlue::show(message, {.title = title, .buttons = okButton(std::move(closed))});
+            },
+        .showFlow =
+            [](std::shared_ptr<ScreenManager> flow) {
+                ScreenManager::switchTo(flow ? std::move(flow) : std::make_shared<HomeScreenManager>());
+            },
+        .showSignIn = [] { ScreenManager::switchTo<LoginScreenManager>(); },
+        .showMaintenance = [](const QString& message) { ScreenManager::switchTo<MaintenanceScreenManager>(message); },
+        .showRatingThanks = showRatingThanks,
+        .startWait = [] { return LoadingDialog::wait().releaser(); },
+        .openFromAvatar = openFromAvatar,
+        .finishTicketPopUps = HomeScreen::onTicketPopupProcessComplete,
+        .isHomeShown = ScreenManager::isOnHomeScreen,
+    };
+}
+
+void updateAvatars()
+{
     App::addEventListener(AppEvent::RANKINGS_UPDATED, [] { Avatar::updateAllAvatars(); });
     App::addEventListener(AppEvent::ACQUAINTANCES_UPDATED, [] { Avatar::updateAllAvatars(); });
 }
@@ -122,23 +109,21 @@ void connectHome()
         if (FacebookLikeAlert::canShowFBLikeAlertShare())
             FacebookLikeAlert::showFBLikeAlertShare();
     });
-    TicketRequestManager::setHome(
-        {.isShown = ScreenManager::isOnHomeScreen, .popUpsDone = HomeScreen::onTicketPopupProcessComplete});
 }
 
 } // namespace
 
 void StoreReactions::connect()
 {
-    static bool isConnected = false;
-    if (std::exchange(isConnected, true))
-        return;
-    putAlertsInPlace();
-    connectSignInAndMaintenance();
-    connectTournaments();
-    connectAvatars();
-    connectHome();
+    ScreenReactions::install(reactions());
+    App::addEventListener(AppEvent::VERSION_REFUSED, showUpdatePrompt);
+    App::addEventListener(AppEvent::TICKETS_MISSING, [](int fee) { TicketsWindow::show(fee); });
+    App::addEventListener(AppEvent::TOURNAMENT_STEP_ENTERED, [](const Ref<TournamentGame>& game) {
+        ScreenManager::switchTo<TournamentScreenManager>(game);
+    });
     App::addEventListener(AppEvent::THEMES_UPDATED, [] { ThemePicker::resetCurrentThemes(); });
+    updateAvatars();
+    connectHome();
 }
 
 } // namespace brivio

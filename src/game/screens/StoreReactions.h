@@ -2,10 +2,10 @@
 
 namespace brivio {
 
-/// What the screens and flows do on the events that the stores, requests and facades raise, which know no screen, and
-/// the alerts, waits and moves that they put in place for them.
+/// What the screens and flows do for the stores, requests, rules, facades and controls, which know no screen: the
+/// reactions that they install (ScreenReactions), and what they do on the events that those layers raise.
 struct StoreReactions {
-    /// Once per process.
+    /// Once per process, when the screens are registered.
     static void connect();
 };
 

@@ -86,7 +86,7 @@ struct PhotoPost {
 
 void Social::init()
 {
-    SocialNetwork::set({
+    SocialNetwork::install({
         .hasSession = hasFacebookSession,
         .closeSession = closeFacebookSession,
         .getInvitableFriends = getInvitableFriendsFromFacebook,

@@ -24,7 +24,6 @@
 #include "game/screens/FullDeviceNotice.h"
 #include "game/screens/Screens.h"
 #include "game/screens/SplashScreen.h"
-#include "game/screens/StoreReactions.h"
 #include "game/service/AppService.h"
 #include "game/settings/Deployment.h"
 #include "game/social/Social.h"
@@ -180,7 +179,6 @@ void AppInitializer::init(Callback onAppInitialized, FailureCallback onAppUpdate
 {
     progress.onAppInitialized = std::move(onAppInitialized);
     progress.onAppUpdateError = std::move(onAppUpdateError);
-    StoreReactions::connect();
     step("Server", [] { Backend::init(Deployment::current().backendServer()); });
     step("Cache", [] {
         FullDeviceNotice::init();

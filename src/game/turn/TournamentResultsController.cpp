@@ -6,6 +6,7 @@
 #include "game/data/PlayerEloRating.h"
 #include "game/data/QuestionsAnswered.h"
 #include "game/data/Tournaments.h"
+#include "game/event/ScreenReactions.h"
 #include "game/service/TournamentService.h"
 #include "game/social/OpenGraph.h"
 #include "platform/runtime/Logger.h"
@@ -16,8 +17,6 @@ namespace brivio {
 namespace {
 
 const runtime::Logger logger{"TournamentResultsController"};
-
-TournamentResultsController::WaitStarter startWait;
 
 /// A step that is no longer on the ladder earns nothing.
 Ref<TournamentRankReward> rewardOf(const TournamentWeek& week, const Ref<TournamentStep>& step, int rank)
@@ -134,12 +133,7 @@ void TournamentResultsController::tryToEnterNextStep()
 {
     adIsBeingDisplayed_ = false;
     logger.info("Trying to enter next tournament step ...");
-    Tournaments::tryToEnterNextStep(startWait ? startWait() : Callback());
-}
-
-void TournamentResultsController::setWaitStarter(WaitStarter start)
-{
-    startWait = std::move(start);
+    Tournaments::tryToEnterNextStep(ScreenReactions::get().startWait());
 }
 
 } // namespace brivio

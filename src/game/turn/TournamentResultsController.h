@@ -38,11 +38,6 @@ public:
     /// An advert may come first.
     void onEnterNextStepAsked();
 
-    /// Starts the player's wait for the next step and returns what ends it. The screens put their loading pop-up in
-    /// place.
-    using WaitStarter = std::function<Callback()>;
-    static void setWaitStarter(WaitStarter start);
-
 private:
     void saveTurn();
     void saveComplete();

@@ -177,6 +177,27 @@ TEST_F(Handlers, MaintenanceIsEnteredOnce)
     EXPECT_EQ(prompt(), "ERROR_GENERIC_MESSAGE");
 }
 
+// A play screen hears the maintenance and gives its turn up, and the stores hear the sign-out and forget the player,
+// whatever their order: the flows move only once every listener has heard, and a sign-out's own wait ends first.
+TEST_F(Handlers, TheFlowsMoveOnceEveryListenerHasHeardTheMaintenanceOrTheSignOut)
+{
+    const auto heard = std::make_shared<QStringList>();
+    App::addEventListener(AppEvent::ENTER_MAINTENANCE,
+                          [heard](const QString& message) { *heard << message + " in " + flow(); });
+    App::addEventListener(AppEvent::LOGOUT, [heard] { *heard << "signed out in " + flow(); });
+    send(Default);
+    backend.refuse(42, "Back at noon");
+    EXPECT_EQ(flow(), "<MaintenanceScreenManager>");
+
+    GameData::exitMaintenance();
+    GameData::logout([heard] { *heard << "settled in " + flow(); });
+    backend.answer();
+    EXPECT_THAT(*heard,
+                ElementsAre("Back at noon in ", "signed out in <MaintenanceScreenManager>",
+                            "settled in <MaintenanceScreenManager>"));
+    EXPECT_EQ(flow(), "<LoginScreenManager>");
+}
+
 TEST_F(Handlers, ASessionErrorWithNobodySignedInReachesTheCaller)
 {
     GameData::logout();

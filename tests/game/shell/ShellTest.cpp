@@ -7,9 +7,11 @@
 #include "game/localization/getLS.h"
 #include "game/logging/Logging.h"
 #include "game/model/Locale.h"
+#include "game/screens/StoreReactions.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/screens/managers/LoginScreenManager.h"
 #include "game/settings/Deployment.h"
+#include "game/social/Social.h"
 #include "game/start/AppTimer.h"
 #include "game/support/GameFixture.h"
 #include "game/utils/Dates.h"
@@ -28,6 +30,14 @@ namespace {
 
 using testing::ElementsAre;
 using Shell = GameFixture;
+
+// The screens subscribe to the events as they install their reactions: a second install would have them react twice.
+TEST_F(Shell, TheScreensReactionsAndTheSocialNetworkAreInstalledOnce)
+{
+    Social::init();
+    EXPECT_EQ(errorOf(StoreReactions::connect), "The screens' reactions are installed once");
+    EXPECT_EQ(errorOf(Social::init), "The social network is installed once");
+}
 
 TEST_F(Shell, TheClusterLookupIsRepeatedUntilItNamesACluster)
 {

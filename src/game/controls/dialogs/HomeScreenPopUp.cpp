@@ -65,11 +65,11 @@ std::optional<HomeScreenPopUp> takeBestKind()
 
 void HomeScreenPopUp::init()
 {
-    for (const auto type : {AppEvent::INTERSTITIAL_DISPLAYED, AppEvent::INTERSTITIAL_SHOWN})
-        App::addEventListener(type, advertBegan);
-    for (const auto type :
-         {AppEvent::INTERSTITIAL_CLOSED, AppEvent::INTERSTITIAL_CANCELLED, AppEvent::INTERSTITIAL_FAILED})
-        App::addEventListener(type, advertEnded);
+    App::addEventListener(AppEvent::INTERSTITIAL_DISPLAYED, advertBegan);
+    App::addEventListener(AppEvent::INTERSTITIAL_SHOWN, advertBegan);
+    App::addEventListener(AppEvent::INTERSTITIAL_CLOSED, advertEnded);
+    App::addEventListener(AppEvent::INTERSTITIAL_CANCELLED, advertEnded);
+    App::addEventListener(AppEvent::INTERSTITIAL_FAILED, advertEnded);
 }
 
 void HomeScreenPopUp::registerKind(HomeScreenPopUp kind)

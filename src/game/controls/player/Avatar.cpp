@@ -7,6 +7,7 @@
 #include "game/data/FriendsRanking.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerProfiles.h"
+#include "game/event/ScreenReactions.h"
 #include "game/roamly/RoamlyManager.h"
 #include "platform/runtime/Logger.h"
 
@@ -17,8 +18,6 @@ namespace {
 const runtime::Logger logger{"Avatar"};
 
 constexpr runtime::EventType<> UPDATE{"update"};
-
-Avatar::TapAction tapAction;
 
 // Design pixels. Offsets from the right and the bottom are margins: a negative one sticks out.
 constexpr QPointF CHAT_NOTIFICATION_OFFSET{-10, -7};
@@ -209,15 +208,10 @@ bool Avatar::hasUnreadMessages() const
     return unread_ && unread_->count > 0;
 }
 
-void Avatar::setTapAction(TapAction action)
-{
-    tapAction = std::move(action);
-}
-
 void Avatar::touchEnded(const display::Touch& touch)
 {
-    if (tapAction && globalBounds().contains(touch.position))
-        tapAction(player_, hasUnreadMessages());
+    if (globalBounds().contains(touch.position))
+        ScreenReactions::get().openFromAvatar(player_, hasUnreadMessages());
 }
 
 } // namespace brivio

@@ -34,10 +34,6 @@ public:
 
     /// For whoever has changed something that avatars show.
     static void updateAllAvatars();
-    /// What a tap on a linked avatar opens: the player's chat when it has unread messages, else their profile. The
-    /// flows put it in place.
-    using TapAction = std::function<void(const Ref<Player>& player, bool toChat)>;
-    static void setTapAction(TapAction action);
 
     [[nodiscard]] const Ref<Player>& player() const { return player_; }
     /// The picture, the chat badge, the medal, the crown and the nearby badge, in that order.

@@ -27,9 +27,9 @@ void TournamentPlayScreen::initialize()
     if (game && !std::dynamic_pointer_cast<TournamentGame>(game))
         throw AppError(runtime::format("A tournament game is needed ! Game supplied : {0}", game));
     PlayScreen::initialize();
-    for (const auto end :
-         {AppEvent::INTERSTITIAL_CLOSED, AppEvent::INTERSTITIAL_FAILED, AppEvent::INTERSTITIAL_CANCELLED})
-        App::addEventListener(end, this, &TournamentPlayScreen::onAdClosed);
+    App::addEventListener(AppEvent::INTERSTITIAL_CLOSED, this, &TournamentPlayScreen::onAdClosed);
+    App::addEventListener(AppEvent::INTERSTITIAL_FAILED, this, &TournamentPlayScreen::onAdClosed);
+    App::addEventListener(AppEvent::INTERSTITIAL_CANCELLED, this, &TournamentPlayScreen::onAdClosed);
     fetchQuestions(bind(&TournamentPlayScreen::receivedQuestions));
 }
 

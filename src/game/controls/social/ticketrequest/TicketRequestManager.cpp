@@ -8,6 +8,7 @@
 #include "game/data/Friends.h"
 #include "game/errors/AppError.h"
 #include "game/event/AppEvent.h"
+#include "game/event/ScreenReactions.h"
 #include "game/social/Social.h"
 #include "platform/runtime/Logger.h"
 
@@ -19,7 +20,6 @@ const runtime::Logger logger{"TicketRequestManager"};
 
 /// The player started to play from the home screen since the last load was asked for.
 bool preventHomescreenPopups = false;
-TicketRequestManager::Home home;
 
 /// From the first initialisation on.
 void listenForPlay()
@@ -44,7 +44,7 @@ void loadAndDisplay(const QStringList& types, const Callback& onComplete)
     preventHomescreenPopups = false;
     TicketRequestManager::loadTicketHelper.loadTicketRequests(
         [types, onComplete] {
-            if (!preventHomescreenPopups && home.isShown())
+            if (!preventHomescreenPopups && ScreenReactions::get().isHomeShown())
                 displayPopUps(types, onComplete);
             else
                 callIfSet(onComplete);
@@ -68,8 +68,10 @@ void loadAfterFriends(const Callback& onSuccess, const FailureCallback& onFailur
         [=] {
             TicketRequestManager::isReadyToDisplayTicketDialog = true;
             const bool schedulerHasRun = !HomeScreenPopUp::firstDisplayNext;
-            if (!reconnect && home.isShown() && !preventHomescreenPopups && schedulerHasRun)
-                displayPopUps({HomeScreenPopUp::TICKET_SEND, HomeScreenPopUp::TICKET_CONFIRM}, home.popUpsDone);
+            const ScreenReactions& screens = ScreenReactions::get();
+            if (!reconnect && screens.isHomeShown() && !preventHomescreenPopups && schedulerHasRun)
+                displayPopUps({HomeScreenPopUp::TICKET_SEND, HomeScreenPopUp::TICKET_CONFIRM},
+                              screens.finishTicketPopUps);
             if (schedulerHasRun)
                 TicketRequestManager::firstAppLaunched();
             callIfSet(onSuccess);
@@ -176,11 +178,6 @@ void TicketRequestManager::reconnectWithFacebook(Callback onComplete, Callback s
     Social::openFacebookSession(
         [onComplete, settle] { init(onComplete, AppError::getHandler({.settle = settle}), true); },
         AppError::getHandler({.settle = settle}));
-}
-
-void TicketRequestManager::setHome(Home homeScreen)
-{
-    home = std::move(homeScreen);
 }
 
 } // namespace brivio

@@ -43,14 +43,6 @@ public:
     /// Opens a Facebook session, then runs init() in reconnect mode.
     /// `settle` runs first when the reconnection fails.
     static void reconnectWithFacebook(Callback onComplete, Callback settle = {});
-
-    /// The home screen, where the pop-ups come up: whether the player is on it, and what it does once they are done.
-    /// The flows put it in place; until then the pop-ups wait.
-    struct Home {
-        std::function<bool()> isShown = [] { return false; };
-        Callback popUpsDone;
-    };
-    static void setHome(Home home);
 };
 
 } // namespace brivio
