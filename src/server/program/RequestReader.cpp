@@ -6,6 +6,7 @@
 #include <boost/beast/core/string.hpp>
 
 #include <array>
+#include <optional>
 
 namespace brivio::server {
 
@@ -19,18 +20,46 @@ constexpr std::size_t longestHead = 16 << 10;
 enum class HeadEnd {
     NotYet,
     At,
-    /// A bare LF ends a line, or a line is folded onto the one before.
+    /// A bare CR or LF ends a line, a line is folded onto the one before, or the first line is no HTTP/1 request's.
     Malformed,
 };
+
+/// Whether the first line of a head can be an HTTP/1 request's: a method, a target and a version, one space apart. The
+/// parser reads it properly once the head has come; this look only answers at once what never will be one, such as a
+/// request of HTTP/0.9, which would otherwise wait for the end of a head until the deadline.
+bool mayBeRequestLine(std::string_view line)
+{
+    constexpr std::string_view version = "HTTP/";
+    const std::size_t first = line.find(' ');
+    const std::size_t last = line.rfind(' ');
+    const std::string_view tail = line.substr(last + 1);
+    return first != std::string_view::npos && first != last && line.find(' ', first + 1) == last
+        && tail.starts_with(version) && tail.size() == version.size() + 3;
+}
+
+/// The line that ends just before the line feed at `end`, when it is the head's first one (empty lines before a
+/// request are allowed).
+std::optional<std::string_view> firstLine(std::string_view bytes, std::size_t end)
+{
+    const std::size_t previous = end == 0 ? std::string_view::npos : bytes.rfind('\n', end - 1);
+    const std::size_t start = previous == std::string_view::npos ? 0 : previous + 1;
+    if (bytes.find_first_not_of("\r\n") < start)
+        return std::nullopt;
+    return bytes.substr(start, end - 1 - start);
+}
 
 /// Looks for the empty line that ends the head, from where the last look stopped, which it then moves on. A line end
 /// is looked at again when the byte after it has not come, since that byte tells whether the line goes on.
 std::pair<HeadEnd, std::size_t> findHeadEnd(std::string_view bytes, std::size_t& scanned)
 {
     for (std::size_t at = scanned; at < bytes.size(); ++at) {
+        if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] != '\n')
+            return {HeadEnd::Malformed, 0};
         if (bytes[at] != '\n')
             continue;
         if (at == 0 || bytes[at - 1] != '\r')
+            return {HeadEnd::Malformed, 0};
+        if (const auto line = firstLine(bytes, at); line && !line->empty() && !mayBeRequestLine(*line))
             return {HeadEnd::Malformed, 0};
         if (at >= 3 && bytes.substr(at - 3, 4) == "\r\n\r\n")
             return {HeadEnd::At, at + 1};
@@ -41,7 +70,8 @@ std::pair<HeadEnd, std::size_t> findHeadEnd(std::string_view bytes, std::size_t&
         if (bytes[at + 1] == ' ' || bytes[at + 1] == '\t')
             return {HeadEnd::Malformed, 0};
     }
-    scanned = bytes.size();
+    // A CR at the end is looked at again with the byte that follows it.
+    scanned = !bytes.empty() && bytes.back() == '\r' ? bytes.size() - 1 : bytes.size();
     return {HeadEnd::NotYet, 0};
 }
 

@@ -90,10 +90,13 @@ TEST_F(Program, WhatTheStandardAllowsIsAnswered)
     }
 }
 
-TEST_F(Program, AHeadWithBareLineFeedsIsRefusedAtOnce)
+// Each would otherwise wait for a head's end that never comes, until the deadline.
+TEST_F(Program, AHeadWithBadLineEndsOrAnOlderRequestLineIsRefusedAtOnce)
 {
     serve();
-    for (const char* bytes : {"GET /confidentialite HTTP/1.1\nHost: x\n\n", "GET /confidentialite HTTP/1.1\n"}) {
+    for (const char* bytes : {"GET /confidentialite HTTP/1.1\nHost: x\n\n", "GET /confidentialite HTTP/1.1\n",
+                              "GET /confidentialite HTTP/1.1\rHost: x\r\r", "GET /confidentialite HTTP/1.1\rH",
+                              "GET /confidentialite\r\n", "GET /confidentialite HTTP/1.1 x\r\n"}) {
         const auto start = std::chrono::steady_clock::now();
         const RawClient client(port);
         client.send(bytes);
