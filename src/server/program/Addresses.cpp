@@ -4,9 +4,10 @@
 
 namespace brivio::server {
 
-Addresses::Addresses(std::size_t bytesPerAddress, std::size_t bytes)
+Addresses::Addresses(std::size_t bytesPerAddress, std::size_t bytes, std::set<std::string> spared)
     : bytesPerAddress_(bytesPerAddress)
     , mostBytes_(bytes)
+    , spared_(std::move(spared))
 {
 }
 
@@ -53,14 +54,18 @@ void Addresses::release(const std::string& address, std::size_t bytes)
 const Addresses::Ids* Addresses::crowding(const std::string& address, std::size_t places) const
 {
     const std::size_t own = connections(address);
-    const std::size_t addresses = held_.size() + (held_.contains(address) ? 0 : 1);
+    // The clients behind a trusted proxy hold bytes and no connection: the places are shared among the others.
+    const auto holdsPlaces = [](const auto& entry) { return !entry.second.connections.empty(); };
+    const auto addresses = static_cast<std::size_t>(std::ranges::count_if(held_, holdsPlaces)) + (own == 0 ? 1 : 0);
     if (own >= places / addresses)
         return nullptr;
-    const auto most = std::ranges::max_element(held_, [](const auto& one, const auto& other) {
-        return one.second.connections.size() < other.second.connections.size();
-    });
+    const auto size = [this](const auto& entry) {
+        return spared_.contains(entry.first) ? std::size_t{0} : entry.second.connections.size();
+    };
+    const auto most =
+        std::ranges::max_element(held_, [&](const auto& one, const auto& other) { return size(one) < size(other); });
     // Taking from an address that holds barely more than the newcomer's would only make the two trade places.
-    if (most == held_.end() || most->second.connections.size() <= own + 1)
+    if (most == held_.end() || size(*most) <= own + 1)
         return nullptr;
     return &most->second.connections;
 }

@@ -82,7 +82,7 @@ HttpLoop::HttpLoop(int listening, const Limits& limits, Handler handler)
     , listening_(listening)
     , epoll_(epoll_create1(EPOLL_CLOEXEC))
     , wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
-    , addresses_(limits.heldBytesPerAddress, limits.heldBytes)
+    , addresses_(limits.heldBytesPerAddress, limits.heldBytes, limits.trustedProxies)
     , workers_(std::make_unique<Workers>(limits.workers))
 {
     if (epoll_ < 0 || wake_ < 0)
@@ -171,7 +171,8 @@ void HttpLoop::pauseAccepting()
 
 void HttpLoop::admit(int socket, std::string address)
 {
-    if (std::cmp_greater_equal(addresses_.connections(address), limits_.connectionsPerAddress)
+    const bool isFromTrustedProxy = limits_.trustedProxies.contains(address);
+    if ((!isFromTrustedProxy && std::cmp_greater_equal(addresses_.connections(address), limits_.connectionsPerAddress))
         || (std::cmp_greater_equal(connections_.size(), limits_.connections) && !makeRoom(address))) {
         ::close(socket);
         return;
@@ -183,6 +184,7 @@ void HttpLoop::admit(int socket, std::string address)
     Connection& connection = connections_[id];
     connection.socket = socket;
     connection.address = std::move(address);
+    connection.isFromTrustedProxy = isFromTrustedProxy;
     // A new connection's first request is due within the deadline, as if it had begun at once.
     connection.deadline = Clock::now() + limits_.requestDeadline;
     epoll_event event{.events = EPOLLIN | EPOLLRDHUP, .data = {.u64 = id}};
@@ -233,15 +235,16 @@ bool HttpLoop::takeRequest(std::uint64_t id, Connection& connection)
             skipEmptyLines(connection.received);
             if (connection.received.empty())
                 return true;
-            connection.reader = std::make_unique<RequestReader>(limits_.largestBody);
+            connection.reader = std::make_unique<RequestReader>(limits_.largestBody, connection.isFromTrustedProxy);
         }
         RequestReader& reader = *connection.reader;
         switch (reader.read(connection.received)) {
         case RequestReader::Step::Reading: return true;
         case RequestReader::Step::Refused: return refuse(id, connection, reader.status());
         case RequestReader::Step::HeadArrived:
+            connection.client = reader.forwardedFor().empty() ? connection.address : reader.forwardedFor();
             // The bytes are counted before they come, so that a request past the bounds is never buffered.
-            if (!addresses_.hold(connection.address, reader.size()))
+            if (!addresses_.hold(connection.client, reader.size()))
                 return refuse(id, connection, 503);
             connection.held = reader.size();
             if (reader.expectsContinue() && connection.received.empty()) {
@@ -259,7 +262,7 @@ void HttpLoop::call(std::uint64_t id, Connection& connection)
     const std::unique_ptr<RequestReader> reader = std::move(connection.reader);
     connection.closesAfterAnswer = connection.closesAfterAnswer || !reader->keepsAlive();
     const bool withBody = !reader->isHead();
-    Request request = reader->take(connection.address);
+    Request request = reader->take(connection.client);
     connection.phase = Connection::Phase::Working;
     watch(id, connection, 0);
     workers_->add([this, id, request = std::move(request), keepsAlive = !connection.closesAfterAnswer, withBody] {
@@ -408,7 +411,7 @@ void HttpLoop::close(std::uint64_t id)
 
 void HttpLoop::release(Connection& connection)
 {
-    addresses_.release(connection.address, std::exchange(connection.held, 0));
+    addresses_.release(connection.client, std::exchange(connection.held, 0));
 }
 
 void HttpLoop::watch(std::uint64_t id, const Connection& connection, std::uint32_t events)

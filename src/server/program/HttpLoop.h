@@ -50,7 +50,11 @@ private:
 
         /// Closed already while a worker answers, when the client has gone.
         int socket = -1;
+        /// The peer's address.
         std::string address;
+        bool isFromTrustedProxy = false;
+        /// Whose request is being read or answered: the peer, or the client that a trusted proxy forwards.
+        std::string client;
         Phase phase = Phase::Reading;
         Clock::time_point deadline;
         /// What has come and is not yet read: the start of the request being read, or of the next.

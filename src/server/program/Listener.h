@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <chrono>
+#include <set>
+#include <string>
 
 namespace brivio::server {
 
@@ -26,6 +28,9 @@ struct Limits {
     std::size_t heldBytes = 256 << 20;
     /// The threads that run calls.
     int workers = 64;
+    /// The proxies in front, which do their own limiting for each client: their connections count towards
+    /// `connections` only, and a request's bytes and everything else count for the client that they forward.
+    std::set<std::string> trustedProxies;
 };
 
 /// Serves HTTP until SIGTERM or SIGINT, after printing the address; port 0 takes any free one.

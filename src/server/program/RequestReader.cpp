@@ -1,6 +1,7 @@
 #include "server/program/RequestReader.h"
 
 #include "game/model/ReportId.h"
+#include "server/program/ClientAddress.h"
 
 #include <boost/asio/buffer.hpp>
 #include <boost/beast/core/string.hpp>
@@ -82,7 +83,8 @@ std::string_view view(boost::beast::string_view text)
 
 } // namespace
 
-RequestReader::RequestReader(std::size_t largestBody)
+RequestReader::RequestReader(std::size_t largestBody, bool isFromTrustedProxy)
+    : isFromTrustedProxy_(isFromTrustedProxy)
 {
     parser_.header_limit(longestHead);
     parser_.body_limit(largestBody);
@@ -122,6 +124,7 @@ RequestReader::Step RequestReader::readHead(std::string& received)
         return refuse(status);
     if (!readTarget())
         return refuse(400);
+    readForwarding();
     parser_.eager(true);
     return Step::HeadArrived;
 }
@@ -154,7 +157,9 @@ bool RequestReader::readTarget()
     const auto& head = parser_.get();
     const std::string_view target = view(head.target());
     if (target.starts_with('/')) {
-        scheme_ = boost::beast::iequals(head["X-Forwarded-Proto"], "https") ? "https" : "http";
+        // A client that reaches the server itself speaks plain HTTP, whatever it says.
+        const bool isSecure = isFromTrustedProxy_ && boost::beast::iequals(head["X-Forwarded-Proto"], "https");
+        scheme_ = isSecure ? "https" : "http";
         host_ = view(head[http::field::host]);
         path_ = target;
         return true;
@@ -173,6 +178,18 @@ bool RequestReader::readTarget()
         return !host_.empty();
     }
     return false;
+}
+
+void RequestReader::readForwarding()
+{
+    if (!isFromTrustedProxy_)
+        return;
+    // A proxy adds its client to the last line of the header, or adds a line of its own.
+    std::string_view last;
+    const auto [first, end] = parser_.get().equal_range("X-Forwarded-For");
+    for (auto field = first; field != end; ++field)
+        last = view(field->value());
+    forwardedFor_ = lastForwardedFor(last);
 }
 
 std::size_t RequestReader::size() const

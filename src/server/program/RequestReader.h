@@ -26,7 +26,9 @@ public:
         Refused,
     };
 
-    explicit RequestReader(std::size_t largestBody);
+    /// From a trusted proxy, the request's X-Forwarded-For and X-Forwarded-Proto are believed; from anyone else they
+    /// are ignored.
+    RequestReader(std::size_t largestBody, bool isFromTrustedProxy);
 
     /// Takes what it can of `received` and removes it: what stays belongs to the next request.
     Step read(std::string& received);
@@ -39,7 +41,9 @@ public:
     [[nodiscard]] bool keepsAlive() const { return parser_.keep_alive(); }
     /// A HEAD request, answered without a body.
     [[nodiscard]] bool isHead() const;
-    /// Once the request has arrived; empties the reader.
+    /// Once the head has arrived: the address of the client behind a trusted proxy, or empty for the peer's own.
+    [[nodiscard]] const std::string& forwardedFor() const { return forwardedFor_; }
+    /// Once the request has arrived; empties the reader. `peer` is the address of the request's client.
     [[nodiscard]] Request take(const std::string& peer);
 
 private:
@@ -49,12 +53,15 @@ private:
     [[nodiscard]] int fault() const;
     /// False for a target that is neither a path nor a whole address.
     bool readTarget();
+    void readForwarding();
 
     boost::beast::http::request_parser<boost::beast::http::string_body> parser_;
     /// How far the head has been looked at in the received bytes, which keep it whole until it ends.
     std::size_t scanned_ = 0;
     std::size_t headSize_ = 0;
     int status_ = 0;
+    const bool isFromTrustedProxy_;
+    std::string forwardedFor_;
     /// From the target, which is either a path or, as proxies send it, a whole address.
     std::string scheme_;
     std::string host_;

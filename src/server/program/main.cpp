@@ -2,6 +2,7 @@
 #include "platform/runtime/LogTargets.h"
 #include "platform/runtime/Storage.h"
 #include "server/Server.h"
+#include "server/program/ClientAddress.h"
 #include "server/program/Listener.h"
 
 #include <QCommandLineParser>
@@ -42,6 +43,10 @@ void parse(QCommandLineParser& parser)
         {"connections-per-address", "Open connections at most from one address (default: 256).", "COUNT", "256"},
         {"request-deadline", "Closes a connection whose request takes longer to arrive whole (default: 5).", "SECONDS",
          "5"},
+        {"trusted-proxy",
+         "Believes the client's address that this proxy forwards, and exempts its connections from the cap of one "
+         "address; may be given more than once (default: none).",
+         "ADDRESS"},
         {"session-days", "Ends a player's session once unused for so many days (default: 90).", "DAYS", "90"},
         {"largest-body", "Refuses requests with a larger body (default: 1048576).", "BYTES", "1048576"},
         {{"h", "help"}, "Shows this help."},
@@ -80,6 +85,22 @@ int positive(const QCommandLineParser& parser, const QString& option)
     return value;
 }
 
+/// Both forms in which a proxy's connections may come, when it is given by an IPv4 address: a server that listens on
+/// IPv6 sees IPv4 peers as IPv6 addresses.
+std::set<std::string> trustedProxies(const QCommandLineParser& parser)
+{
+    std::set<std::string> proxies;
+    for (const QString& written : parser.values("trusted-proxy")) {
+        const std::string address = canonicalAddress(written.toStdString());
+        if (address.empty())
+            throw runtime::Error("--trusted-proxy needs an IP address, not \"" + written + "\".");
+        proxies.insert(address);
+        if (address.find(':') == std::string::npos)
+            proxies.insert("::ffff:" + address);
+    }
+    return proxies;
+}
+
 Limits limitsFrom(const QCommandLineParser& parser)
 {
     Limits limits{
@@ -88,6 +109,7 @@ Limits limitsFrom(const QCommandLineParser& parser)
         .requestDeadline = std::chrono::seconds(positive(parser, "request-deadline")),
         .largestBody = static_cast<std::size_t>(positive(parser, "largest-body")),
         .workers = static_cast<int>(std::max(16U, 4 * std::thread::hardware_concurrency())),
+        .trustedProxies = trustedProxies(parser),
     };
     // An address may always send a few of the largest requests at once.
     limits.heldBytesPerAddress = std::max(limits.heldBytesPerAddress, 4 * limits.largestBody);

@@ -27,15 +27,6 @@ std::size_t answerCount(const std::string& received)
     return count;
 }
 
-/// Sends the bytes, says that nothing more comes, and returns what came back.
-std::string exchange(int port, const std::string& bytes)
-{
-    const RawClient client(port);
-    client.send(bytes);
-    client.finish();
-    return client.untilClosed();
-}
-
 TEST_F(Program, AHeadThatAProxyCouldReadOtherwiseIsRefusedAlone)
 {
     serve();

@@ -61,4 +61,13 @@ private:
     int socket_;
 };
 
+/// Sends the bytes from that address, says that nothing more comes, and returns what came back.
+inline std::string exchange(int port, const std::string& bytes, const char* from = "127.0.0.1")
+{
+    const RawClient client(port, from);
+    client.send(bytes);
+    client.finish();
+    return client.untilClosed();
+}
+
 } // namespace brivio::server::test
