@@ -32,6 +32,15 @@ void validateControl(display::Object& object)
         control->validate();
 }
 
+/// The pivot lies beyond the tip, in the arrow's own units, which its scale shrinks too: the tip stays as far from
+/// what it points at whatever the scale.
+void drawAt(display::Image& arrow, double scale)
+{
+    const QRectF art = arrow.localBounds();
+    arrow.setPivot(art.center().x(), art.top() - dp(Tutorial::ARROW_DISTANCE) / scale);
+    arrow.setScale(scale);
+}
+
 } // namespace
 
 Ptr<display::Quad> Tutorial::overlayFactory()
@@ -114,8 +123,7 @@ Ptr<display::Image> Tutorial::addPointer(const Ptr<display::Object>& target, dou
                                          display::Container& container, double trackDelay)
 {
     auto arrow = ResultsAssets::getFixed("FriendJostledUpArrow");
-    const QRectF art = arrow->localBounds();
-    arrow->setPivot(art.center().x(), art.top() - dp(ARROW_DISTANCE));
+    drawAt(*arrow, 1);
     arrow->setRotation(angle);
     container.addChild(arrow);
     placePointer(*arrow, *target, angle);
@@ -137,10 +145,7 @@ Ptr<display::Image> Tutorial::addPointer(const Ptr<display::Object>& target, dou
 
 void Tutorial::shrinkPointer(display::Image& arrow, double scale)
 {
-    // The pivot lies beyond the tip in the arrow's own units, which the scale shrinks too.
-    const QRectF art = arrow.localBounds();
-    arrow.setPivot(art.center().x(), art.top() - dp(ARROW_DISTANCE) / scale);
-    arrow.setScale(scale);
+    drawAt(arrow, scale);
 }
 
 /// On the ellipse inscribed in the target's box, on the side that the arrow comes from.
