@@ -33,9 +33,14 @@ std::size_t Addresses::connections(const std::string& address) const
 
 bool Addresses::hold(const std::string& address, std::size_t bytes)
 {
-    Held& held = held_[address];
-    if (bytes > bytesPerAddress_ - std::min(held.bytes, bytesPerAddress_) || bytes > mostBytes_ - bytes_)
+    const auto found = held_.try_emplace(address).first;
+    Held& held = found->second;
+    if (bytes > bytesPerAddress_ - std::min(held.bytes, bytesPerAddress_) || bytes > mostBytes_ - bytes_) {
+        // A client behind a proxy holds no connection: refused, it must leave nothing behind, or a sweep of
+        // addresses would fill the memory.
+        forgetIfEmpty(found);
         return false;
+    }
     held.bytes += bytes;
     bytes_ += bytes;
     return true;

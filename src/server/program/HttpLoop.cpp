@@ -65,13 +65,15 @@ std::string addressOf(const sockaddr_storage& peer)
     return inet_ntop(peer.ss_family, bytes, text.data(), text.size()) ? text.data() : "";
 }
 
-/// Empty lines before a request are allowed, and left by some clients after a body.
-void skipEmptyLines(std::string& received)
+/// Empty lines before a request are allowed, and left by some clients after a body. Returns false while what is left
+/// may still be one, a CR whose LF has not come.
+bool skipEmptyLines(std::string& received)
 {
     std::size_t start = 0;
     while (received.compare(start, 2, "\r\n") == 0)
         start += 2;
     received.erase(0, start);
+    return received != "\r";
 }
 
 } // namespace
@@ -232,8 +234,7 @@ bool HttpLoop::takeRequest(std::uint64_t id, Connection& connection)
 {
     while (true) {
         if (!connection.reader) {
-            skipEmptyLines(connection.received);
-            if (connection.received.empty())
+            if (!skipEmptyLines(connection.received) || connection.received.empty())
                 return true;
             connection.reader = std::make_unique<RequestReader>(limits_.largestBody, connection.isFromTrustedProxy);
         }

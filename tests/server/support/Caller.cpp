@@ -37,6 +37,18 @@ int Caller::refusal(const QString& method, amf::Array arguments) const
     return error ? error->code : 0;
 }
 
+QString Caller::signInOutcome(const QString& name, const QString& password) const
+{
+    const auto refused = call("UserService/login", {name, password}).record<BackendError>();
+    if (!refused)
+        return "in";
+    if (refused->code == BackendError::WRONG_CREDENTIALS)
+        return "wrong";
+    if (refused->code == BackendError::REQUEST_NOT_ALLOWED)
+        return "wait " + QString::number(refused->errorData.asInt());
+    return QString::number(refused->code);
+}
+
 amf::Value Caller::succeed(const QString& method, amf::Array arguments) const
 {
     amf::Value answer = call(method, std::move(arguments));

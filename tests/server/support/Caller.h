@@ -49,6 +49,10 @@ public:
 
     amf::Value succeed(const QString& method, amf::Array arguments = {}) const;
 
+    /// How a sign-in with that name and password ends: "in", "wrong", "wait N" (seconds), or the code of another
+    /// refusal.
+    [[nodiscard]] QString signInOutcome(const QString& name, const QString& password) const;
+
     [[nodiscard]] Ref<AppUpdateWithPlayerResult> update() const;
     [[nodiscard]] Ref<Player> player() const { return update()->player; }
 

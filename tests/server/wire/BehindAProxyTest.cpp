@@ -38,19 +38,6 @@ protected:
         });
     }
 
-    /// "in", "wrong", "wait N" (seconds), or the code of another refusal.
-    static QString signIn(const Caller& caller, const QString& password)
-    {
-        const auto refused = caller.call("UserService/login", {"Ann", password}).record<BackendError>();
-        if (!refused)
-            return "in";
-        if (refused->code == BackendError::WRONG_CREDENTIALS)
-            return "wrong";
-        if (refused->code == BackendError::REQUEST_NOT_ALLOWED)
-            return "wait " + QString::number(refused->errorData.asInt());
-        return QString::number(refused->code);
-    }
-
     /// Ann signs up at home through the proxy.
     void signUpAnn() const { (void)callerAt(proxy).from(home).signUp("Ann"); }
 
@@ -58,7 +45,7 @@ protected:
     static int guessesUntilHeld(const Caller& guessing)
     {
         for (int wrong = 0; wrong < 20; ++wrong) {
-            const QString outcome = signIn(guessing, "guess");
+            const QString outcome = guessing.signInOutcome("Ann", "guess");
             if (outcome != "wrong")
                 return outcome.startsWith("wait ") ? wrong : -1;
         }
@@ -70,7 +57,7 @@ TEST_F(BehindAProxy, GuessesAreCountedForTheForwardedClient)
 {
     signUpAnn();
     EXPECT_EQ(guessesUntilHeld(callerAt(proxy).from(guesser)), 5);
-    EXPECT_EQ(signIn(callerAt(proxy).from(home), Caller::password), "in");
+    EXPECT_EQ(callerAt(proxy).from(home).signInOutcome("Ann", Caller::password), "in");
 }
 
 TEST_F(BehindAProxy, AnotherPeerIsNotBelievedWhateverItForwards)

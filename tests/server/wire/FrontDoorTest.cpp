@@ -2,6 +2,7 @@
 #include "server/wire/RawClient.h"
 
 #include <fstream>
+#include <thread>
 
 #include <sys/resource.h>
 
@@ -9,6 +10,7 @@ namespace brivio::server::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 using namespace std::string_literals;
 
@@ -78,6 +80,24 @@ TEST_F(Program, WhatTheStandardAllowsIsAnswered)
         const std::string answers = exchange(port, bytes);
         EXPECT_THAT(answers, StartsWith("HTTP/1.1 200")) << shape;
         EXPECT_EQ(answerCount(answers), count) << shape << ":\n" << answers;
+    }
+}
+
+TEST_F(Program, RequestsAreReadTheSameWhereverTheirBytesAreSplit)
+{
+    serve();
+    // Two requests and an empty line between them, as some clients leave after a request.
+    const std::string bytes = page + "\r\n" + page;
+    for (const std::size_t split : {page.size() - 1, page.size(), page.size() + 1, page.size() + 2, page.size() + 3}) {
+        const RawClient client(port);
+        client.send(bytes.substr(0, split));
+        // Long enough for the server to read the first piece alone.
+        std::this_thread::sleep_for(200ms);
+        client.send(bytes.substr(split));
+        client.finish();
+        const std::string answers = client.untilClosed();
+        EXPECT_EQ(answerCount(answers), 2) << "split at " << split << ":\n" << answers;
+        EXPECT_THAT(answers, Not(HasSubstr("HTTP/1.1 400"))) << "split at " << split;
     }
 }
 

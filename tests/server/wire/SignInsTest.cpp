@@ -9,22 +9,9 @@ constexpr auto guesser = "127.0.0.3";
 
 class SignIns : public ServerTest {
 protected:
-    /// "in", "wrong", "wait N" (seconds), or the code of another refusal.
-    static QString outcome(const Caller& caller, const QString& name, const QString& password)
-    {
-        const auto refused = caller.call("UserService/login", {name, password}).record<BackendError>();
-        if (!refused)
-            return "in";
-        if (refused->code == BackendError::WRONG_CREDENTIALS)
-            return "wrong";
-        if (refused->code == BackendError::REQUEST_NOT_ALLOWED)
-            return "wait " + QString::number(refused->errorData.asInt());
-        return QString::number(refused->code);
-    }
-
     QString tryFrom(const QString& address, const QString& name, const QString& password)
     {
-        return outcome(stranger().from(address), name, password);
+        return stranger().from(address).signInOutcome(name, password);
     }
 
     /// Wrong guesses from that address until one must wait; returns the wait.
@@ -86,12 +73,12 @@ TEST_F(SignIns, TheAccountAsAWholeIsOnlySlowedAndAKnownDeviceNotAtAll)
     EXPECT_EQ(tryFrom(travelling, "Ann", Caller::password), "in");
     guessFiveTimes("10.0.2.");
     EXPECT_EQ(tryFrom("192.0.2.8", "Ann", Caller::password), "wait 1");
-    EXPECT_EQ(outcome(ann.from("198.51.100.1"), "Ann", Caller::password), "in");
+    EXPECT_EQ(ann.from("198.51.100.1").signInOutcome("Ann", Caller::password), "in");
     guessFiveTimes("10.0.3.");
     EXPECT_EQ(tryFrom(travelling, "Ann", Caller::password), "in");
     guessFiveTimes("10.0.4.");
     ann.token = "forged";
-    EXPECT_EQ(outcome(ann.from("198.51.100.2"), "Ann", Caller::password), "wait 1");
+    EXPECT_EQ(ann.from("198.51.100.2").signInOutcome("Ann", Caller::password), "wait 1");
 }
 
 TEST_F(SignIns, AnAddressThatGuessesManyAccountsWaitsButNotForItsOwn)
