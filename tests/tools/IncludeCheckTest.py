@@ -16,8 +16,8 @@ CHECKOUT = pathlib.Path(__file__).resolve().parents[2]
 
 def load_check():
     loader = importlib.machinery.SourceFileLoader("include_check", str(CHECKOUT / "tools" / "include-cycles"))
-    spec = importlib.util.spec_from_loader(loader.name, loader)
-    module = importlib.util.module_from_spec(spec)
+    description = importlib.util.spec_from_loader(loader.name, loader)
+    module = importlib.util.module_from_spec(description)
     loader.exec_module(module)
     return module
 
