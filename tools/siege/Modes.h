@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Siege.h"
+
+namespace brivio::siege {
+
+// Each mode runs for a bounded time against the server at 127.0.0.1:port, and prints what it measured.
+void besiegeSlowly(int port, const Arguments& more);
+void guess(int port, const Arguments& more);
+void fill(int port, const Arguments& more);
+void sendBodies(int port, const Arguments& more);
+
+} // namespace brivio::siege
