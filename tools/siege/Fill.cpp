@@ -1,24 +1,9 @@
 #include "Modes.h"
 #include "Trickle.h"
 
-#include "platform/amf/Record.h"
-
 #include <thread>
 
 namespace brivio::siege {
-
-namespace {
-
-/// One normal call on a connection of its own, as a newcomer would make it.
-void timeNewcomer(int port, Times& times)
-{
-    Client client(port, std::nullopt);
-    const auto start = Clock::now();
-    times.add(start, call(client, "AppService/getAppUpdate", {nullptr, false}).code == 0);
-    amf::sweep();
-}
-
-} // namespace
 
 void fill(int port, const Arguments& more)
 {
@@ -26,14 +11,7 @@ void fill(int port, const Arguments& more)
     const int addresses = argumentAt(more, 1, 1, 200, 12);
     const int each = argumentAt(more, 2, 1, 10'000, 1000);
     Times newcomers;
-    std::thread prober([&] {
-        const auto first = Clock::now() + std::chrono::seconds(2);
-        const auto step = (end - first) / 20;
-        for (int index = 0; index < 20; ++index) {
-            std::this_thread::sleep_until(first + index * step);
-            timeNewcomer(port, newcomers);
-        }
-    });
+    std::thread prober = timeNewcomers(port, end, newcomers);
     {
         Trickle crowd(port, 0, addresses * each, [addresses](int index) { return fillingAddress(index, addresses); });
         crowd.runUntil(end);

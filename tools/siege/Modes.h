@@ -9,5 +9,7 @@ void besiegeSlowly(int port, const Arguments& more);
 void guess(int port, const Arguments& more);
 void fill(int port, const Arguments& more);
 void sendBodies(int port, const Arguments& more);
+void declareBodies(int port, const Arguments& more);
+void sendHeadsInTwoParts(int port, const Arguments& more);
 
 } // namespace brivio::siege

@@ -46,6 +46,26 @@ Outcome call(Client& client, const char* method, const amf::Array& arguments)
     return {value};
 }
 
+void timeNewcomer(int port, Times& times)
+{
+    Client client(port, std::nullopt);
+    const auto start = Clock::now();
+    times.add(start, call(client, "AppService/getAppUpdate", {nullptr, false}).code == 0);
+    amf::sweep();
+}
+
+std::thread timeNewcomers(int port, Clock::time_point end, Times& times)
+{
+    return std::thread([port, end, &times] {
+        const auto first = Clock::now() + std::chrono::seconds(2);
+        const auto step = (end - first) / 20;
+        for (int index = 0; index < 20; ++index) {
+            std::this_thread::sleep_until(first + index * step);
+            timeNewcomer(port, times);
+        }
+    });
+}
+
 void signUp(int port, const QString& name, const QString& password)
 {
     Client client(port, std::nullopt);

@@ -20,6 +20,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace brivio::siege {
@@ -141,6 +142,13 @@ struct Outcome {
 };
 
 Outcome call(Client& client, const char* method, const amf::Array& arguments);
+
+struct Times;
+
+/// One normal call on a connection of its own, as a newcomer would make it.
+void timeNewcomer(int port, Times& times);
+/// Times 20 newcomers from 127.0.0.1, from 2 s on and evenly until `end`, on a thread of their own.
+[[nodiscard]] std::thread timeNewcomers(int port, Clock::time_point end, Times& times);
 
 struct Times {
     std::vector<double> milliseconds;

@@ -10,11 +10,16 @@ namespace brivio::siege {
 class Trickle {
 public:
     using From = std::function<sockaddr_in(int index)>;
+    /// What the connection of an index sends once it is open, a whole head, after which it sends nothing more.
+    using Head = std::function<std::string(int index)>;
 
-    Trickle(int port, int trickling, int silent, From from)
+    /// Without `head`, the first `trickling` connections begin a request and send a byte of it every 2 s; with it, they
+    /// send their head and wait.
+    Trickle(int port, int trickling, int silent, From from, Head head = {})
         : port_(port)
         , epoll_(epoll_create1(EPOLL_CLOEXEC))
         , from_(std::move(from))
+        , head_(std::move(head))
     {
         for (int index = 0; index < trickling + silent; ++index)
             open(index < trickling, index);
@@ -50,7 +55,7 @@ public:
                 nextByte += std::chrono::seconds(2);
                 std::vector<int> gone;
                 for (const auto& [socket, each] : open_) {
-                    if (each.isTrickling && each.isStarted && ::send(socket, "a", 1, MSG_NOSIGNAL) != 1)
+                    if (!head_ && each.isTrickling && each.isStarted && ::send(socket, "a", 1, MSG_NOSIGNAL) != 1)
                         gone.push_back(socket);
                 }
                 for (const int socket : gone)
@@ -59,7 +64,7 @@ public:
         }
     }
 
-    void print()
+    void print(const char* what = "Trickling connections")
     {
         std::ranges::sort(lives_);
         double longestOpen = 0;
@@ -67,10 +72,11 @@ public:
             if (each.isTrickling && each.isStarted)
                 longestOpen = std::max(longestOpen, Seconds(Clock::now() - each.opened).count());
         }
-        std::printf("Trickling connections closed by the server: %zu, after %.1f s at the median and %.1f s at most; "
-                    "the oldest still open: %.1f s\n",
-                    lives_.size(), lives_.empty() ? 0 : lives_[lives_.size() / 2], lives_.empty() ? 0 : lives_.back(),
-                    longestOpen);
+        std::printf(
+            "%s closed by the server: %zu, after %.1f s at the median and %.1f s at most; the oldest still open: "
+            "%.1f s\n",
+            what, lives_.size(), lives_.empty() ? 0 : lives_[lives_.size() / 2], lives_.empty() ? 0 : lives_.back(),
+            longestOpen);
         std::printf("Silent connections opened: %d; connections open at the end: %zu\n", silentOpened_, open_.size());
     }
 
@@ -115,7 +121,9 @@ private:
         found->second.isStarted = true;
         found->second.opened = Clock::now();
         if (found->second.isTrickling) {
-            constexpr std::string_view head = "POST /app/AppService/getAppUpdate/EN HTTP/1.1\r\nHost: x\r\nX-slow: ";
+            const std::string head = head_
+                ? head_(found->second.index)
+                : std::string("POST /app/AppService/getAppUpdate/EN HTTP/1.1\r\nHost: x\r\nX-slow: ");
             ::send(socket, head.data(), head.size(), MSG_NOSIGNAL);
         }
         epoll_event event{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = socket}};
@@ -139,6 +147,7 @@ private:
     int port_;
     int epoll_;
     From from_;
+    Head head_;
     std::map<int, Connection> open_;
     std::vector<double> lives_;
     std::vector<Connection> retries_;

@@ -38,6 +38,15 @@ const Mode modes[] = {
      "COUNT connections (1,000) from one address that each send a body of 1 MiB, while the resident memory of the "
      "server's process PID is read",
      sendBodies},
+    {"declared", "[SECONDS [PID]]",
+     "heads that declare a body and send none, opened again when the server closes them: 31 declaring 1 MiB from each "
+     "of 9 addresses, 256 declaring 4,000 bytes and 256 declaring one from two more, while 20 calls from another "
+     "address try to get in; then the resident memory of the server's process PID",
+     declareBodies},
+    {"heads", "PID [COUNT]",
+     "COUNT connections (10,000) from 50 addresses that each send a head in two parts, 16,000 bytes and then 384, "
+     "and the resident memory that the server's process PID takes for each",
+     sendHeadsInTwoParts},
 };
 
 int usage()

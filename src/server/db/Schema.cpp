@@ -157,8 +157,14 @@ bool isMigrated(Database& database)
 void migrate(Database& database)
 {
     const auto done = database.value<std::size_t>("PRAGMA user_version").value_or(0);
+    // An older server would misread what the newer one stored: the operator needs the file and both versions to choose
+    // the right server or the right copy.
     if (done > steps.size())
-        throw runtime::Error("The database was made by a newer version of the server.");
+        throw runtime::Error(QString("The database %1 is at version %2, which a newer server made; this server reads "
+                                     "up to version %3.")
+                                 .arg(database.path())
+                                 .arg(done)
+                                 .arg(steps.size()));
     for (const char* step : std::span(steps).subspan(done))
         database.runScript(step);
     database.runScript(("PRAGMA user_version = " + std::to_string(steps.size())).c_str());

@@ -15,9 +15,9 @@ struct Route {
     /// One that changes the database opens its own transaction.
     Response (*answer)(Context&, const Request&);
 
-    [[nodiscard]] bool matches(const Request& request) const
+    [[nodiscard]] bool takes(const QString& target) const
     {
-        return request.method == method && (path.endsWith('/') ? request.path.startsWith(path) : request.path == path);
+        return path.endsWith('/') ? target.startsWith(path) : target == path;
     }
 };
 
@@ -41,15 +41,29 @@ constexpr Route routes[] = {
     {"GET", "/utilisation"_L1, answerTermsOfUsePage},
 };
 
+/// The methods that a path takes, as an Allow header lists them; empty for a path that none takes.
+QByteArray allowedMethods(const QString& path)
+{
+    QByteArrayList methods;
+    for (const Route& each : routes) {
+        if (each.takes(path) && !methods.contains(each.method))
+            methods += each.method == QByteArray("GET") ? QByteArrayList{"GET", "HEAD"} : QByteArrayList{each.method};
+    }
+    return methods.join(", ");
+}
+
 } // namespace
 
 Response route(Context& context, const Request& request)
 {
     for (const Route& each : routes) {
-        if (each.matches(request))
+        if (request.method == each.method && each.takes(request.path))
             return each.answer(context, request);
     }
-    return Response::notFound();
+    const QByteArray allowed = allowedMethods(request.path);
+    if (allowed.isEmpty())
+        return Response::notFound();
+    return {.status = 405, .body = "Method not allowed.\n", .allow = allowed};
 }
 
 } // namespace brivio::server

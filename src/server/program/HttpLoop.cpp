@@ -29,6 +29,10 @@ constexpr std::chrono::milliseconds deadlineTick{100};
 constexpr std::chrono::milliseconds acceptPause{100};
 constexpr int eventsAtOnce = 256;
 constexpr std::size_t readSize = 16 << 10;
+/// What a connection keeps of what has come and is not yet read: a head that has not ended, and a byte more, which
+/// tells that it is too long. A body passes through on its way to its own buffer. The room is taken whole at the first
+/// byte: grown as bytes come, it would leave the smaller rooms behind it free but too small for the next.
+constexpr std::size_t mostReceived = RequestReader::longestHead + 1;
 
 const char* reason(int status)
 {
@@ -39,7 +43,9 @@ const char* reason(int status)
     case 405: return "Method Not Allowed";
     case 411: return "Length Required";
     case 413: return "Payload Too Large";
+    case 414: return "URI Too Long";
     case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
     case 503: return "Service Unavailable";
     default: return "Unknown";
     }
@@ -50,6 +56,8 @@ std::string serialize(const Response& response, bool keepsAlive, bool withBody)
     std::string bytes = "HTTP/1.1 " + std::to_string(response.status) + ' ' + reason(response.status) + "\r\n";
     bytes += "Content-Type: " + response.contentType.toStdString() + "\r\n";
     bytes += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+    if (!response.allow.isEmpty())
+        bytes += "Allow: " + response.allow.toStdString() + "\r\n";
     bytes += keepsAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
     if (withBody)
         bytes.append(response.body.constData(), static_cast<std::size_t>(response.body.size()));
@@ -211,15 +219,21 @@ void HttpLoop::receive(std::uint64_t id, Connection& connection)
     std::array<char, readSize> buffer{};
     // Once a request has come whole, the next waits in the socket until it is answered.
     while (connection.phase == Connection::Phase::Idle || connection.phase == Connection::Phase::Reading) {
-        const ssize_t count = ::recv(connection.socket, buffer.data(), buffer.size(), 0);
+        // What is read is taken up before the next read, but for a head that has not ended, which is kept whole.
+        const std::size_t room = mostReceived - std::min(connection.received.size(), mostReceived - 1);
+        const ssize_t count = ::recv(connection.socket, buffer.data(), std::min(room, buffer.size()), 0);
         if (count > 0) {
             if (connection.phase == Connection::Phase::Idle) {
                 connection.phase = Connection::Phase::Reading;
                 connection.deadline = Clock::now() + limits_.requestDeadline;
             }
+            connection.received.reserve(mostReceived);
             connection.received.append(buffer.data(), static_cast<std::size_t>(count));
             if (!takeRequest(id, connection))
                 return;
+            // Between reads, a connection keeps no room for what has not come.
+            if (connection.received.empty())
+                std::string().swap(connection.received);
         } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             return;
         } else if (count == 0 || errno != EINTR) {
@@ -239,15 +253,15 @@ bool HttpLoop::takeRequest(std::uint64_t id, Connection& connection)
             connection.reader = std::make_unique<RequestReader>(limits_.largestBody, connection.isFromTrustedProxy);
         }
         RequestReader& reader = *connection.reader;
-        switch (reader.read(connection.received)) {
+        const RequestReader::Step step = reader.read(connection.received);
+        if (step == RequestReader::Step::HeadArrived)
+            connection.client = reader.forwardedFor().empty() ? connection.address : reader.forwardedFor();
+        if (step != RequestReader::Step::Refused && !holdsWhatIsKept(connection))
+            return refuse(id, connection, 503);
+        switch (step) {
         case RequestReader::Step::Reading: return true;
         case RequestReader::Step::Refused: return refuse(id, connection, reader.status());
         case RequestReader::Step::HeadArrived:
-            connection.client = reader.forwardedFor().empty() ? connection.address : reader.forwardedFor();
-            // The bytes are counted before they come, so that a request past the bounds is never buffered.
-            if (!addresses_.hold(connection.client, reader.size()))
-                return refuse(id, connection, 503);
-            connection.held = reader.size();
             if (reader.expectsContinue() && connection.received.empty()) {
                 constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
                 [[maybe_unused]] const auto sent = ::send(connection.socket, goOn.data(), goOn.size(), MSG_NOSIGNAL);
@@ -256,6 +270,17 @@ bool HttpLoop::takeRequest(std::uint64_t id, Connection& connection)
         case RequestReader::Step::Arrived: call(id, connection); return true;
         }
     }
+}
+
+bool HttpLoop::holdsWhatIsKept(Connection& connection)
+{
+    const std::size_t kept = connection.reader->held();
+    if (kept <= connection.held)
+        return true;
+    if (!addresses_.hold(connection.client, kept - connection.held))
+        return false;
+    connection.held = kept;
+    return true;
 }
 
 void HttpLoop::call(std::uint64_t id, Connection& connection)
@@ -358,7 +383,8 @@ void HttpLoop::send(std::uint64_t id, Connection& connection)
     if (!connection.received.empty()) {
         connection.phase = Connection::Phase::Reading;
         connection.deadline = Clock::now() + limits_.requestDeadline;
-        takeRequest(id, connection);
+        if (takeRequest(id, connection) && connection.received.empty())
+            std::string().swap(connection.received);
     }
 }
 

@@ -57,11 +57,13 @@ private:
         std::string client;
         Phase phase = Phase::Reading;
         Clock::time_point deadline;
-        /// What has come and is not yet read: the start of the request being read, or of the next.
+        /// What has come and is not yet read: the start of the request being read, or of the next; at most a head and
+        /// a byte, and no room at all once it is empty.
         std::string received;
         /// The request being read, from its first byte.
         std::unique_ptr<RequestReader> reader;
-        /// The bytes of its request that count against its address and everyone's, until the request is answered.
+        /// The bytes that its request keeps, head and body as far as it has come, which count against its address and
+        /// everyone's until the request is answered.
         std::size_t held = 0;
         std::string sending;
         std::size_t sent = 0;
@@ -82,6 +84,8 @@ private:
     void receive(std::uint64_t id, Connection& connection);
     /// Returns false once the connection is closed.
     bool takeRequest(std::uint64_t id, Connection& connection);
+    /// Counts what the request keeps now against the bounds; false once that would pass either.
+    [[nodiscard]] bool holdsWhatIsKept(Connection& connection);
     void call(std::uint64_t id, Connection& connection);
     bool refuse(std::uint64_t id, Connection& connection, int status);
     [[nodiscard]] Response answerOrFail(const Request& request) const;

@@ -6,7 +6,12 @@
 #include <boost/asio/buffer.hpp>
 #include <boost/beast/core/string.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 
 namespace brivio::server {
@@ -14,9 +19,6 @@ namespace brivio::server {
 namespace http = boost::beast::http;
 
 namespace {
-
-/// No client of this server sends a longer head.
-constexpr std::size_t longestHead = 16 << 10;
 
 enum class HeadEnd {
     NotYet,
@@ -81,6 +83,66 @@ std::string_view view(boost::beast::string_view text)
     return {text.data(), text.size()};
 }
 
+/// Appends `more` to `bytes`, whose room doubles as it fills but never past `most`, nor past what they then hold: the
+/// standard string's own growth could take twice what the body declares.
+void appendWithin(std::string& bytes, std::string_view more, std::size_t most)
+{
+    const std::size_t needed = bytes.size() + more.size();
+    if (needed > bytes.capacity()) {
+        // A fresh string takes exactly the room that it is asked for, where a larger one would double it all the same.
+        std::string grown;
+        grown.reserve(std::max(needed, std::min(2 * bytes.capacity(), most)));
+        grown.append(bytes);
+        bytes.swap(grown);
+    }
+    bytes.append(more);
+}
+
+bool isDigits(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char each) { return each >= '0' && each <= '9'; });
+}
+
+/// A name or an IPv4 address as a URI writes it: letters, digits, "-._~", "!$&'()*+,;=" and percent escapes.
+bool isRegisteredName(std::string_view text)
+{
+    constexpr std::string_view others = "-._~!$&'()*+,;=";
+    const auto isHex = [](char each) { return std::isxdigit(static_cast<unsigned char>(each)) != 0; };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char each = text[at];
+        if (each == '%') {
+            if (at + 2 >= text.size() || !isHex(text[at + 1]) || !isHex(text[at + 2]))
+                return false;
+            at += 2;
+        } else if (!std::isalnum(static_cast<unsigned char>(each)) && others.find(each) == std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// `host[:port]`, where the host is a name, an IPv4 address or a bracketed IPv6 one. The server's answers write it
+/// into their links, so nothing else may pass: not a space, a quote, a slash, nor someone's name before an `@`.
+bool isHostAndPort(std::string_view text)
+{
+    std::string_view port;
+    if (text.starts_with('[')) {
+        const std::size_t close = text.find(']');
+        if (close == std::string_view::npos)
+            return false;
+        std::array<unsigned char, sizeof(in6_addr)> bytes{};
+        if (inet_pton(AF_INET6, std::string(text.substr(1, close - 1)).c_str(), bytes.data()) != 1)
+            return false;
+        port = text.substr(close + 1);
+    } else {
+        const std::size_t colon = std::min(text.find(':'), text.size());
+        if (!isRegisteredName(text.substr(0, colon)))
+            return false;
+        port = text.substr(colon);
+    }
+    return port.empty() || (port.starts_with(':') && isDigits(port.substr(1)));
+}
+
 } // namespace
 
 RequestReader::RequestReader(std::size_t largestBody, bool isFromTrustedProxy)
@@ -92,23 +154,17 @@ RequestReader::RequestReader(std::size_t largestBody, bool isFromTrustedProxy)
 
 RequestReader::Step RequestReader::read(std::string& received)
 {
-    if (!parser_.is_header_done())
-        return readHead(received);
-    if (received.empty() || parser_.is_done())
-        return parser_.is_done() ? Step::Arrived : Step::Reading;
-    boost::beast::error_code error;
-    const std::size_t used = parser_.put(boost::asio::buffer(received), error);
-    received.erase(0, used);
-    if (error && error != http::error::need_more)
-        return refuse(400);
-    return parser_.is_done() ? Step::Arrived : Step::Reading;
+    return parser_.is_header_done() ? readBody(received) : readHead(received);
 }
 
 RequestReader::Step RequestReader::readHead(std::string& received)
 {
     const auto [end, size] = findHeadEnd(received, scanned_);
-    if (end == HeadEnd::Malformed || (end == HeadEnd::NotYet && received.size() > longestHead))
+    if (end == HeadEnd::Malformed)
         return refuse(400);
+    // A request line that has not ended within the head's bound holds a target longer than any of this server's.
+    if (end == HeadEnd::NotYet && received.size() > longestHead)
+        return refuse(received.find('\n') == std::string::npos ? 414 : 400);
     if (end == HeadEnd::NotYet)
         return Step::Reading;
     headSize_ = size;
@@ -125,8 +181,16 @@ RequestReader::Step RequestReader::readHead(std::string& received)
     if (!readTarget())
         return refuse(400);
     readForwarding();
-    parser_.eager(true);
+    bodySize_ = static_cast<std::size_t>(parser_.content_length().value_or(0));
     return Step::HeadArrived;
+}
+
+RequestReader::Step RequestReader::readBody(std::string& received)
+{
+    const std::size_t taken = std::min(bodySize_ - body_.size(), received.size());
+    appendWithin(body_, std::string_view(received).substr(0, taken), bodySize_);
+    received.erase(0, taken);
+    return body_.size() == bodySize_ ? Step::Arrived : Step::Reading;
 }
 
 RequestReader::Step RequestReader::refuse(int status)
@@ -145,10 +209,11 @@ int RequestReader::fault() const
     const std::size_t hosts = head.count(http::field::host);
     if (hosts > 1 || (hosts == 0 && head.version() >= 11))
         return 400;
-    const std::string_view method = view(head.method_string());
-    static constexpr std::array<std::string_view, 4> served{"GET", "HEAD", "POST", "DELETE"};
-    if (std::ranges::find(served, method) == served.end())
-        return 405;
+    // The routes answer a method that they do not take, and say which they do. Any other is none that we know.
+    static constexpr std::array<std::string_view, 9> known{"GET",     "HEAD",    "POST",  "PUT",  "DELETE",
+                                                           "CONNECT", "OPTIONS", "TRACE", "PATCH"};
+    if (std::ranges::find(known, view(head.method_string())) == known.end())
+        return 501;
     return 0;
 }
 
@@ -156,6 +221,8 @@ bool RequestReader::readTarget()
 {
     const auto& head = parser_.get();
     const std::string_view target = view(head.target());
+    if (head.count(http::field::host) != 0 && !isHostAndPort(view(head[http::field::host])))
+        return false;
     if (target.starts_with('/')) {
         // A client that reaches the server itself speaks plain HTTP, whatever it says.
         const bool isSecure = isFromTrustedProxy_ && boost::beast::iequals(head["X-Forwarded-Proto"], "https");
@@ -175,7 +242,7 @@ bool RequestReader::readTarget()
         path_ = target.substr(pathStart);
         if (!path_.starts_with('/'))
             path_.insert(0, 1, '/');
-        return !host_.empty();
+        return !host_.empty() && isHostAndPort(host_);
     }
     return false;
 }
@@ -192,14 +259,15 @@ void RequestReader::readForwarding()
     forwardedFor_ = lastForwardedFor(last);
 }
 
-std::size_t RequestReader::size() const
+std::size_t RequestReader::held() const
 {
-    return headSize_ + parser_.content_length().value_or(0);
+    return headSize_ + (body_.empty() ? 0 : body_.capacity());
 }
 
 bool RequestReader::expectsContinue() const
 {
-    return boost::beast::iequals(parser_.get()[http::field::expect], "100-continue");
+    // A client of HTTP/1.0 knows no interim answer, and would take it for the answer.
+    return parser_.get().version() >= 11 && boost::beast::iequals(parser_.get()[http::field::expect], "100-continue");
 }
 
 bool RequestReader::isHead() const
@@ -209,7 +277,7 @@ bool RequestReader::isHead() const
 
 Request RequestReader::take(const std::string& peer)
 {
-    http::request<http::string_body> message = parser_.release();
+    http::request<http::empty_body> message = parser_.release();
     const std::string_view method = view(message.method_string());
     const QString target = QString::fromStdString(path_);
     return {
@@ -217,7 +285,7 @@ Request RequestReader::take(const std::string& peer)
             method == "HEAD" ? QByteArray("GET") : QByteArray(method.data(), static_cast<qsizetype>(method.size())),
         .path = target.section('?', 0, 0),
         .query = target.section('?', 1),
-        .body = QByteArray::fromStdString(message.body()),
+        .body = QByteArray::fromStdString(body_),
         .origin = QString::fromStdString(scheme_ + "://" + host_),
         .peer = QString::fromStdString(peer),
         .reportId = QString::fromStdString(std::string(view(message[REPORT_ID_HEADER]))),

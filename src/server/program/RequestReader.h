@@ -2,8 +2,8 @@
 
 #include "server/wire/Message.h"
 
+#include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/parser.hpp>
-#include <boost/beast/http/string_body.hpp>
 
 #include <optional>
 #include <string>
@@ -12,9 +12,12 @@ namespace brivio::server {
 
 /// Reads one request, head and body, as its bytes arrive, and refuses what the standard does not allow or what a proxy
 /// in front could read otherwise: a head that ends its lines with a bare LF or folds one, two framings, a request of
-/// HTTP/1.1 without its host.
+/// HTTP/1.1 without its host, a host that is no host.
 class RequestReader {
 public:
+    /// No client of this server sends a longer head.
+    static constexpr std::size_t longestHead = 16 << 10;
+
     enum class Step {
         /// More bytes are needed.
         Reading,
@@ -34,8 +37,9 @@ public:
     Step read(std::string& received);
 
     [[nodiscard]] int status() const { return status_; }
-    /// The bytes that the request holds once it has arrived, head and body.
-    [[nodiscard]] std::size_t size() const;
+    /// The bytes that it keeps of the request once the head has arrived: the head, and the room taken for the body,
+    /// which grows with what comes of it rather than with what the head declares.
+    [[nodiscard]] std::size_t held() const;
     /// The client waits for a word before it sends the body.
     [[nodiscard]] bool expectsContinue() const;
     [[nodiscard]] bool keepsAlive() const { return parser_.keep_alive(); }
@@ -48,6 +52,7 @@ public:
 
 private:
     Step readHead(std::string& received);
+    Step readBody(std::string& received);
     Step refuse(int status);
     /// The status with which a request of this head is refused, or 0.
     [[nodiscard]] int fault() const;
@@ -55,10 +60,13 @@ private:
     bool readTarget();
     void readForwarding();
 
-    boost::beast::http::request_parser<boost::beast::http::string_body> parser_;
+    /// Reads the head only: the body is the bytes that its length says, since every other framing is refused.
+    boost::beast::http::request_parser<boost::beast::http::empty_body> parser_;
     /// How far the head has been looked at in the received bytes, which keep it whole until it ends.
     std::size_t scanned_ = 0;
     std::size_t headSize_ = 0;
+    std::size_t bodySize_ = 0;
+    std::string body_;
     int status_ = 0;
     const bool isFromTrustedProxy_;
     std::string forwardedFor_;

@@ -25,6 +25,8 @@ struct Response {
     int status = 200;
     QByteArray contentType = "text/plain; charset=utf-8";
     QByteArray body;
+    /// For a 405: the methods that the target takes.
+    QByteArray allow;
     /// How long the listener holds the answer back; nothing waits for it meanwhile.
     std::chrono::milliseconds answerAfter{0};
 

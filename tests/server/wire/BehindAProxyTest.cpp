@@ -85,11 +85,12 @@ TEST_F(BehindAProxy, TheProxyHoldsMoreConnectionsThanAnAddressAndEachClientItsOw
         EXPECT_EQ(served, answered) << from;
     }
 
-    // One client may hold 32 MiB of requests in flight, 31 of these with their heads; another client has its own.
+    // One client may hold 32 MiB of requests in flight, 31 of these with their heads, each but a byte short of its
+    // end; another client has its own.
     const auto bodyFor = [&](const char* client) {
         auto sending = std::make_unique<RawClient>(port, proxy);
         sending->send("POST /app/UserService/getEmail HTTP/1.1\r\nHost: x\r\nX-Forwarded-For: " + std::string(client)
-                      + "\r\nContent-Length: 1048576\r\n\r\n");
+                      + "\r\nContent-Length: 1048576\r\n\r\n" + std::string((1 << 20) - 1, 'a'));
         return sending;
     };
     std::vector<std::unique_ptr<RawClient>> greedy;

@@ -75,6 +75,9 @@ TEST_F(Program, WhatTheStandardAllowsIsAnswered)
          "POST HTTP://x/app/UserService/getEmail HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", 1},
         {"three requests before the client's end", page + "\r\n" + page + page, 3},
         {"HTTP/1.0 without a host", "GET /confidentialite HTTP/1.0\r\n\r\n", 1},
+        {"a host with a port", "GET /confidentialite HTTP/1.1\r\nHost: example.com:8080\r\n\r\n", 1},
+        {"an IPv6 host", "GET /confidentialite HTTP/1.1\r\nHost: [::1]:8080\r\n\r\n", 1},
+        {"an escape in a host", "GET http://ex%41mple.com/confidentialite HTTP/1.1\r\nHost: x\r\n\r\n", 1},
     };
     for (const auto& [shape, bytes, count] : shapes) {
         const std::string answers = exchange(port, bytes);
@@ -98,6 +101,56 @@ TEST_F(Program, RequestsAreReadTheSameWhereverTheirBytesAreSplit)
         const std::string answers = client.untilClosed();
         EXPECT_EQ(answerCount(answers), 2) << "split at " << split << ":\n" << answers;
         EXPECT_THAT(answers, Not(HasSubstr("HTTP/1.1 400"))) << "split at " << split;
+    }
+}
+
+TEST_F(Program, RequestsBeyondWhatIsServedGetTheStatusThatSaysWhy)
+{
+    serve();
+    const std::string call = "/app/UserService/getEmail";
+    const std::vector<std::tuple<const char*, std::string, const char*>> shapes{
+        {"a method that the target does not take", "PUT " + call + " HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n",
+         "HTTP/1.1 405 Method Not Allowed\r\n"},
+        {"a page's method that a call does not take", "GET " + call + " HTTP/1.1\r\nHost: x\r\n\r\n",
+         "HTTP/1.1 405 Method Not Allowed\r\n"},
+        {"a method unknown to HTTP", "BREW /confidentialite HTTP/1.1\r\nHost: x\r\n\r\n",
+         "HTTP/1.1 501 Not Implemented"},
+        {"a target longer than any",
+         "GET /confidentialite?" + std::string(20 << 10, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n",
+         "HTTP/1.1 414 URI Too Long"},
+        {"a space in the host", "GET /confidentialite HTTP/1.1\r\nHost: a b\r\n\r\n", "HTTP/1.1 400"},
+        {"a path and a quote in the host", "GET /confidentialite HTTP/1.1\r\nHost: evil.example/\"x\r\n\r\n",
+         "HTTP/1.1 400"},
+        {"an IPv6 host left open", "GET /confidentialite HTTP/1.1\r\nHost: [::1\r\n\r\n", "HTTP/1.1 400"},
+        {"a port that is no number", "GET /confidentialite HTTP/1.1\r\nHost: x:80a\r\n\r\n", "HTTP/1.1 400"},
+        {"someone's name before the host of a whole address",
+         "GET http://evil@x/confidentialite HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 400"},
+        {"a quote in the host of a whole address",
+         "GET http://evil\"x/offers/delivery/mobilePanel.php HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 400"},
+    };
+    for (const auto& [shape, bytes, status] : shapes) {
+        const std::string answers = exchange(port, bytes);
+        EXPECT_THAT(answers, StartsWith(status)) << shape;
+        EXPECT_THAT(answers, Not(HasSubstr("evil"))) << shape;
+    }
+    EXPECT_THAT(exchange(port, "DELETE /confidentialite HTTP/1.1\r\nHost: x\r\n\r\n"),
+                HasSubstr("\r\nAllow: GET, HEAD\r\n"));
+    const std::string pageRequest = "GET " + call + " HTTP/1.1\r\nHost: x\r\n\r\n";
+    EXPECT_THAT(exchange(port, pageRequest), HasSubstr("\r\nAllow: POST\r\n"));
+}
+
+TEST_F(Program, OnlyAClientOfHttp11IsToldToGoOnWithItsBody)
+{
+    serve();
+    for (const auto& [version, goOn] : {std::pair{"HTTP/1.1", true}, std::pair{"HTTP/1.0", false}}) {
+        const RawClient client(port);
+        client.send("POST /app/UserService/getEmail "s + version
+                    + "\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 1\r\n\r\n");
+        std::this_thread::sleep_for(200ms);
+        EXPECT_EQ(client.waiting() == "HTTP/1.1 100 Continue\r\n\r\n", goOn) << version;
+        client.send("a");
+        client.finish();
+        EXPECT_THAT(client.untilClosed(), HasSubstr("HTTP/1.1 200 OK")) << version;
     }
 }
 
@@ -185,17 +238,59 @@ TEST_F(Program, RequestsInFlightHoldBoundedMemory)
     serve({"--request-deadline", "3"});
     const Caller ann = remotePlayer("Ann");
     const std::string head = "POST /app/UserService/getEmail HTTP/1.1\r\nHost: x\r\nContent-Length: 1048576\r\n\r\n";
-    std::vector<std::unique_ptr<RawClient>> greedy;
-    for (int index = 0; index < 40; ++index) {
-        greedy.push_back(std::make_unique<RawClient>(port, "127.0.0.2"));
-        greedy.back()->send(head);
+    // A length that is only declared holds nothing yet; a body that comes counts as it comes, and stays a byte short
+    // of its end, in flight.
+    for (const auto& [body, refused] : {std::pair{std::string(), 0}, std::pair{std::string((1 << 20) - 1, 'a'), 9}}) {
+        std::vector<std::unique_ptr<RawClient>> greedy;
+        for (int index = 0; index < 40; ++index) {
+            greedy.push_back(std::make_unique<RawClient>(port, "127.0.0.2"));
+            greedy.back()->send(head + body);
+        }
+        std::this_thread::sleep_for(300ms);
+        // One address may hold 32 MiB: 31 such requests, with their heads.
+        EXPECT_EQ(std::ranges::count_if(
+                      greedy, [](const auto& client) { return client->waiting().starts_with("HTTP/1.1 503"); }),
+                  refused)
+            << body.size();
+        EXPECT_EQ(ann.refusal("UserService/getEmail"), 0);
+    }
+}
+
+/// The memory of a process's own that is in use, in KiB.
+double residentKiB(qint64 pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6));
+    }
+    return 0;
+}
+
+TEST_F(Program, AHeadOnItsWayHoldsNoMoreThanItsBound)
+{
+    constexpr int crowdSize = 600;
+    serve();
+    const std::string start = "POST /app/UserService/getEmail HTTP/1.1\r\nHost: x\r\nX-Note: ";
+    // In two pieces, as long together as a head may be.
+    const std::string first = start + std::string(16'000 - start.size(), 'a');
+    const std::string second(384, 'a');
+    const double before = residentKiB(running.processId());
+    std::vector<std::unique_ptr<RawClient>> crowd;
+    for (int index = 0; index < crowdSize; ++index) {
+        crowd.push_back(std::make_unique<RawClient>(port,
+                                                    index % 3 == 0       ? "127.0.0.2"
+                                                        : index % 3 == 1 ? "127.0.0.3"
+                                                                         : "127.0.0.4"));
+        crowd.back()->send(first);
     }
     std::this_thread::sleep_for(300ms);
-    const auto refused =
-        std::ranges::count_if(greedy, [](const auto& client) { return client->waiting().starts_with("HTTP/1.1 503"); });
-    // One address may hold 32 MiB: 31 such requests, with their heads.
-    EXPECT_EQ(refused, 40 - 31);
-    EXPECT_EQ(ann.refusal("UserService/getEmail"), 0);
+    for (const auto& client : crowd)
+        client->send(second);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT((residentKiB(running.processId()) - before) / crowdSize, 20.0);
+    EXPECT_EQ(std::ranges::count_if(crowd, [](const auto& client) { return !client->waiting().empty(); }), 0);
 }
 
 } // namespace

@@ -209,6 +209,16 @@ TEST_F(Program, WhatStopsTheStartIsSaidInOneLine)
     expectLine({"premium", "Nobody", "on"}, "no player called Nobody");
     expectLine({"dance"}, "Unknown command");
     Database(options.databasePath).transact([&] { expectLine({"--listen", "127.0.0.1:0"}, "database is locked"); });
+    running.kill();
+    running.waitForFinished();
+    const auto version = Database(options.databasePath).value<int>("PRAGMA user_version").value_or(0);
+    Database(options.databasePath).runScript(("PRAGMA user_version = " + std::to_string(version + 3)).c_str());
+    expectLine({"--listen", "127.0.0.1:0"},
+               qPrintable(QString("The database %1 is at version %2, which a newer server made; this server reads up "
+                                  "to version %3.")
+                              .arg(options.databasePath)
+                              .arg(version + 3)
+                              .arg(version)));
 }
 
 } // namespace
