@@ -263,6 +263,7 @@ TEST_F(SocialLife, SocialFriendsWhoPlayAreListedWithTheirNames)
     open([](HomeScreenManager& home) { home.displayFacebookFriendScreen(); });
     shot("fb-friends-empty");
     EXPECT_TRUE(pilot.sees("INVITE_FRIENDS_BTN"));
+    EXPECT_TRUE(pilot.sees("FIND_FB_FRIENDS_EMPTY")) << "an empty list says that none plays yet";
     back();
 
     Social::openFacebookSession({}, {});
@@ -273,6 +274,7 @@ TEST_F(SocialLife, SocialFriendsWhoPlayAreListedWithTheirNames)
     open([](HomeScreenManager& home) { home.displayFacebookFriendScreen(); });
     pilot.wait(2);
     shot("fb-friends-full");
+    EXPECT_FALSE(pilot.sees("FIND_FB_FRIENDS_EMPTY"));
     EXPECT_TRUE(pilot.sees("Bruno Keita"));
     EXPECT_TRUE(pilot.sees("Chloé"));
     const auto bob = pilot.find("bruno");

@@ -6,10 +6,12 @@
 #include "platform/runtime/Storage.h"
 #include "server/store/Games.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 
 #include <iostream>
 #include <random>
@@ -312,6 +314,30 @@ TEST_F(LedgerRun, TwoPlayersLoseNoFinishedTurnAndAgreeWithTheServerAfterEveryUpd
                      .arg(corrections_.size())
                      .arg(static_cast<double>(timer.elapsed()) / 1000, 0, 'f', 1)
                      .toStdString();
+}
+
+TEST_F(LedgerRun, AgainstAServerInAnotherProcessTheLedgerSaysThatItCannotCompare)
+{
+    for (const char* command : {"ledger", "agreement"}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // Nothing answers there: the launch has its remote server, and the commands no server of their own to read.
+        environment.insert("BRIVIO_SERVER", "127.0.0.1:9");
+        environment.insert("BRIVIO_DATA_DIR", runtime::Storage::folder() + "/" + command);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationDirPath() + "/brivio-pilot", QStringList());
+        process.write(QByteArray(command) + "\n");
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(-1));
+        QJsonObject answer;
+        for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+            if (const QJsonDocument each = QJsonDocument::fromJson(line); each.isObject())
+                answer = each.object();
+        }
+        EXPECT_FALSE(answer["ok"].toBool()) << command;
+        EXPECT_THAT(answer["error"].toString().toStdString(), testing::HasSubstr("another process")) << command;
+        EXPECT_NE(process.exitCode(), 0) << command;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/playscreen/GameDisplay.h"
 #include "game/controls/theme/ThemeDescriptor.h"
 #include "game/controls/theme/ThemePicker.h"
@@ -259,7 +260,7 @@ TEST_F(Setup, AGameUnderWayIsFoundOnTheDeviceAndNotStartedTwice)
     EXPECT_THAT(takeMethods(), Not(Contains("HeadsUpService/getOpponentByUsername")));
 }
 
-TEST_F(Setup, AfterTheTicketsWindowTheGameIsCreatedOnceBehindTheLoadingDialog)
+TEST_F(Setup, AfterTheTicketsWindowTheGameIsCreatedOnceWithoutTheLoadingDialogAgain)
 {
     signUp();
     arrive();
@@ -274,11 +275,15 @@ TEST_F(Setup, AfterTheTicketsWindowTheGameIsCreatedOnceBehindTheLoadingDialog)
     pilot.wait(1);
     ASSERT_TRUE(pilot.sees("TICKETS_WINDOW_TITLE_SOLDOUT")) << "The tickets window";
     GameData::addTickets(3);
+    pilot.holdCallsTo("HeadsUpService/createQuickGame");
     pilot.tap(ButtonsTheme::CLOSE_ORANGE);
     pilot.tap(row);
     pilot.tap(row);
-    pilot.waitFor("the play screen", [] { return pilot::activeScreenID() == Screens::HEADS_UP_PLAY_SCREEN; });
+    pilot.wait(1);
+    EXPECT_FALSE(LoadingDialog::isShown()) << "the loading dialog opened again";
     EXPECT_EQ(takeMethods().count("HeadsUpService/createQuickGame"), 1);
+    pilot.releaseHeldCalls();
+    pilot.waitFor("the play screen", [] { return pilot::activeScreenID() == Screens::HEADS_UP_PLAY_SCREEN; });
 }
 
 TEST_F(Setup, AThemeWhoseCategoryIsNotStoredKeepsItsReferenceAndShowsNoCategory)

@@ -26,7 +26,8 @@ template<class T>
         return amf::Value(value).toString();
 }
 
-/// Replaces {0}, {1} and so on in one pass, so that an argument is never read as a pattern.
+/// Replaces {0}, {1} and so on in one pass, so that an argument is never read as a pattern. {0:one/other} is the word
+/// that agrees with the count in argument 0, "one" when it is 1, "other" otherwise, as in "{0} {0:coin/coins}".
 [[nodiscard]] QString substitute(const QString& pattern, const QStringList& arguments);
 
 template<class... Args>

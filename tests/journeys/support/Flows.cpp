@@ -133,6 +133,15 @@ bool press(GamePilot& pilot, const QString& target)
     return true;
 }
 
+/// What the server holds is read from its database, which only the server of this launch opens: another process's,
+/// on its own clock, is out of reach, and a comparison without it would pass whatever the device holds.
+void requireOwnServer(const std::shared_ptr<server::Server>& server, const QString& command)
+{
+    if (!server)
+        throw Error(command
+                    + " compares with the server of this launch only, and this one plays against another process's");
+}
+
 } // namespace
 
 std::optional<pilot::Seen> buttonBeside(const QString& text)
@@ -216,7 +225,8 @@ void addLedgerCommands(pilot::Commands& commands, GamePilot& pilot, const std::s
         return QJsonObject{{"pressed", press(pilot, target)}};
     });
     commands.addQuery("ledger", [server](const QString&) {
-        if (!GameData::isSignedIn() || !server)
+        requireOwnServer(server, "ledger");
+        if (!GameData::isSignedIn())
             return QJsonObject{{"signedIn", false}};
         const auto toJsonObject = [](const Holdings& held) {
             return QJsonObject{{"coins", held.coins}, {"tickets", held.tickets}, {"rating", held.rating}};
@@ -226,7 +236,8 @@ void addLedgerCommands(pilot::Commands& commands, GamePilot& pilot, const std::s
                            {"server", toJsonObject(heldOnServer(*server, GameData::player->id))}};
     });
     const auto watch = std::make_shared<UpdateWatch>(pilot, [server] { return server; });
-    commands.addQuery("agreement", [watch](const QString&) {
+    commands.addQuery("agreement", [watch, server](const QString&) {
+        requireOwnServer(server, "agreement");
         return QJsonObject{{"compared", watch->compared},
                            {"disagreements", toJson(watch->disagreements)},
                            {"corrections", toJson(watch->corrections)},

@@ -31,8 +31,9 @@ Passage playOnTo(GamePilot& pilot, const QString& screen, Millis most, int wrong
 /// - `tournament`: on the tournaments tab, enters the round that its button offers;
 /// - `collect`: on the challenges tab, opens a challenge of one's own that has ended, if any;
 /// - `agreement`: the app updates compared since the launch, with the `disagreements` found, the `corrections` that
-///   they made, and the clock's
-///   `now` in milliseconds since 1970.
+///   they made, and the clock's `now` in milliseconds since 1970;
+/// - `ledger`: what the signed-in player holds on the device and on the server.
+/// These two read the server of this launch, and fail when the game plays against a server in another process.
 void addLedgerCommands(pilot::Commands& commands, GamePilot& pilot, const std::shared_ptr<server::Server>& server);
 
 } // namespace brivio

@@ -22,6 +22,12 @@ protected:
 TEST_F(Services, FormatsAndCollates)
 {
     EXPECT_EQ(format("{1} {0} {2} {0}", "{1}", 2.5), "2.5 {1} {2} {1}");
+    // A word agrees with its count; a form without its argument stays as written.
+    const std::pair<int, const char*> counted[] = {
+        {1, "1 ami, 1 coin"}, {2, "2 amis, 2 coins"}, {0, "0 amis, 0 coins"}, {11, "11 amis, 11 coins"}};
+    for (const auto& [count, text] : counted)
+        EXPECT_EQ(format("{0} {0:ami/amis}, {0} {0:coin/coins}", count), text);
+    EXPECT_EQ(format("{0} {1:ticket/tickets}", 1), "1 {1:ticket/tickets}");
     EXPECT_EQ(formatDate(sandbox.launchDate, "d MMMM yyyy", "fr"), "6 mars 2024");
     EXPECT_EQ(formatNumber(1234567, "en"), "1,234,567");
     EXPECT_EQ(collate("ÉLODIE", "elodie"), 0);

@@ -4,6 +4,8 @@
 
 #include "platform/runtime/Storage.h"
 
+#include <QRegularExpression>
+
 namespace brivio::server::test {
 namespace {
 
@@ -30,6 +32,22 @@ TEST_F(ContentFiles, EveryThemeFillsAGameAndEveryAchievementPictureIsUsed)
     for (const auto& achievement : content.edition(Language::English).achievements)
         unused.removeIf([&](const auto& art) { return art == achievement->picto || art == achievement->background; });
     EXPECT_THAT(unused, testing::IsEmpty());
+}
+
+TEST_F(ContentFiles, ACountedWordAgreesWithItsCountInBothLanguages)
+{
+    // A count written before a noun picks its form, {0:coin/coins}: "1 coins" or "1 autre(s) ami(s)" reads badly.
+    static const QRegularExpression bare(
+        R"(\{[0-9]\} (bonus )?(coins|pièces|tickets|friends|amis|autres|seconds|secondes|)"
+        R"(défis|medals|médailles)\b|\(s\))");
+    const Content content(installedContent());
+    for (const Language language : {Language::English, Language::French}) {
+        for (const auto& text : content.edition(language).texts) {
+            // A key of its own stands for the plural, chosen by the code.
+            const bool isPluralKey = text->name.endsWith("_PLURAL");
+            EXPECT_TRUE(isPluralKey || !bare.match(text->content).hasMatch()) << text->content.toStdString();
+        }
+    }
 }
 
 TEST_F(ContentFiles, ABrokenFileStopsTheStartWithItsNameAndLine)

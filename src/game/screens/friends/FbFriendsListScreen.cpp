@@ -69,7 +69,14 @@ void FbFriendsListScreen::buildList()
         merge(rows);
     else
         list_->setDataProvider(std::move(rows));
+    emptyNote_.update(*this, *list_, list_->numItems());
     invalidate();
+}
+
+void FbFriendsListScreen::arrange()
+{
+    HeadedScreen::arrange();
+    emptyNote_.arrange(*list_);
 }
 
 void FbFriendsListScreen::merge(const RefList<ListFriendData>& rows)

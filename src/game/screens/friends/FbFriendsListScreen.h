@@ -2,6 +2,7 @@
 
 #include "game/controls/friends/FriendList.h"
 #include "game/screens/HeadedScreen.h"
+#include "game/screens/friends/NoteCard.h"
 
 namespace brivio {
 
@@ -16,9 +17,11 @@ private:
     /// A full rebuild until the list has data, a merge afterwards.
     void buildList();
     void merge(const RefList<ListFriendData>& rows);
+    void arrange() override;
     static void defy(const Ref<ListFriendData>& row);
 
     Ptr<FriendList> list_;
+    EmptyListNote emptyNote_{"FIND_FB_FRIENDS_EMPTY"};
 };
 
 } // namespace brivio

@@ -63,26 +63,13 @@ void FriendsListScreen::initialize()
 
 void FriendsListScreen::showNoteWhileEmpty()
 {
-    const bool isEmpty = list_->numItems() == 0;
-    if (isEmpty && !emptyNote_) {
-        // Laid over the empty list rather than in the stack, so that the panel and the list keep their places.
-        const auto note = makeNoteCard(getLS("FRIENDS_LIST_EMPTY"));
-        note->setIncludeInLayout(false);
-        emptyNote_ = addChild(note);
-    } else if (!isEmpty && emptyNote_) {
-        emptyNote_->dispose();
-        emptyNote_ = nullptr;
-    }
+    emptyNote_.update(*this, *list_, list_->numItems());
 }
 
 void FriendsListScreen::arrange()
 {
     HeadedScreen::arrange();
-    if (!emptyNote_)
-        return;
-    emptyNote_->setWidth(list_->width());
-    emptyNote_->validate();
-    emptyNote_->setPosition(list_->x(), list_->y());
+    emptyNote_.arrange(*list_);
 }
 
 Ref<ListFriendData> FriendsListScreen::rowFor(const Ref<FriendData>& data)

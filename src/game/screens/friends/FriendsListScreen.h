@@ -3,6 +3,7 @@
 #include "game/controls/TogglePanel.h"
 #include "game/controls/friends/FriendList.h"
 #include "game/screens/HeadedScreen.h"
+#include "game/screens/friends/NoteCard.h"
 #include "platform/ui/TextInput.h"
 
 namespace brivio {
@@ -30,7 +31,7 @@ private:
     Ptr<ui::TextInput> usernameInput_;
     Ptr<TogglePanel> addFriendPanel_;
     Ptr<FriendList> list_;
-    ui::ControlPtr emptyNote_;
+    EmptyListNote emptyNote_{"FRIENDS_LIST_EMPTY"};
 };
 
 } // namespace brivio

@@ -41,6 +41,7 @@ void HeadsUpThemePickerScreen::onThemeSelected(const Ref<Theme>& theme)
         return createGame(theme);
     loading_.release();
     isCreating_ = true;
+    // Closed with enough tickets, the window leads on to the game without showing the wait again.
     TicketsWindow::show(fee, bind([this, theme] { createGame(theme); }), bind([this] {
                             isCreating_ = false;
                             if (ScreenManager::currentAs<HeadsUpScreenManager>())
@@ -51,7 +52,6 @@ void HeadsUpThemePickerScreen::onThemeSelected(const Ref<Theme>& theme)
 void HeadsUpThemePickerScreen::createGame(const Ref<Theme>& theme)
 {
     isCreating_ = true;
-    loading_ = LoadingDialog::waitFor(*this);
     headsUpLogger.info("Creating a new Game for theme {0} ...", theme);
     const auto onScreen = bind(&HeadsUpThemePickerScreen::gameCreated);
     const auto succeeded = [onScreen, wait = loading_](const Ref<HeadsUpGame>& game) mutable {
