@@ -27,6 +27,8 @@ private:
     std::function<runtime::Millis()> steady_;
     runtime::Date last_;
     runtime::Millis lastSteady_;
+    /// The time passed whose hundredth is not yet taken off.
+    runtime::Millis withheld_{0};
 };
 
 } // namespace brivio::server
