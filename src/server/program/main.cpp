@@ -2,8 +2,8 @@
 #include "platform/runtime/LogTargets.h"
 #include "platform/runtime/Storage.h"
 #include "server/Server.h"
-#include "server/program/ClientAddress.h"
 #include "server/program/Listener.h"
+#include "server/wire/ClientAddress.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -85,8 +85,6 @@ int positive(const QCommandLineParser& parser, const QString& option)
     return value;
 }
 
-/// Both forms in which a proxy's connections may come, when it is given by an IPv4 address: a server that listens on
-/// IPv6 sees IPv4 peers as IPv6 addresses.
 std::set<std::string> trustedProxies(const QCommandLineParser& parser)
 {
     std::set<std::string> proxies;
@@ -95,8 +93,6 @@ std::set<std::string> trustedProxies(const QCommandLineParser& parser)
         if (address.empty())
             throw runtime::Error("--trusted-proxy needs an IP address, not \"" + written + "\".");
         proxies.insert(address);
-        if (address.find(':') == std::string::npos)
-            proxies.insert("::ffff:" + address);
     }
     return proxies;
 }

@@ -60,6 +60,27 @@ TEST_F(BehindAProxy, GuessesAreCountedForTheForwardedClient)
     EXPECT_EQ(callerAt(proxy).from(home).signInOutcome("Ann", Caller::password), "in");
 }
 
+TEST_F(BehindAProxy, AClientIsCountedAsTheProxyWritesIt)
+{
+    signUpAnn();
+    EXPECT_EQ(guessesUntilHeld(callerAt(proxy).from("203.0.113.5:40123")), 5);
+    for (const char* owner : {"198.51.100.1:5123", "[::ffff:198.51.100.1]:443", "::ffff:198.51.100.1"})
+        EXPECT_EQ(callerAt(proxy).from(owner).signInOutcome("Ann", Caller::password), "in") << owner;
+}
+
+TEST_F(BehindAProxy, AClientThatCannotBeReadIsNeverAKnownPlace)
+{
+    signUpAnn();
+    // Were the owner's sign-in through such an entry remembered, the guesses through any would never be held.
+    EXPECT_EQ(callerAt(proxy).from("unknown").signInOutcome("Ann", Caller::password), "in");
+    EXPECT_EQ(guessesUntilHeld(callerAt(proxy).from("unknown")), 5);
+    // Another such entry is the same place: its first wait has passed while the refusal was held back, the next is
+    // longer.
+    EXPECT_EQ(guessesUntilHeld(callerAt(proxy).from("_hidden")), 1);
+    EXPECT_TRUE(callerAt(proxy).from("unknown").signInOutcome("Ann", Caller::password).startsWith("wait "));
+    EXPECT_EQ(callerAt(proxy).from(home).signInOutcome("Ann", Caller::password), "in");
+}
+
 TEST_F(BehindAProxy, AnotherPeerIsNotBelievedWhateverItForwards)
 {
     signUpAnn();
