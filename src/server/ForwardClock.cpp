@@ -2,13 +2,6 @@
 
 namespace brivio::server {
 
-namespace {
-
-/// How much slower than the time that passes this clock runs while the system's is behind it.
-constexpr int catchUpShare = 100;
-
-} // namespace
-
 ForwardClock::ForwardClock(std::function<runtime::Date()> wall, std::function<runtime::Millis()> steady)
     : wall_(std::move(wall))
     , steady_(std::move(steady))

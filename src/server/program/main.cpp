@@ -49,6 +49,8 @@ void parse(QCommandLineParser& parser)
          "ADDRESS"},
         {"session-days", "Ends a player's session once unused for so many days (default: 90).", "DAYS", "90"},
         {"largest-body", "Refuses requests with a larger body (default: 1048576).", "BYTES", "1048576"},
+        {"accept-system-clock",
+         "Starts even when the stored dates lie ahead of the system clock, and brings them back to it."},
         {{"h", "help"}, "Shows this help."},
     });
     parser.addPositionalArgument("command", "One of the commands above.", "[command]");
@@ -73,6 +75,7 @@ Options optionsFrom(const QCommandLineParser& parser)
         .offerWallSecret = offerWallSecret.isEmpty() ? secrets::newToken() : offerWallSecret,
         .seed = QRandomGenerator::system()->generate64(),
         .sessionDays = positive(parser, "session-days"),
+        .acceptsSystemClock = parser.isSet("accept-system-clock"),
     };
 }
 
