@@ -9,5 +9,6 @@ void besiegeSlowly(int port, const Arguments& more);
 void guess(int port, const Arguments& more);
 void fill(int port, const Arguments& more);
 void sendBodies(int port, const Arguments& more);
+void floodRefused(int port, const Arguments& more);
 
 } // namespace brivio::siege

@@ -38,6 +38,10 @@ const Mode modes[] = {
      "COUNT connections (1,000) from one address that each send a body of 1 MiB, while the resident memory of the "
      "server's process PID is read",
      sendBodies},
+    {"refused", "[COUNT]",
+     "a guesser's 8 wrong passwords for one account, then COUNT tries (136,000) for another, held account, each from a "
+     "fresh address from 127.200.0.1, and the guesser's next tries with their waits",
+     floodRefused},
 };
 
 int usage()
