@@ -3,7 +3,6 @@
 #include "platform/runtime/Guard.h"
 #include "server/wire/ClientAddress.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>

@@ -63,7 +63,10 @@ TEST_F(BehindAProxy, GuessesAreCountedForTheForwardedClient)
 TEST_F(BehindAProxy, AClientIsCountedAsTheProxyWritesIt)
 {
     signUpAnn();
-    EXPECT_EQ(guessesUntilHeld(callerAt(proxy).from("203.0.113.5:40123")), 5);
+    const Caller guessing = callerAt(proxy).from("203.0.113.5:40123");
+    EXPECT_EQ(guessesUntilHeld(guessing), 5);
+    // The first wait has passed while its refusal was held back; the next lasts 2 s, in which the owner signs in.
+    EXPECT_EQ(guessing.signInOutcome("Ann", "guess"), "wrong");
     for (const char* owner : {"198.51.100.1:5123", "[::ffff:198.51.100.1]:443", "::ffff:198.51.100.1"})
         EXPECT_EQ(callerAt(proxy).from(owner).signInOutcome("Ann", Caller::password), "in") << owner;
 }
