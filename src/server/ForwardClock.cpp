@@ -2,13 +2,6 @@
 
 namespace brivio::server {
 
-namespace {
-
-/// How much slower than the time that passes this clock runs while the system's is behind it.
-constexpr int catchUpShare = 100;
-
-} // namespace
-
 ForwardClock::ForwardClock(std::function<runtime::Date()> wall, std::function<runtime::Millis()> steady)
     : wall_(std::move(wall))
     , steady_(std::move(steady))
@@ -22,7 +15,17 @@ runtime::Date ForwardClock::now()
     const std::scoped_lock lock(mutex_);
     const runtime::Millis steady = steady_();
     const runtime::Millis passed = std::max(steady - std::exchange(lastSteady_, steady), runtime::Millis(0));
-    return last_ = std::max(wall_(), last_ + passed - passed / catchUpShare);
+    // What each call leaves out of its hundredth is carried to the next, so that calls a few milliseconds apart slow
+    // the clock as much as rare ones.
+    withheld_ += passed;
+    const runtime::Date ahead = last_ + passed - withheld_ / catchUpShare;
+    withheld_ %= catchUpShare;
+    const runtime::Date wall = wall_();
+    if (ahead <= wall) {
+        withheld_ = {};
+        return last_ = wall;
+    }
+    return last_ = ahead;
 }
 
 void ForwardClock::holdAtLeast(runtime::Date floor)

@@ -13,6 +13,9 @@ namespace brivio::server {
 /// time, and no timer lasts more than a hundredth longer than it should.
 class ForwardClock {
 public:
+    /// How much slower than the time that passes this clock runs while the system's is behind it.
+    static constexpr int catchUpShare = 100;
+
     /// `steady` is the time that has passed since some moment, which never goes back.
     explicit ForwardClock(std::function<runtime::Date()> wall,
                           std::function<runtime::Millis()> steady = runtime::Clock::elapsed);
@@ -27,6 +30,8 @@ private:
     std::function<runtime::Millis()> steady_;
     runtime::Date last_;
     runtime::Millis lastSteady_;
+    /// The time passed whose hundredth is not yet taken off.
+    runtime::Millis withheld_{0};
 };
 
 } // namespace brivio::server

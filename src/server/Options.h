@@ -36,6 +36,8 @@ struct Options {
     secrets::HashCost passwordCost = secrets::HashCost::Normal;
     /// A session unused for so many days ends.
     int sessionDays = 90;
+    /// Takes the system's clock even when the stored dates lie ahead of it, and brings those back to it.
+    bool acceptsSystemClock = false;
 };
 
 } // namespace brivio::server

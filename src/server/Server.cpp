@@ -10,6 +10,7 @@
 #include "server/http/Routes.h"
 #include "server/play/Agenda.h"
 #include "server/play/House.h"
+#include "server/store/Dates.h"
 #include "server/store/Ledger.h"
 #include "server/store/ServerState.h"
 #include "server/web/SocialNetwork.h"
@@ -19,6 +20,27 @@ namespace brivio::server {
 namespace {
 
 const runtime::Logger logger{"Server"};
+
+using std::chrono::days;
+using std::chrono::minutes;
+
+/// So far ahead of the system's clock, the stored dates are worth a line in the log.
+constexpr minutes noticedAhead{1};
+/// So far ahead, the server would take months to catch up, and refuses to start.
+constexpr days refusedAhead{1};
+
+/// "3 days", "5 hours", "2 minutes", "40 seconds": the largest unit of which it makes two at least, rounded.
+QString spoken(Millis time)
+{
+    using namespace std::chrono;
+    const std::array<std::pair<Millis, const char*>, 3> units{
+        {{days(1), "days"}, {hours(1), "hours"}, {minutes(1), "minutes"}}};
+    for (const auto& [unit, name] : units) {
+        if (const auto count = (time + unit / 2) / unit; count >= 2)
+            return QString::number(count) + ' ' + name;
+    }
+    return QString::number(round<seconds>(time).count()) + " seconds";
+}
 
 Options withSocialCheck(Options options)
 {
@@ -72,14 +94,38 @@ void Server::start(Context& context, state::Storing storing)
 {
     if (storing == state::Storing::Yes)
         migrate(context.database);
-    // Should the clock have stepped back since the last run, the server goes on from the latest moment it noted.
-    for (const char* latest : {"SELECT max(used_at) FROM sessions", "SELECT max(applied_at) FROM applied_reports"})
-        parts_->clock.holdAtLeast(context.database.value<Date>(latest).value_or(Date()));
+    keepAhead(context, storing);
     // A seed that is used again on the same database must not draw the same ids again.
     context.dice.seed(context.options.seed, state::countLaunch(context, storing));
     state::publish(context, parts_->content, storing);
     if (storing == state::Storing::Yes)
         house::enrol(context);
+}
+
+void Server::keepAhead(Context& context, state::Storing storing)
+{
+    const Date system = parts_->clock.now();
+    const Date latest = dates::latestNoted(context.database).value_or(system);
+    const Millis ahead = latest - system;
+    if (ahead <= Millis(0))
+        return;
+    if (context.options.acceptsSystemClock && storing == state::Storing::Yes) {
+        dates::bringBack(context, ahead);
+        logger.warn("The stored dates were {0} ahead of the system clock; they are brought back to it.", spoken(ahead));
+        return;
+    }
+    if (ahead > refusedAhead) {
+        throw runtime::Error(
+            "The stored dates are " + spoken(ahead)
+            + " ahead of the system clock. Put the clock right, or start once with "
+              "--accept-system-clock to take the system's time and bring the stored dates back to it.");
+    }
+    if (ahead > noticedAhead) {
+        logger.warn("The stored dates are {0} ahead of the system clock; the server's clock goes on from them, a "
+                    "hundredth slower, and catches up in {1}.",
+                    spoken(ahead), spoken(ahead * ForwardClock::catchUpShare));
+    }
+    parts_->clock.holdAtLeast(latest);
 }
 
 Server::~Server() = default;

@@ -31,6 +31,8 @@ private:
     struct Parts;
 
     void start(Context& context, state::Storing storing);
+    /// Goes on from the latest moment that an earlier run noted, should the system's clock lie behind it.
+    void keepAhead(Context& context, state::Storing storing);
 
     std::unique_ptr<Parts> parts_;
 };

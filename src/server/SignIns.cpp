@@ -2,6 +2,8 @@
 
 #include "server/Refusal.h"
 
+#include <span>
+
 namespace brivio::server {
 
 namespace {
@@ -11,7 +13,7 @@ using std::chrono::seconds;
 
 constexpr int mostDoublings = 10;
 constexpr std::chrono::hours memory{1};
-/// Tallies kept at most, before the quiet ones are forgotten early.
+/// Tallies kept at most, before some are forgotten early: a tenth of them, those with least to lose.
 constexpr std::size_t mostTallies = 100'000;
 constexpr seconds heldAnswer{1};
 constexpr int standInPasswordBytes = 16;
@@ -70,21 +72,35 @@ std::unique_ptr<SignIns::Attempt> SignIns::begin(const QString& account, const Q
 {
     const std::scoped_lock lock(mutex_);
     forget(now);
-    Tally& ofPair = pairs_[pairKey(account, address)];
-    Tally& ofAddress = addresses_[address];
-    Tally& ofAccount = accounts_[account];
+    const QString pair = pairKey(account, address);
+    // A refused try is looked up only, so that a flood of them leaves nothing behind.
     const qint64 seconds = isKnownPlace
         ? 0
-        : std::max({wait(ofPair, forPair, now), wait(ofAddress, forAddress, now), wait(ofAccount, forAccount, now)});
+        : std::max({wait(find(pairs_, pair), forPair, now), wait(find(addresses_, address), forAddress, now),
+                    wait(find(accounts_, account), forAccount, now)});
     if (seconds > 0) {
         Refusal refusal(BackendError::REQUEST_NOT_ALLOWED, static_cast<int>(seconds));
         // A loop of guesses then makes one a second at most on each connection, whatever the wait.
         refusal.answerAfter = heldAnswer;
         throw refusal;
     }
-    for (Tally* tally : {&ofPair, &ofAddress, &ofAccount})
-        ++tally->trying;
+    ++pairs_[pair].trying;
+    ++addresses_[address].trying;
+    ++accounts_[account].trying;
     return std::make_unique<Attempt>(*this, account, address);
+}
+
+std::size_t SignIns::tallies()
+{
+    const std::scoped_lock lock(mutex_);
+    return pairs_.size() + addresses_.size() + accounts_.size();
+}
+
+const SignIns::Tally& SignIns::find(const Tallies& tallies, const QString& key)
+{
+    static const Tally none;
+    const auto found = tallies.find(key);
+    return found == tallies.end() ? none : found->second;
 }
 
 qint64 SignIns::wait(const Tally& tally, const Rule& rule, runtime::Date now)
@@ -123,20 +139,56 @@ QString SignIns::pairKey(const QString& account, const QString& address)
     return account + '\n' + address;
 }
 
+bool SignIns::mayGrow(const Tally& tally, const Rule& rule)
+{
+    return tally.failures >= rule.freeTries && tally.failures - rule.freeTries < mostDoublings
+        && tally.held < rule.longestWait;
+}
+
 void SignIns::forget(runtime::Date now)
 {
-    const bool isCrowded = pairs_.size() + addresses_.size() + accounts_.size() > mostTallies;
+    const auto count = [this] { return pairs_.size() + addresses_.size() + accounts_.size(); };
+    const bool isCrowded = count() > mostTallies;
     if (now - lastForgotten_ < (isCrowded ? seconds(1) : minutes(1)))
         return;
     lastForgotten_ = now;
+    const auto isIdle = [&](const Tally& tally) { return tally.trying == 0 && now > tally.lastFailure + tally.held; };
     for (Tallies* tallies : {&pairs_, &addresses_, &accounts_}) {
-        // Past the bound, only those that must still wait are kept.
         std::erase_if(*tallies, [&](const auto& entry) {
-            const Tally& tally = entry.second;
-            return tally.trying == 0 && now > tally.lastFailure + tally.held
-                && (isCrowded || now - tally.lastFailure > memory);
+            return isIdle(entry.second) && now - entry.second.lastFailure > memory;
         });
     }
+    if (count() > mostTallies)
+        forgetEarly(now, count() - mostTallies * 9 / 10);
+}
+
+void SignIns::forgetEarly(runtime::Date now, std::size_t excess)
+{
+    struct Candidate {
+        Tallies* tallies;
+        Tallies::iterator entry;
+        /// Those that hold no one go first, then those whose hold has passed and can grow no longer; the oldest first.
+        bool holds;
+        runtime::Date lastFailure;
+    };
+    std::vector<Candidate> candidates;
+    for (const auto& [tallies, rule] :
+         {std::pair{&pairs_, &forPair}, std::pair{&addresses_, &forAddress}, std::pair{&accounts_, &forAccount}}) {
+        for (auto entry = tallies->begin(); entry != tallies->end(); ++entry) {
+            const Tally& tally = entry->second;
+            const bool holds = tally.failures >= rule->freeTries;
+            // A hold that may still double is what stands between a guesser and the password: it is never forgotten
+            // early, and each costs a guesser several hashes.
+            if (tally.trying == 0 && (!holds || (!mayGrow(tally, *rule) && now > tally.lastFailure + tally.held)))
+                candidates.push_back({tallies, entry, holds, tally.lastFailure});
+        }
+    }
+    excess = std::min(excess, candidates.size());
+    std::ranges::partial_sort(
+        candidates, candidates.begin() + static_cast<std::ptrdiff_t>(excess), std::less{},
+        [](const Candidate& candidate) { return std::pair(candidate.holds, candidate.lastFailure); });
+    for (const Candidate& candidate : std::span(candidates).first(excess))
+        candidate.tallies->erase(candidate.entry);
 }
 
 } // namespace brivio::server

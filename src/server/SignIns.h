@@ -45,6 +45,9 @@ public:
     [[nodiscard]] std::unique_ptr<Attempt> begin(const QString& account, const QString& address, bool isKnownPlace,
                                                  runtime::Date now);
 
+    /// The tallies kept, of accounts, addresses and both together.
+    [[nodiscard]] std::size_t tallies();
+
     /// A hash of no one's password, checked when there is no account or no password, so that the time of the answer
     /// does not tell whether a name exists.
     [[nodiscard]] const QString& standInHash() const { return standInHash_; }
@@ -73,11 +76,16 @@ private:
 
     /// The seconds until the next try, or 0 when it may go now.
     [[nodiscard]] static qint64 wait(const Tally& tally, const Rule& rule, runtime::Date now);
+    [[nodiscard]] static const Tally& find(const Tallies& tallies, const QString& key);
+    /// The tally holds its tries, and the next wrong password would make the hold longer.
+    [[nodiscard]] static bool mayGrow(const Tally& tally, const Rule& rule);
     static void fail(Tally& tally, const Rule& rule, runtime::Date now);
     static void end(Tallies& tallies, const QString& key);
     [[nodiscard]] static QString pairKey(const QString& account, const QString& address);
     /// Forgets those that have been quiet for long, so that a sweep of made-up names cannot fill the memory.
     void forget(runtime::Date now);
+    /// Forgets so many of those with least to lose.
+    void forgetEarly(runtime::Date now, std::size_t excess);
 
     std::mutex mutex_;
     Tallies pairs_;

@@ -11,5 +11,6 @@ void fill(int port, const Arguments& more);
 void sendBodies(int port, const Arguments& more);
 void declareBodies(int port, const Arguments& more);
 void sendHeadsInTwoParts(int port, const Arguments& more);
+void floodRefused(int port, const Arguments& more);
 
 } // namespace brivio::siege

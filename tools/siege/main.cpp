@@ -47,6 +47,10 @@ const Mode modes[] = {
      "COUNT connections (10,000) from 50 addresses that each send a head in two parts, 16,000 bytes and then 384, "
      "and the resident memory that the server's process PID takes for each",
      sendHeadsInTwoParts},
+    {"refused", "[COUNT]",
+     "a guesser's 8 wrong passwords for one account, then COUNT tries (136,000) for another, held account, each from a "
+     "fresh address from 127.200.0.1, and the guesser's next tries with their waits",
+     floodRefused},
 };
 
 int usage()

@@ -1,8 +1,8 @@
 #include "server/program/HttpLoop.h"
 
 #include "platform/runtime/Guard.h"
+#include "server/wire/ClientAddress.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -62,15 +62,6 @@ std::string serialize(const Response& response, bool keepsAlive, bool withBody)
     if (withBody)
         bytes.append(response.body.constData(), static_cast<std::size_t>(response.body.size()));
     return bytes;
-}
-
-std::string addressOf(const sockaddr_storage& peer)
-{
-    std::array<char, INET6_ADDRSTRLEN> text{};
-    const void* bytes = peer.ss_family == AF_INET6
-        ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr)
-        : static_cast<const void*>(&reinterpret_cast<const sockaddr_in&>(peer).sin_addr);
-    return inet_ntop(peer.ss_family, bytes, text.data(), text.size()) ? text.data() : "";
 }
 
 /// Empty lines before a request are allowed, and left by some clients after a body. Returns false while what is left
@@ -164,7 +155,7 @@ void HttpLoop::accept()
         socklen_t size = sizeof(peer);
         const int socket = accept4(listening_, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket >= 0) {
-            admit(socket, addressOf(peer));
+            admit(socket, peerAddress(peer));
         } else if (errno == EMFILE || errno == ENFILE) {
             return pauseAccepting();
         } else if (errno != EINTR && errno != ECONNABORTED) {

@@ -1,7 +1,7 @@
 #include "server/program/RequestReader.h"
 
 #include "game/model/ReportId.h"
-#include "server/program/ClientAddress.h"
+#include "server/wire/ClientAddress.h"
 
 #include <boost/asio/buffer.hpp>
 #include <boost/beast/core/string.hpp>

@@ -2,8 +2,8 @@
 #include "platform/runtime/LogTargets.h"
 #include "platform/runtime/Storage.h"
 #include "server/Server.h"
-#include "server/program/ClientAddress.h"
 #include "server/program/Listener.h"
+#include "server/wire/ClientAddress.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -49,6 +49,8 @@ void parse(QCommandLineParser& parser)
          "ADDRESS"},
         {"session-days", "Ends a player's session once unused for so many days (default: 90).", "DAYS", "90"},
         {"largest-body", "Refuses requests with a larger body (default: 1048576).", "BYTES", "1048576"},
+        {"accept-system-clock",
+         "Starts even when the stored dates lie ahead of the system clock, and brings them back to it."},
         {{"h", "help"}, "Shows this help."},
     });
     parser.addPositionalArgument("command", "One of the commands above.", "[command]");
@@ -73,6 +75,7 @@ Options optionsFrom(const QCommandLineParser& parser)
         .offerWallSecret = offerWallSecret.isEmpty() ? secrets::newToken() : offerWallSecret,
         .seed = QRandomGenerator::system()->generate64(),
         .sessionDays = positive(parser, "session-days"),
+        .acceptsSystemClock = parser.isSet("accept-system-clock"),
     };
 }
 
@@ -85,8 +88,6 @@ int positive(const QCommandLineParser& parser, const QString& option)
     return value;
 }
 
-/// Both forms in which a proxy's connections may come, when it is given by an IPv4 address: a server that listens on
-/// IPv6 sees IPv4 peers as IPv6 addresses.
 std::set<std::string> trustedProxies(const QCommandLineParser& parser)
 {
     std::set<std::string> proxies;
@@ -95,8 +96,6 @@ std::set<std::string> trustedProxies(const QCommandLineParser& parser)
         if (address.empty())
             throw runtime::Error("--trusted-proxy needs an IP address, not \"" + written + "\".");
         proxies.insert(address);
-        if (address.find(':') == std::string::npos)
-            proxies.insert("::ffff:" + address);
     }
     return proxies;
 }

@@ -3,6 +3,7 @@
 #include "game/model/TicketsRegen.h"
 #include "server/Refusal.h"
 #include "server/db/Table.h"
+#include "server/wire/ClientAddress.h"
 
 namespace brivio::server {
 
@@ -236,6 +237,9 @@ void endOtherSessions(Context& context, const QString& id, const QString& keptTo
 
 void rememberPlace(Context& context, const QString& id, const QString& address)
 {
+    // Whoever stands behind a proxy's unreadable word could be anyone.
+    if (address == QLatin1StringView(unreadableClient))
+        return;
     Database& database = context.database;
     database.run("INSERT INTO sign_in_places (player_id, address, signed_in_at) VALUES (?, ?, ?) "
                  "ON CONFLICT (player_id, address) DO UPDATE SET signed_in_at = excluded.signed_in_at",
@@ -247,7 +251,8 @@ void rememberPlace(Context& context, const QString& id, const QString& address)
 
 bool hasSignedInFrom(Context& context, const QString& id, const QString& address)
 {
-    return !context.database.query("SELECT 1 FROM sign_in_places WHERE player_id = ? AND address = ?", {id, address})
+    return address != QLatin1StringView(unreadableClient)
+        && !context.database.query("SELECT 1 FROM sign_in_places WHERE player_id = ? AND address = ?", {id, address})
                 .empty();
 }
 

@@ -60,6 +60,30 @@ TEST_F(BehindAProxy, GuessesAreCountedForTheForwardedClient)
     EXPECT_EQ(callerAt(proxy).from(home).signInOutcome("Ann", Caller::password), "in");
 }
 
+TEST_F(BehindAProxy, AClientIsCountedAsTheProxyWritesIt)
+{
+    signUpAnn();
+    const Caller guessing = callerAt(proxy).from("203.0.113.5:40123");
+    EXPECT_EQ(guessesUntilHeld(guessing), 5);
+    // The first wait has passed while its refusal was held back; the next lasts 2 s, in which the owner signs in.
+    EXPECT_EQ(guessing.signInOutcome("Ann", "guess"), "wrong");
+    for (const char* owner : {"198.51.100.1:5123", "[::ffff:198.51.100.1]:443", "::ffff:198.51.100.1"})
+        EXPECT_EQ(callerAt(proxy).from(owner).signInOutcome("Ann", Caller::password), "in") << owner;
+}
+
+TEST_F(BehindAProxy, AClientThatCannotBeReadIsNeverAKnownPlace)
+{
+    signUpAnn();
+    // Were the owner's sign-in through such an entry remembered, the guesses through any would never be held.
+    EXPECT_EQ(callerAt(proxy).from("unknown").signInOutcome("Ann", Caller::password), "in");
+    EXPECT_EQ(guessesUntilHeld(callerAt(proxy).from("unknown")), 5);
+    // Another such entry is the same place: its first wait has passed while the refusal was held back, the next is
+    // longer.
+    EXPECT_EQ(guessesUntilHeld(callerAt(proxy).from("_hidden")), 1);
+    EXPECT_TRUE(callerAt(proxy).from("unknown").signInOutcome("Ann", Caller::password).startsWith("wait "));
+    EXPECT_EQ(callerAt(proxy).from(home).signInOutcome("Ann", Caller::password), "in");
+}
+
 TEST_F(BehindAProxy, AnotherPeerIsNotBelievedWhateverItForwards)
 {
     signUpAnn();

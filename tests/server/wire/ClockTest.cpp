@@ -1,5 +1,6 @@
 #include "game/model/TicketsRegen.h"
 #include "server/Context.h"
+#include "server/ForwardClock.h"
 #include "server/wire/ServerTest.h"
 
 namespace brivio::server::test {
@@ -48,6 +49,23 @@ TEST_F(Clock, ARestartAfterTheClockSteppedBackGoesOnFromTheLatestMomentNoted)
     runtime::ManualClock::start(runtime::Clock::now() - 1h);
     start();
     EXPECT_GE(ann.update()->serverDate.value(), noted);
+}
+
+TEST(ForwardClock, RunsAHundredthSlowerAfterAStepBackHoweverOftenItIsRead)
+{
+    for (const Millis spacing : {10ms, 40ms, 250ms, 1000ms}) {
+        Date wall{std::chrono::milliseconds(1'800'000'000'000)};
+        Millis steady{0};
+        ForwardClock clock([&] { return wall; }, [&] { return steady; });
+        const Date before = clock.now();
+        wall -= 1h;
+        for (int call = 0; call < 100s / spacing; ++call) {
+            wall += spacing;
+            steady += spacing;
+            (void)clock.now();
+        }
+        EXPECT_EQ(clock.now() - before, 99s) << spacing.count();
+    }
 }
 
 } // namespace

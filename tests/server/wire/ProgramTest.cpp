@@ -132,6 +132,54 @@ TEST_F(Program, AFloodOfGuessesIsAnsweredSlowlyOnceRefused)
     EXPECT_GE(took, 900ms);
 }
 
+TEST_F(Program, StoredDatesAheadOfTheClockAreSaidAndADayAheadStopTheStartUntilAccepted)
+{
+    serve();
+    const Caller ann = remotePlayer("Ann");
+    running.kill();
+    running.waitForFinished();
+    const auto real = [] { return std::chrono::floor<Millis>(std::chrono::system_clock::now()); };
+    const auto storeAhead = [&](Millis gap) {
+        const Date then = real() + gap;
+        Database database(options.databasePath);
+        database.transact([&] {
+            database.run("UPDATE sessions SET used_at = ?", then);
+            database.run("UPDATE players SET regen_started_at = ?1, week_start = ?1 - ?1 % 604800000 + 345600000 "
+                         "WHERE id = ?2",
+                         then, ann.id);
+        });
+    };
+    const auto stored = [&](const char* statement) {
+        return Database(options.databasePath).value<Date>(statement, ann.id).value();
+    };
+
+    storeAhead(2h);
+    serve();
+    EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+    EXPECT_THAT(said.toStdString(), HasSubstr("2 hours ahead of the system clock"));
+    EXPECT_THAT(said.toStdString(), HasSubstr("catches up in 8 days"));
+    running.kill();
+    running.waitForFinished();
+
+    storeAhead(24h * 365);
+    const std::string refused = runToEnd({"--listen", "127.0.0.1:0"}, 1);
+    EXPECT_THAT(refused, HasSubstr("365 days ahead of the system clock"));
+    EXPECT_THAT(refused, HasSubstr("--accept-system-clock"));
+    EXPECT_EQ(std::ranges::count(refused, '\n'), 1) << refused;
+
+    serve({"--accept-system-clock"});
+    EXPECT_THAT(said.toStdString(), HasSubstr("brought back"));
+    (void)remotePlayer("Bob");
+    EXPECT_LT(stored("SELECT max(used_at) FROM sessions WHERE ? IS NOT NULL"), real() + 1min);
+    EXPECT_LT(stored("SELECT regen_started_at FROM players WHERE id = ?"), real() + 1min);
+    EXPECT_LT(stored("SELECT week_start FROM players WHERE id = ?"), real());
+    EXPECT_EQ(ann.refusal("UserService/getEmail"), 0);
+    running.kill();
+    running.waitForFinished();
+    serve();
+    EXPECT_EQ(said, "");
+}
+
 /// A small disk of its own for the database, which the test can fill. Mounting needs the right to, which a developer
 /// may not have; the machines that check the project do.
 class SmallDisk {

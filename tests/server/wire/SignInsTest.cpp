@@ -1,4 +1,5 @@
 #include "server/Context.h"
+#include "server/Refusal.h"
 #include "server/wire/ServerTest.h"
 
 namespace brivio::server::test {
@@ -106,6 +107,59 @@ TEST_F(SignIns, AHoldLastsNoLongerWhenTheClockStepsBack)
     EXPECT_EQ(tryFrom(guesser, "Ann", Caller::password), "wait 9");
     runtime::ManualClock::advance(10s);
     EXPECT_EQ(tryFrom(guesser, "Ann", Caller::password), "in");
+}
+
+/// The tallies alone, on a clock of the test's, for floods too large to send through the server.
+class Tallies : public testing::Test {
+protected:
+    /// Refused with the seconds to wait, or let through and told wrong (0).
+    int guess(const QString& account, const QString& address)
+    {
+        try {
+            signIns.begin(account, address, false, now)->failed(now);
+            return 0;
+        } catch (const Refusal& refusal) {
+            return refusal.data.asInt();
+        }
+    }
+
+    static QString fresh(int index)
+    {
+        return "10." + QString::number(index >> 16) + '.' + QString::number(index >> 8 & 255) + '.'
+            + QString::number(index & 255);
+    }
+
+    server::SignIns signIns{secrets::HashCost::Cheap};
+    Date now = Date(std::chrono::milliseconds(1'800'000'000'000));
+};
+
+TEST_F(Tallies, FloodsFromFreshAddressesForgetNoGrowingHold)
+{
+    // The guesser has waited 1, 2, 4 and 8 s.
+    for (int wrong = 0; wrong < 8; ++wrong) {
+        EXPECT_EQ(guess("ann", guesser), 0) << wrong;
+        now += 8s;
+    }
+    // Bob's account is held: a try is under way, so each other one is refused at once.
+    for (int wrong = 0; wrong < 5; ++wrong)
+        EXPECT_EQ(guess("bob", fresh(wrong)), 0);
+    now += 1s;
+    const auto underWay = signIns.begin("bob", fresh(5), false, now);
+    for (int index = 6; index < 110'000; ++index) {
+        ASSERT_EQ(guess("bob", fresh(index)), 1) << index;
+        now += 1ms;
+    }
+    // A refused try leaves nothing behind.
+    EXPECT_LT(signIns.tallies(), 20U);
+
+    // Wrong passwords for made-up names from fresh addresses, each let through, fill the tables past their bound.
+    for (int index = 0; index < 40'000; ++index) {
+        EXPECT_EQ(guess("nobody" + QString::number(index), fresh(index)), 0);
+        now += 1ms;
+    }
+    EXPECT_LE(signIns.tallies(), 100'000U + 2'000U);
+    EXPECT_EQ(guess("ann", guesser), 0);
+    EXPECT_EQ(guess("ann", guesser), 16);
 }
 
 TEST_F(SignIns, AnUnknownNameIsCheckedAgainstAHashOfTheSameCost)
