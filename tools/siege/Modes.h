@@ -9,5 +9,8 @@ void besiegeSlowly(int port, const Arguments& more);
 void guess(int port, const Arguments& more);
 void fill(int port, const Arguments& more);
 void sendBodies(int port, const Arguments& more);
+void signUps(int port, const Arguments& more);
+void strangers(int port, const Arguments& more);
+void timeMail(int port, const Arguments& more);
 
 } // namespace brivio::siege

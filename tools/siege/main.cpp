@@ -38,6 +38,18 @@ const Mode modes[] = {
      "COUNT connections (1,000) from one address that each send a body of 1 MiB, while the resident memory of the "
      "server's process PID is read",
      sendBodies},
+    {"signups", "[SECONDS [ADDRESSES [LOOPS]]]",
+     "120 sign-ups in a row from one address; then sign-up loops, LOOPS (2) from each of ADDRESSES addresses (64), "
+     "while a call without a password is timed ten times from another address and an account's owner signs in five "
+     "times from home",
+     signUps},
+    {"strangers", "[SECONDS [ADDRESSES [LOOPS]]]",
+     "loops of wrong passwords for unknown names, LOOPS (2) from each of ADDRESSES addresses (128), timed as signups",
+     strangers},
+    {"mail", "",
+     "the mail call for a known address against an unknown one, then a wrong password while a mailed one waits "
+     "against one for an unknown name, alternating, each from an address of its own",
+     timeMail},
 };
 
 int usage()

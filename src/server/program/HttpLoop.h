@@ -1,10 +1,10 @@
 #pragma once
 
 #include "server/program/Addresses.h"
-#include "server/program/Hashers.h"
 #include "server/program/Listener.h"
 #include "server/program/RequestReader.h"
 #include "server/program/Workers.h"
+#include "server/rpc/Hashers.h"
 #include "server/wire/Message.h"
 
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "server/program/Hashers.h"
+#include "server/rpc/Hashers.h"
 
 #include <algorithm>
 
