@@ -17,6 +17,10 @@ const runtime::Logger logger{"Dispatch"};
 constexpr qsizetype largestCall = 256 << 10;
 constexpr qsizetype largestPlainAnswer = 1024;
 constexpr std::size_t identityLength = 2;
+/// How long a refusal for want of room for password work is held back: a moment for a player, who is then offered to
+/// try again, but a client that loops on it makes a few calls a second, not thousands, and leaves the workers to the
+/// others.
+constexpr std::chrono::milliseconds busyHold{250};
 
 const Method& findMethod(const QString& serviceName, const QString& methodName)
 {
@@ -114,7 +118,8 @@ Outcome performOrRefuse(Context& context, const Request& request)
         return {perform(context, request)};
     } catch (const CallMemory::Stopped&) {
         // Sent at once, should the hash threads have too much waiting already.
-        return {.result = make<BackendError>(BackendError::SERVER_BUSY), .waitsForHashes = true};
+        return {
+            .result = make<BackendError>(BackendError::SERVER_BUSY), .answerAfter = busyHold, .waitsForHashes = true};
     } catch (const Refusal& refusal) {
         return {make<BackendError>(refusal.code, refusal.data), refusal.answerAfter};
     } catch (const amf::Error&) {
