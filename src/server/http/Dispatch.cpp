@@ -117,7 +117,7 @@ Outcome performOrRefuse(Context& context, const Request& request)
     try {
         return {perform(context, request)};
     } catch (const CallMemory::Stopped&) {
-        // Sent at once, should the hash threads have too much waiting already.
+        // Sent without waiting for any hash, should the hash threads have too much waiting already.
         return {
             .result = make<BackendError>(BackendError::SERVER_BUSY), .answerAfter = busyHold, .waitsForHashes = true};
     } catch (const Refusal& refusal) {

@@ -30,8 +30,8 @@ constexpr std::chrono::milliseconds deadlineTick{100};
 constexpr std::chrono::milliseconds acceptPause{100};
 constexpr int eventsAtOnce = 256;
 constexpr std::size_t readSize = 16 << 10;
-/// Calls whose password work waits, in each turn: past them, a call that needs a hash is refused at once, rather than
-/// kept waiting for seconds.
+/// Calls whose password work waits, in each turn: past them, a call that needs a hash is refused without waiting,
+/// rather than kept for seconds.
 constexpr std::size_t mostWaitingForHashes = 64;
 
 /// So many threads hash at a time, whatever the number of players signing in.
