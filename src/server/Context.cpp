@@ -2,12 +2,14 @@
 
 namespace brivio::server {
 
-Context::Context(Database& database, const Content& content, const Options& options, Dice& dice, SignIns& signIns)
+Context::Context(Database& database, const Content& content, const Options& options, Dice& dice, SignIns& signIns,
+                 Quotas& quotas)
     : database(database)
     , content(content)
     , options(options)
     , dice(dice)
     , signIns(signIns)
+    , quotas(quotas)
     , now_(options.clock())
 {
 }

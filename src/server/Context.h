@@ -3,6 +3,7 @@
 #include "game/model/RuleContext.h"
 #include "server/Dice.h"
 #include "server/Options.h"
+#include "server/Quota.h"
 #include "server/SignIns.h"
 #include "server/content/Content.h"
 #include "server/db/Database.h"
@@ -12,7 +13,8 @@ namespace brivio::server {
 /// What one request works with: the server's parts, one moment, and the language to answer in.
 class Context : public RuleContext {
 public:
-    Context(Database& database, const Content& content, const Options& options, Dice& dice, SignIns& signIns);
+    Context(Database& database, const Content& content, const Options& options, Dice& dice, SignIns& signIns,
+            Quotas& quotas);
 
     [[nodiscard]] amf::Value get(const QString& key) const override { return content.settings.value(key); }
     [[nodiscard]] Date now() const override { return now_; }
@@ -31,6 +33,7 @@ public:
     const Options& options;
     Dice& dice;
     SignIns& signIns;
+    Quotas& quotas;
     Language language = Language::English;
 
 private:

@@ -4,11 +4,8 @@
 
 #include <sodium.h>
 
-#include <condition_variable>
-#include <deque>
-#include <map>
-#include <mutex>
-#include <thread>
+#include <array>
+#include <atomic>
 
 namespace brivio::server::secrets {
 
@@ -21,76 +18,8 @@ void requireSodium()
         throw runtime::Error("The cryptography library could not start.");
 }
 
-/// A password's hash takes a core and 64 MiB for tens of milliseconds. So many at a time in the whole process, and the
-/// other cores stay with play however many players sign in at once. Those who wait take turns by queue: each queue
-/// (an account's, an address's) has one hash in turn at a time, so a flood of tries in one queue leaves the others
-/// their usual wait.
-class Hashers {
-public:
-    Hashers() { free_ = std::max(2, static_cast<int>(std::thread::hardware_concurrency() / 4)); }
-
-    /// Holds a slot from construction to destruction.
-    class Slot {
-    public:
-        explicit Slot(const QString& queue) { hashers().acquire(queue); }
-        Slot(const Slot&) = delete;
-        Slot& operator=(const Slot&) = delete;
-        ~Slot() { hashers().release(); }
-    };
-
-private:
-    struct Waiter {
-        std::condition_variable woken;
-        bool isServed = false;
-    };
-
-    static Hashers& hashers()
-    {
-        static Hashers all;
-        return all;
-    }
-
-    void acquire(const QString& queue)
-    {
-        std::unique_lock lock(mutex_);
-        if (free_ > 0 && turns_.empty()) {
-            --free_;
-            return;
-        }
-        Waiter waiter;
-        auto& waiting = waiting_[queue];
-        if (waiting.empty())
-            turns_.push_back(queue);
-        waiting.push_back(&waiter);
-        waiter.woken.wait(lock, [&] { return waiter.isServed; });
-    }
-
-    void release()
-    {
-        const std::scoped_lock lock(mutex_);
-        if (turns_.empty()) {
-            ++free_;
-            return;
-        }
-        const QString queue = turns_.front();
-        turns_.pop_front();
-        auto& waiting = waiting_[queue];
-        Waiter* next = waiting.front();
-        waiting.pop_front();
-        if (waiting.empty())
-            waiting_.erase(queue);
-        else
-            turns_.push_back(queue);
-        next->isServed = true;
-        next->woken.notify_one();
-    }
-
-    std::mutex mutex_;
-    int free_ = 0;
-    /// The queues that have someone waiting, in the order of their turns.
-    std::deque<QString> turns_;
-    std::map<QString, std::deque<Waiter*>> waiting_;
-};
+/// Hashes made and checked, for the tests that count them.
+std::atomic<std::int64_t> passwordWork = 0;
 
 } // namespace
 
@@ -132,13 +61,13 @@ bool areEqual(const QString& one, const QString& other)
     return sodium_memcmp(first.constData(), second.constData(), first.size()) == 0;
 }
 
-QString passwordHash(const QString& password, HashCost cost, const QString& queue)
+QString passwordHash(const QString& password, HashCost cost)
 {
     requireSodium();
     const bool isCheap = cost == HashCost::Cheap;
     const QByteArray bytes = password.toUtf8();
     std::array<char, crypto_pwhash_STRBYTES> hash{};
-    const Hashers::Slot slot(queue);
+    ++passwordWork;
     if (crypto_pwhash_str(hash.data(), bytes.constData(), bytes.size(),
                           isCheap ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           isCheap ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE)
@@ -151,9 +80,13 @@ bool passwordMatches(const QString& password, const QString& hash)
 {
     requireSodium();
     const QByteArray bytes = password.toUtf8();
-    // Every try at one account checks against the same hash, and so waits in the same queue.
-    const Hashers::Slot slot(hash);
+    ++passwordWork;
     return crypto_pwhash_str_verify(hash.toLatin1().constData(), bytes.constData(), bytes.size()) == 0;
+}
+
+std::int64_t passwordHashesMade()
+{
+    return passwordWork;
 }
 
 } // namespace brivio::server::secrets

@@ -16,9 +16,11 @@ enum class HashCost { Normal, Cheap };
 /// Takes the same time wherever the two differ.
 [[nodiscard]] bool areEqual(const QString& one, const QString& other);
 
-/// These two take their turn with the other threads that hash, in a queue of their own beside the others' (a new
-/// hash in the one named, a check in that of its hash): call them outside any lock.
-[[nodiscard]] QString passwordHash(const QString& password, HashCost cost, const QString& queue);
+/// Each takes a core and 64 MiB for tens of milliseconds: call them outside any lock, and where a request waiting for
+/// them holds no thread that others need.
+[[nodiscard]] QString passwordHash(const QString& password, HashCost cost);
 [[nodiscard]] bool passwordMatches(const QString& password, const QString& hash);
+/// How many hashes the process has made and checked.
+[[nodiscard]] std::int64_t passwordHashesMade();
 
 } // namespace brivio::server::secrets

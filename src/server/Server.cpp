@@ -55,7 +55,7 @@ Options withSocialCheck(Options options)
 /// request borrows a connection of its own; the dice guard themselves; one request at a time catches up with what
 /// fell due.
 struct Server::Parts {
-    [[nodiscard]] Context newContext(Database& database) { return {database, content, options, dice, signIns}; }
+    [[nodiscard]] Context newContext(Database& database) { return {database, content, options, dice, signIns, quotas}; }
 
     Options options;
     ForwardClock clock{options.clock};
@@ -63,6 +63,7 @@ struct Server::Parts {
     Connections connections{options.databasePath};
     Dice dice;
     SignIns signIns{options.passwordCost};
+    Quotas quotas;
     std::mutex catchingUp;
 };
 

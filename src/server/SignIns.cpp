@@ -63,7 +63,7 @@ void SignIns::Attempt::succeeded()
 }
 
 SignIns::SignIns(secrets::HashCost cost)
-    : standInHash_(secrets::passwordHash(secrets::newToken(standInPasswordBytes), cost, "stand-in"))
+    : standInHash_(secrets::passwordHash(secrets::newToken(standInPasswordBytes), cost))
 {
 }
 

@@ -12,5 +12,8 @@ void sendBodies(int port, const Arguments& more);
 void declareBodies(int port, const Arguments& more);
 void sendHeadsInTwoParts(int port, const Arguments& more);
 void floodRefused(int port, const Arguments& more);
+void signUps(int port, const Arguments& more);
+void strangers(int port, const Arguments& more);
+void timeMail(int port, const Arguments& more);
 
 } // namespace brivio::siege

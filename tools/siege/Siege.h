@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +41,21 @@ sockaddr_in fillingAddress(int index, int addresses = 12);
 sockaddr_in serverAddress(int port);
 /// 127.0.N.1 and on, each address new to the server.
 sockaddr_in freshAddress(unsigned third, int index);
+
+/// Loops that each make one call over and over from an address of their own, 127.40.1.1 and on (then 127.41.1.1 and
+/// on for each address's second loop), until the end.
+struct Flood {
+    Clock::time_point end;
+    int addresses;
+    int loopsPerAddress;
+    const char* method;
+    /// For a loop's index and its count of calls so far.
+    std::function<amf::Array(int loop, int count)> arguments;
+};
+
+/// Runs the flood while a call that needs no password is timed ten times from another address, and the owner of an
+/// account signs in five times from the address they signed up from; then prints what it measured.
+void floodBeside(int port, const Flood& flood);
 
 /// Signs a player up from 127.0.0.1, saying so when it fails.
 void signUp(int port, const QString& name, const QString& password);

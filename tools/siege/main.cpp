@@ -51,6 +51,18 @@ const Mode modes[] = {
      "a guesser's 8 wrong passwords for one account, then COUNT tries (136,000) for another, held account, each from a "
      "fresh address from 127.200.0.1, and the guesser's next tries with their waits",
      floodRefused},
+    {"signups", "[SECONDS [ADDRESSES [LOOPS]]]",
+     "120 sign-ups in a row from one address; then sign-up loops, LOOPS (2) from each of ADDRESSES addresses (64), "
+     "while a call without a password is timed ten times from another address and an account's owner signs in five "
+     "times from home",
+     signUps},
+    {"strangers", "[SECONDS [ADDRESSES [LOOPS]]]",
+     "loops of wrong passwords for unknown names, LOOPS (2) from each of ADDRESSES addresses (128), timed as signups",
+     strangers},
+    {"mail", "",
+     "the mail call for a known address against an unknown one, then a wrong password while a mailed one waits "
+     "against one for an unknown name, alternating, each from an address of its own",
+     timeMail},
 };
 
 int usage()

@@ -17,6 +17,8 @@ class BackendError : public amf::Record {
     static constexpr int NOT_ENOUGH_TICKETS = 6;
     static constexpr int RPC_ERROR = 10;
     static constexpr int SERVER_MAINTENANCE = 42;
+    /// Too many players sign in at once: the device offers to try again.
+    static constexpr int SERVER_BUSY = 43;
     static constexpr int WRONG_CREDENTIALS = 101;
     static constexpr int USER_ALREADY_LOGGED_IN = 102;
     static constexpr int FB_USER_LOGIN_WITHOUT_FACEBOOK = 103;
@@ -33,6 +35,9 @@ class BackendError : public amf::Record {
     static constexpr int INVALID_USERNAME = 301;
     static constexpr int INVALID_PASSWORD = 302;
     static constexpr int USERNAME_EXISTS = 303;
+    /// The caller's address has made as many accounts, or asked for as many mailed passwords, as it may for a while.
+    static constexpr int TOO_MANY_SIGN_UPS = 304;
+    static constexpr int TOO_MANY_MAILS = 305;
     static constexpr int MESSAGE_INVALID_LENGTH = 401;
     static constexpr int TOO_MANY_MESSAGES = 402;
     static constexpr int ALREADY_PLAYING_WITH_YOU = 501;

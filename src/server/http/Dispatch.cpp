@@ -17,6 +17,10 @@ const runtime::Logger logger{"Dispatch"};
 constexpr qsizetype largestCall = 256 << 10;
 constexpr qsizetype largestPlainAnswer = 1024;
 constexpr std::size_t identityLength = 2;
+/// How long a refusal for want of room for password work is held back: a moment for a player, who is then offered to
+/// try again, but a client that loops on it makes a few calls a second, not thousands, and leaves the workers to the
+/// others.
+constexpr std::chrono::milliseconds busyHold{250};
 
 const Method& findMethod(const QString& serviceName, const QString& methodName)
 {
@@ -83,7 +87,7 @@ amf::Value perform(Context& context, const Request& request)
     const QStringList path = request.path.split('/', Qt::SkipEmptyParts);
     const Method& method = findMethod(path.value(1), path.value(2));
     const amf::Array arguments = decodeArguments(request.body);
-    Call call(context);
+    Call call(context, request.memory);
     call.language = path.value(3) == "FR" ? Language::French : Language::English;
     call.peer = request.peer;
 
@@ -100,18 +104,29 @@ amf::Value perform(Context& context, const Request& request)
     return result;
 }
 
-/// The result or the error record, and how long to hold it back.
-std::pair<amf::Value, std::chrono::milliseconds> performOrRefuse(Context& context, const Request& request)
+struct Outcome {
+    amf::Value result;
+    /// How long to hold the answer back.
+    std::chrono::milliseconds answerAfter{0};
+    bool waitsForHashes = false;
+};
+
+/// The result or the error record.
+Outcome performOrRefuse(Context& context, const Request& request)
 {
     try {
-        return {perform(context, request), {}};
+        return {perform(context, request)};
+    } catch (const CallMemory::Stopped&) {
+        // Sent without waiting for any hash, should the hash threads have too much waiting already.
+        return {
+            .result = make<BackendError>(BackendError::SERVER_BUSY), .answerAfter = busyHold, .waitsForHashes = true};
     } catch (const Refusal& refusal) {
         return {make<BackendError>(refusal.code, refusal.data), refusal.answerAfter};
     } catch (const amf::Error&) {
-        return {make<BackendError>(BackendError::INVALID_REQUEST_PARAMETERS), {}};
+        return {make<BackendError>(BackendError::INVALID_REQUEST_PARAMETERS)};
     } catch (const std::exception& error) {
         logger.error("{0} failed: {1}", request.path, error);
-        return {make<BackendError>(BackendError::SERVER_ERROR), {}};
+        return {make<BackendError>(BackendError::SERVER_ERROR)};
     }
 }
 
@@ -119,11 +134,12 @@ std::pair<amf::Value, std::chrono::milliseconds> performOrRefuse(Context& contex
 
 Response answerCall(Context& context, const Request& request)
 {
-    const auto [result, answerAfter] = performOrRefuse(context, request);
+    const auto [result, answerAfter, waitsForHashes] = performOrRefuse(context, request);
     const QByteArray body = result.isNull() ? QByteArray() : amf::encode(result);
     return {.contentType = "application/x-amf",
             .body = body.size() > largestPlainAnswer ? amf::deflate(body, amf::Compression::Fast) : body,
-            .answerAfter = answerAfter};
+            .answerAfter = answerAfter,
+            .passwordWork = waitsForHashes ? request.memory : nullptr};
 }
 
 Response answerClusterLookup(Context&, const Request& request)

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cerrno>
+#include <thread>
 
 namespace brivio::server {
 
@@ -33,6 +34,15 @@ constexpr std::size_t readSize = 16 << 10;
 /// tells that it is too long. A body passes through on its way to its own buffer. The room is taken whole at the first
 /// byte: grown as bytes come, it would leave the smaller rooms behind it free but too small for the next.
 constexpr std::size_t mostReceived = RequestReader::longestHead + 1;
+/// Calls whose password work waits, in each turn: past them, a call that needs a hash is refused without waiting,
+/// rather than kept for seconds.
+constexpr std::size_t mostWaitingForHashes = 64;
+
+/// So many threads hash at a time, whatever the number of players signing in.
+int hashThreads()
+{
+    return std::max(2, static_cast<int>(std::thread::hardware_concurrency() / 4));
+}
 
 const char* reason(int status)
 {
@@ -85,6 +95,7 @@ HttpLoop::HttpLoop(int listening, const Limits& limits, Handler handler)
     , wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
     , addresses_(limits.heldBytesPerAddress, limits.heldBytes, limits.trustedProxies)
     , workers_(std::make_unique<Workers>(limits.workers))
+    , hashers_(std::make_unique<Hashers>(hashThreads(), mostWaitingForHashes))
 {
     if (epoll_ < 0 || wake_ < 0)
         throw runtime::Error("The server cannot wait for connections.");
@@ -98,6 +109,7 @@ HttpLoop::HttpLoop(int listening, const Limits& limits, Handler handler)
 HttpLoop::~HttpLoop()
 {
     // A call that is still being answered wakes the loop when it ends, through a descriptor that must still be open.
+    hashers_.reset();
     workers_.reset();
     for (auto& [id, connection] : connections_) {
         if (connection.socket >= 0)
@@ -280,17 +292,31 @@ void HttpLoop::call(std::uint64_t id, Connection& connection)
     connection.closesAfterAnswer = connection.closesAfterAnswer || !reader->keepsAlive();
     const bool withBody = !reader->isHead();
     Request request = reader->take(connection.client);
+    request.memory = std::make_shared<CallMemory>(CallMemory::Hashing::Later);
     connection.phase = Connection::Phase::Working;
     watch(id, connection, 0);
-    workers_->add([this, id, request = std::move(request), keepsAlive = !connection.closesAfterAnswer, withBody] {
-        const Response response = answerOrFail(request);
-        std::string bytes = serialize(response, keepsAlive, withBody);
-        {
-            const std::scoped_lock lock(answersMutex_);
-            answers_.push_back({id, std::move(bytes), response.answerAfter});
-        }
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const auto written = ::write(wake_, &one, sizeof(one));
+    workers_->add([this, job = Job{id, std::move(request), !connection.closesAfterAnswer, withBody}] { serve(job); });
+}
+
+void HttpLoop::serve(Job job)
+{
+    const Response response = answerOrFail(job.request);
+    std::string bytes = serialize(response, job.keepsAlive, job.withBody);
+    {
+        const std::scoped_lock lock(answersMutex_);
+        answers_.push_back({job.id, std::move(bytes), response.answerAfter,
+                            response.passwordWork ? std::optional(std::move(job)) : std::nullopt});
+    }
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = ::write(wake_, &one, sizeof(one));
+}
+
+bool HttpLoop::hashThenServe(Job job)
+{
+    const CallMemory& memory = *job.request.memory;
+    return hashers_->add(memory.turn(), memory.queue(), [this, job = std::move(job)] {
+        job.request.memory->work();
+        workers_->add([this, job] { serve(job); });
     });
 }
 
@@ -320,11 +346,14 @@ void HttpLoop::takeAnswers()
         const std::scoped_lock lock(answersMutex_);
         answers.swap(answers_);
     }
-    for (auto& [id, bytes, answerAfter] : answers) {
+    for (auto& [id, bytes, answerAfter, waitsForHashes] : answers) {
         const auto found = connections_.find(id);
         if (found == connections_.end())
             continue;
         Connection& connection = found->second;
+        // The request keeps its bytes while it waits.
+        if (waitsForHashes && connection.socket >= 0 && hashThenServe(std::move(*waitsForHashes)))
+            continue;
         release(connection);
         if (connection.socket < 0)
             close(id);

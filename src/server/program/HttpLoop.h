@@ -4,6 +4,7 @@
 #include "server/program/Listener.h"
 #include "server/program/RequestReader.h"
 #include "server/program/Workers.h"
+#include "server/rpc/Hashers.h"
 #include "server/wire/Message.h"
 
 #include <atomic>
@@ -87,6 +88,18 @@ private:
     /// Counts what the request keeps now against the bounds; false once that would pass either.
     [[nodiscard]] bool holdsWhatIsKept(Connection& connection);
     void call(std::uint64_t id, Connection& connection);
+    /// A request that has come whole, and how to answer it.
+    struct Job {
+        std::uint64_t id;
+        Request request;
+        bool keepsAlive;
+        bool withBody;
+    };
+
+    /// Runs on a worker.
+    void serve(Job job);
+    /// Returns false when the hash threads have too much waiting already.
+    bool hashThenServe(Job job);
     bool refuse(std::uint64_t id, Connection& connection, int status);
     [[nodiscard]] Response answerOrFail(const Request& request) const;
     void answer(std::uint64_t id, Connection& connection, std::string bytes);
@@ -118,11 +131,15 @@ private:
         std::uint64_t id;
         std::string bytes;
         std::chrono::milliseconds answerAfter;
+        /// Set while the call waits for password work; `bytes` then refuse it, should that work have no room.
+        std::optional<Job> waitsForHashes;
     };
 
     std::vector<Answer> answers_;
     /// Stopped first, since its tasks reach the members above.
     std::unique_ptr<Workers> workers_;
+    /// Stopped before the workers, to which it hands the calls whose hashes it has made.
+    std::unique_ptr<Hashers> hashers_;
 };
 
 } // namespace brivio::server

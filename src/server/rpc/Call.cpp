@@ -6,34 +6,51 @@ namespace brivio::server {
 
 QString Call::passwordHash(const QString& password)
 {
-    auto [entry, isNew] = hashes_.try_emplace(password);
-    if (isNew)
-        entry->second =
-            secrets::passwordHash(password, options.passwordCost, playerId.isEmpty() ? "address " + peer : playerId);
-    return entry->second;
+    waitForHashesIn(playerId.isEmpty() ? "address " + peer : playerId);
+    return memory_->passwordHash(password, options.passwordCost);
 }
 
 bool Call::passwordMatches(const QString& password, const QString& hash)
 {
-    auto [entry, isNew] = checks_.try_emplace({password, hash});
-    if (isNew)
-        entry->second = secrets::passwordMatches(password, hash);
-    return entry->second;
+    return passwordsMatch({{password, hash}}).front();
+}
+
+std::vector<bool> Call::passwordsMatch(const CallMemory::Checks& checks)
+{
+    // Every try at one account checks against the same hash, and so waits in the same queue. Names that nobody has
+    // share the stand-in, so their tries wait in the queue of the address they come from.
+    const QString& hash = checks.front().second;
+    waitForHashesIn(hash == signIns.standInHash() ? "address " + peer : hash);
+    return memory_->passwordsMatch(checks);
 }
 
 QString Call::oneTimeSecret(int bytes)
 {
-    if (!secret_)
-        secret_ = secrets::newToken(bytes);
-    return *secret_;
+    if (!memory_->secret)
+        memory_->secret = secrets::newToken(bytes);
+    return *memory_->secret;
 }
 
 SignIns::Attempt& Call::signInAttempt(const QString& account, bool isKnownPlace)
 {
-    auto& attempt = attempts_[account];
+    isFromKnownPlace_ = isFromKnownPlace_ || isKnownPlace;
+    auto& attempt = memory_->attempts[account];
     if (!attempt)
         attempt = signIns.begin(account, peer, isKnownPlace, now());
     return *attempt;
+}
+
+Quota::Use* Call::quotaUse(Quota& quota, const QString& key)
+{
+    auto& use = memory_->uses[{&quota, key}];
+    if (!use)
+        use = quota.use(key, now());
+    return use.get();
+}
+
+void Call::waitForHashesIn(const QString& queue)
+{
+    memory_->waitIn(isFromKnownPlace_ || !playerId.isEmpty() ? HashTurn::Known : HashTurn::Unknown, queue);
 }
 
 } // namespace brivio::server

@@ -19,7 +19,7 @@ enum class Access {
 enum class Effect {
     /// Reads, and writes at most now and then: it starts as a reader beside the others, and should it change
     /// something after all, it is undone and run again as a writer. So also a call that hashes a password, which it
-    /// does in the first run, outside the writers' lock.
+    /// does before it changes anything, outside the writers' lock.
     Reads,
     /// Changes something every time: a writer from its start.
     Writes,

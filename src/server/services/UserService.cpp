@@ -112,6 +112,17 @@ void checkUsernameAvailability(Call& call, const QString& username)
     availableUsername(call, username);
 }
 
+/// One of the accounts that the caller's address may make for a while, taken before any hash, so that a refused
+/// sign-up costs none. Within the process there is no address to count.
+Quota::Use* signUpOfAddress(Call& call)
+{
+    if (call.peer.isEmpty())
+        return nullptr;
+    Quota::Use* const use = call.quotaUse(call.quotas.signUps, call.peer);
+    require(use != nullptr, BackendError::TOO_MANY_SIGN_UPS);
+    return use;
+}
+
 Ref<Player> subscribe(Call& call, const QString& username, const OptionalText& password, const OptionalText& email,
                       bool /*isInternational*/, int /*version*/, const TestGroups& testGroups)
 {
@@ -119,9 +130,12 @@ Ref<Player> subscribe(Call& call, const QString& username, const OptionalText& p
     account.setUsername(availableUsername(call, username));
     if (email && !email->trimmed().isEmpty())
         account.email = availableEmail(call, *email);
+    Quota::Use* const ofAddress = signUpOfAddress(call);
     if (password && !password->isEmpty())
         account.passwordHash = hashOfValid(call, *password);
     accounts::save(call, account);
+    if (ofAddress)
+        ofAddress->keep();
     return signIn(call, account)->player;
 }
 
@@ -141,18 +155,29 @@ bool isKnownPlace(Call& call, const QString& id)
 
 enum class Match { None, Password, OneTime };
 
-/// Always checks one hash at least, so that the time of the answer does not tell whether the account exists or has a
-/// password.
+/// What a mailed password looks like: only what has its shape may be one.
+bool hasOneTimeShape(const QString& password)
+{
+    static const QRegularExpression shape(
+        QRegularExpression::anchoredPattern(QString("[0-9a-f]{%1}").arg(2 * oneTimePasswordBytes)));
+    return shape.match(password).hasMatch();
+}
+
+/// Checks as many hashes whatever the account's state, so that the time of the answer tells neither whether it
+/// exists, nor whether it has a password or a mailed one waiting: one for the password, and one for a mailed password
+/// when what was typed has its shape. A stand-in takes the place of a hash that is missing.
 Match matchOf(Call& call, const std::optional<Account>& account, const QString& password)
 {
-    if (!account || (!account->passwordHash && !account->oneTimePasswordHash)) {
-        (void)call.passwordMatches(password, call.signIns.standInHash());
-        return Match::None;
-    }
-    const auto matches = [&](const OptionalText& hash) { return hash && call.passwordMatches(password, *hash); };
-    if (matches(account->oneTimePasswordHash))
+    const OptionalText none;
+    const auto orStandIn = [&](const OptionalText& hash) { return hash.value_or(call.signIns.standInHash()); };
+    const bool mayBeOneTime = hasOneTimeShape(password);
+    CallMemory::Checks checks{{password, orStandIn(account ? account->passwordHash : none)}};
+    if (mayBeOneTime)
+        checks.emplace_back(password, orStandIn(account ? account->oneTimePasswordHash : none));
+    const std::vector<bool> matches = call.passwordsMatch(checks);
+    if (mayBeOneTime && account && account->oneTimePasswordHash && matches[1])
         return Match::OneTime;
-    return matches(account->passwordHash) ? Match::Password : Match::None;
+    return account && account->passwordHash && matches[0] ? Match::Password : Match::None;
 }
 
 Ref<LoginResult> login(Call& call, const QString& name, const QString& password)
@@ -239,15 +264,27 @@ QString credentialsMail(const Call& call, const Account& account, const QString&
                            runtime::format(text("MAIL_CREDENTIALS_BODY"), account.username.value_or(""), password));
 }
 
-/// Succeeds for an unknown address too, so as not to tell which ones are known.
+/// Succeeds for an unknown address too, and takes as long, so as not to tell which ones are known: the new password
+/// is hashed whether or not it is sent. An address that asks too often is told so, which says nothing of the account;
+/// an account asked for too often silently gets no new mail, so that nobody can keep replacing its mailed password.
 void emailCredentials(Call& call, const QString& email)
 {
+    Quota::Use* const ofAddress =
+        call.peer.isEmpty() ? nullptr : call.quotaUse(call.quotas.mailsFromAddress, call.peer);
+    require(call.peer.isEmpty() || ofAddress, BackendError::TOO_MANY_MAILS);
+    const QString password = call.oneTimeSecret(oneTimePasswordBytes);
+    const QString hash = call.passwordHash(password);
+    if (ofAddress)
+        ofAddress->keep();
     auto account = accounts::findByEmail(call, email);
     if (!account || call.options.outboxFolder.isEmpty())
         return;
-    const QString password = call.oneTimeSecret(oneTimePasswordBytes);
-    account->oneTimePasswordHash = call.passwordHash(password);
+    Quota::Use* const ofAccount = call.quotaUse(call.quotas.mailsToAccount, account->id);
+    if (!ofAccount)
+        return;
+    account->oneTimePasswordHash = hash;
     accounts::save(call, *account);
+    ofAccount->keep();
     const QString path = call.options.outboxFolder + '/' + account->id + ".eml";
     if (!runtime::Storage::write(path, credentialsMail(call, *account, password).toUtf8()))
         throw runtime::Error("Cannot write " + path);

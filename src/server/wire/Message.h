@@ -2,7 +2,11 @@
 
 #include "platform/runtime/Http.h"
 
+#include <memory>
+
 namespace brivio::server {
+
+class CallMemory;
 
 struct Request {
     QByteArray method;
@@ -16,6 +20,9 @@ struct Request {
     QString peer;
     /// The id that a device gives a call which it may send more than once; empty when it gives none.
     QString reportId;
+    /// What a remote call keeps across its runs, when it is to stop at a hash that it does not know and run again
+    /// once the hash is made; null where it hashes as it goes.
+    std::shared_ptr<CallMemory> memory;
 
     /// A variable of the query or of a posted form; empty when there is none.
     [[nodiscard]] QString variable(const QString& name) const;
@@ -29,6 +36,9 @@ struct Response {
     QByteArray allow;
     /// How long the listener holds the answer back; nothing waits for it meanwhile.
     std::chrono::milliseconds answerAfter{0};
+    /// Set when a remote call stopped for password work: the request runs again once it is done. Meanwhile the answer
+    /// refuses the call, for when the work cannot wait.
+    std::shared_ptr<CallMemory> passwordWork;
 
     [[nodiscard]] static Response notFound() { return {.status = 404, .body = "Not found.\n"}; }
 };

@@ -153,6 +153,61 @@ TEST_F(Accounts, AMailedPasswordWorksOnceAndLeavesTheOldOneUntilThen)
     EXPECT_EQ(loginRefusal("Ann", "fresh"), 0);
 }
 
+TEST_F(Accounts, OneAddressMakesAClassOfAccountsAnHourAndARefusedOneCostsNoHash)
+{
+    const QString school = "198.51.100.20";
+    const auto signUpFrom = [&](const QString& address, const QString& name) {
+        return stranger().from(address).refusal("UserService/subscribe", {name, "good", "", true, 40018, nullptr});
+    };
+    (void)newPlayer("Taken");
+    // A name that is refused takes none of the address's places.
+    EXPECT_EQ(signUpFrom(school, "Taken"), BackendError::USERNAME_EXISTS);
+    for (int pupil = 0; pupil < 30; ++pupil)
+        EXPECT_EQ(signUpFrom(school, "Pupil" + QString::number(pupil)), 0) << pupil;
+    const auto hashes = secrets::passwordHashesMade();
+    EXPECT_EQ(signUpFrom(school, "Pupil30"), BackendError::TOO_MANY_SIGN_UPS);
+    EXPECT_EQ(secrets::passwordHashesMade(), hashes);
+    EXPECT_EQ(signUpFrom("203.0.113.5", "Pupil30"), 0);
+
+    // Places come back one at a time, a class's worth an hour.
+    runtime::ManualClock::advance(2min);
+    EXPECT_EQ(signUpFrom(school, "Pupil31"), 0);
+    EXPECT_EQ(signUpFrom(school, "Pupil32"), BackendError::TOO_MANY_SIGN_UPS);
+    runtime::ManualClock::advance(1h);
+    for (int pupil = 32; pupil < 62; ++pupil)
+        EXPECT_EQ(signUpFrom(school, "Pupil" + QString::number(pupil)), 0) << pupil;
+}
+
+TEST_F(Accounts, TheMailCallCostsOneHashWhateverTheAddressAndIsBounded)
+{
+    const Caller ann = newPlayer("Ann", "ann@example.org");
+    const QString mailFile = options.outboxFolder + '/' + ann.id + ".eml";
+    const auto ask = [&](const QString& from, const QString& email) {
+        const auto before = secrets::passwordHashesMade();
+        const int code = stranger().from(from).refusal("UserService/emailCredentials", {email});
+        return std::pair(code, secrets::passwordHashesMade() - before);
+    };
+    const auto mail = [&] { return runtime::Storage::read(mailFile).value_or(""); };
+    EXPECT_EQ(ask("192.0.2.1", "nobody@example.org"), std::pair(0, std::int64_t(1)));
+    // An account is mailed a few times an hour: past that, the call takes the same work and sends nothing.
+    std::vector<QString> mails;
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_EQ(ask("192.0.2." + QString::number(10 + index), "ann@example.org"), std::pair(0, std::int64_t(1)));
+        mails.push_back(mail());
+    }
+    EXPECT_NE(mails[0], mails[1]);
+    EXPECT_NE(mails[1], mails[2]);
+    EXPECT_EQ(mails[2], mails[3]);
+    EXPECT_EQ(mails[3], mails[4]);
+
+    // An address that asks too often is told so, before any hash; another is not held.
+    const QString asker = "203.0.113.8";
+    for (int index = 0; index < 20; ++index)
+        EXPECT_EQ(ask(asker, "someone" + QString::number(index) + "@example.org").first, 0) << index;
+    EXPECT_EQ(ask(asker, "ann@example.org"), std::pair(int(BackendError::TOO_MANY_MAILS), std::int64_t(0)));
+    EXPECT_EQ(ask("203.0.113.9", "ann@example.org").first, 0);
+}
+
 TEST_F(Accounts, AdminAndSocialSignInsAreRefusedUntilTheyCanBeChecked)
 {
     const Caller ann = newPlayer("Ann");

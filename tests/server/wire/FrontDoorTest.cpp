@@ -1,7 +1,6 @@
 #include "server/wire/Program.h"
 #include "server/wire/RawClient.h"
 
-#include <fstream>
 #include <thread>
 
 #include <sys/resource.h>
@@ -167,20 +166,6 @@ TEST_F(Program, AHeadWithBadLineEndsOrAnOlderRequestLineIsRefusedAtOnce)
         EXPECT_THAT(client.untilClosed(), StartsWith("HTTP/1.1 400")) << bytes;
         EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << bytes;
     }
-}
-
-/// The seconds of processor time that a process has taken.
-double processorSeconds(qint64 pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string field;
-    // The name, in parentheses, holds no space here.
-    for (int index = 1; index < 14; ++index)
-        stat >> field;
-    long user = 0;
-    long system = 0;
-    stat >> user >> system;
-    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 TEST_F(Program, OutOfDescriptorsItServesAnotherAddressRestsAndStops)

@@ -7,7 +7,25 @@
 
 #include <httplib.h>
 
+#include <fstream>
+
+#include <unistd.h>
+
 namespace brivio::server::test {
+
+/// The seconds of processor time that a process has taken.
+inline double processorSeconds(qint64 pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string field;
+    // The name, in parentheses, holds no space here.
+    for (int index = 1; index < 14; ++index)
+        stat >> field;
+    long user = 0;
+    long system = 0;
+    stat >> user >> system;
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 /// The real program, over real HTTP.
 class Program : public ServerTest {

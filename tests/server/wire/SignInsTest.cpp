@@ -162,6 +162,25 @@ TEST_F(Tallies, FloodsFromFreshAddressesForgetNoGrowingHold)
     EXPECT_EQ(guess("ann", guesser), 16);
 }
 
+TEST_F(SignIns, AWrongPasswordChecksAsManyHashesWhateverTheAccount)
+{
+    (void)newPlayer("Ann");
+    (void)newPlayer("Bob", "bob@example.org");
+    stranger().succeed("UserService/emailCredentials", {"bob@example.org"});
+    int address = 0;
+    const auto checked = [&](const QString& name, const QString& typed) {
+        const auto before = secrets::passwordHashesMade();
+        EXPECT_EQ(tryFrom("10.9.0." + QString::number(++address), name, typed), "wrong") << name.toStdString();
+        return secrets::passwordHashesMade() - before;
+    };
+    // Only what has the shape of a mailed password is checked as one too.
+    for (const auto& [typed, count] : {std::pair("guess", 1), std::pair("0123456789ab", 2)}) {
+        EXPECT_EQ(checked("nobody", typed), count) << typed;
+        EXPECT_EQ(checked("Ann", typed), count) << typed;
+        EXPECT_EQ(checked("Bob", typed), count) << typed;
+    }
+}
+
 TEST_F(SignIns, AnUnknownNameIsCheckedAgainstAHashOfTheSameCost)
 {
     const Caller ann = newPlayer("Ann");
