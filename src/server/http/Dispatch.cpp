@@ -135,6 +135,8 @@ Outcome performOrRefuse(Context& context, const Request& request)
 Response answerCall(Context& context, const Request& request)
 {
     const auto [result, answerAfter, waitsForHashes] = performOrRefuse(context, request);
+    if (request.memory && !waitsForHashes)
+        request.memory->end();
     const QByteArray body = result.isNull() ? QByteArray() : amf::encode(result);
     return {.contentType = "application/x-amf",
             .body = body.size() > largestPlainAnswer ? amf::deflate(body, amf::Compression::Fast) : body,

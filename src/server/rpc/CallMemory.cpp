@@ -56,4 +56,10 @@ void CallMemory::work()
     }
 }
 
+void CallMemory::end()
+{
+    attempts.clear();
+    uses.clear();
+}
+
 } // namespace brivio::server

@@ -48,6 +48,9 @@ public:
 
     /// Makes and checks what the call stopped for.
     void work();
+    /// Tells the sign-in tries and the uses of quotas that the call is answered, before its answer leaves: the
+    /// client's next call must find them ended.
+    void end();
     [[nodiscard]] HashTurn turn() const { return turn_; }
     [[nodiscard]] const QString& queue() const { return queue_; }
 
