@@ -49,6 +49,15 @@ Ptr<ui::Label> ControlFactory::getLabel(const QString& text, const QString& styl
     return label;
 }
 
+Ptr<ui::Label> ControlFactory::getNameLabel(const QString& name, const QString& style)
+{
+    // Narrower than this, letters run into each other.
+    constexpr double LEAST_SQUEEZE = 0.8;
+    auto label = getLabel(name, style);
+    label->setLeastSqueeze(LEAST_SQUEEZE);
+    return label;
+}
+
 Ptr<ui::Label> ControlFactory::getMarkupLabel(const vec::Markup& markup, const QString& style, WordWrap wrap)
 {
     auto label = getLabel({}, style, wrap);

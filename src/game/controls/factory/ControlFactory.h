@@ -40,6 +40,9 @@ public:
 
     [[nodiscard]] static Ptr<ui::Label> getLabel(const QString& text, const QString& style = {},
                                                  WordWrap wrap = WordWrap::Off);
+    /// A player's name on one line, in the room that its width, its maximum width or its layout gives: narrowed a
+    /// little where the room is short, and cut with an ellipsis where it is shorter still.
+    [[nodiscard]] static Ptr<ui::Label> getNameLabel(const QString& name, const QString& style = {});
     /// For the styles that read markup.
     [[nodiscard]] static Ptr<ui::Label> getMarkupLabel(const vec::Markup& markup, const QString& style = {},
                                                        WordWrap wrap = WordWrap::Off);

@@ -13,6 +13,12 @@ namespace {
 using display::Ease;
 
 constexpr double HEADLINE_Y = 60;
+/// Between the two names while the figures stand side by side.
+constexpr double NAMES_GAP = 30;
+/// The back-out with which the headline grows goes this far past its size before it settles.
+constexpr double BACK_OUT_PEAK = 1.1;
+/// A headline that would be narrowed more than this takes a second line.
+constexpr double LEAST_NARROWING = 0.8;
 
 /// By the player's new place.
 constexpr std::array PODIUM_HEADLINES{"FRIEND_JOSTLED_RANKINGS_GOLD", "FRIEND_JOSTLED_RANKINGS_SILVER",
@@ -41,10 +47,12 @@ FriendJostledMC::FriendJostledMC(double width, double height, const Ref<Player>&
     , friend_(add<FriendJostledAvatar>(friendPlayer, false, friendRank))
     , player_(add<FriendJostledAvatar>(player, true, playerRank))
     , headline_(addChild(ControlFactory::getLabel(headline(isTournament, playerRank, friendPlayer),
-                                                  LabelsTheme::RESULTS_FRIEND_JOSTLED)))
+                                                  LabelsTheme::RESULTS_FRIEND_JOSTLED, WordWrap::On)))
 {
     player_->setPosition(width / 3, center().y());
     friend_->setPosition(2 * width / 3, center().y());
+    for (const auto& figure : {player_, friend_})
+        figure->setNameRoom(width / 3 - dp(NAMES_GAP));
     headline_->setVisible(false);
     if (!isTournament && isOnPodium(playerRank)) {
         crown_ = addCentered(AppAssets::getFixed(QString("RankingCrown%1Big").arg(playerRank)),
@@ -61,6 +69,8 @@ void FriendJostledMC::jostle(std::function<void()> onComplete)
     moveCrown();
 
     after(MOVE_DURATION, [this] {
+        for (const auto& figure : {player_, friend_})
+            figure->setNameRoom(innerWidth());
         SoundManager::play(FriendJostledJostleSnd);
         player_->jostle(JOSTLE_DURATION);
         headline_->setVisible(true);
@@ -78,14 +88,22 @@ void FriendJostledMC::jostle(std::function<void()> onComplete)
         after(isTournament_ ? end : end + 2 * RANK_DURATION, std::move(onComplete));
 }
 
+double FriendJostledMC::innerWidth() const
+{
+    return clipWidth() - 2 * dp(PADDING);
+}
+
 void FriendJostledMC::prepareHeadline()
 {
+    // So that it stays inside the padding while it grows, too.
+    const double room = innerWidth() / BACK_OUT_PEAK;
+    headline_->setMaxWidth(room / LEAST_NARROWING);
     headline_->validate();
-    const double inner = clipWidth() - 2 * dp(PADDING);
     const double width = headline_->width();
-    headline_->setPivot(width / 2, headline_->height() / 2);
-    headline_->setPosition(center().x(), dp(HEADLINE_Y));
-    headline_->setScale(width > inner ? inner / width : 1, 1);
+    const double height = headline_->height();
+    headline_->setPivot(width / 2, height / 2);
+    headline_->setPosition(center().x(), std::max(dp(HEADLINE_Y), dp(PADDING) + height / 2));
+    headline_->setScale(width > room ? room / width : 1, 1);
 }
 
 void FriendJostledMC::moveCrown()

@@ -26,6 +26,7 @@ public:
     void jostle(std::function<void()> onComplete = {});
 
 private:
+    [[nodiscard]] double innerWidth() const;
     void prepareHeadline();
     void moveCrown();
 
