@@ -17,8 +17,9 @@ constexpr double HEADLINE_Y = 60;
 constexpr double NAMES_GAP = 30;
 /// The back-out with which the headline grows goes this far past its size before it settles.
 constexpr double BACK_OUT_PEAK = 1.1;
-/// A headline that would be narrowed more than this takes a second line.
+/// A headline that would be narrowed more than this takes two lines, in smaller letters where it needs more.
 constexpr double LEAST_NARROWING = 0.8;
+constexpr int MOST_LINES = 2;
 
 /// By the player's new place.
 constexpr std::array PODIUM_HEADLINES{"FRIEND_JOSTLED_RANKINGS_GOLD", "FRIEND_JOSTLED_RANKINGS_SILVER",
@@ -47,7 +48,7 @@ FriendJostledMC::FriendJostledMC(double width, double height, const Ref<Player>&
     , friend_(add<FriendJostledAvatar>(friendPlayer, false, friendRank))
     , player_(add<FriendJostledAvatar>(player, true, playerRank))
     , headline_(addChild(ControlFactory::getLabel(headline(isTournament, playerRank, friendPlayer),
-                                                  LabelsTheme::RESULTS_FRIEND_JOSTLED, WordWrap::On)))
+                                                  LabelsTheme::RESULTS_FRIEND_JOSTLED)))
 {
     player_->setPosition(width / 3, center().y());
     friend_->setPosition(2 * width / 3, center().y());
@@ -97,13 +98,25 @@ void FriendJostledMC::prepareHeadline()
 {
     // So that it stays inside the padding while it grows, too.
     const double room = innerWidth() / BACK_OUT_PEAK;
-    headline_->setMaxWidth(room / LEAST_NARROWING);
     headline_->validate();
+    if (headline_->width() * LEAST_NARROWING > room)
+        breakHeadline(room);
     const double width = headline_->width();
     const double height = headline_->height();
     headline_->setPivot(width / 2, height / 2);
     headline_->setPosition(center().x(), std::max(dp(HEADLINE_Y), dp(PADDING) + height / 2));
     headline_->setScale(width > room ? room / width : 1, 1);
+}
+
+void FriendJostledMC::breakHeadline(double width)
+{
+    vec::TextFormat format = headline_->textFormat();
+    while (format.size > 1 && vec::TextBlock(headline_->text(), format, width).lineCount() > MOST_LINES)
+        format.size -= dp(1);
+    headline_->setTextFormat(format);
+    headline_->setWordWrap(true);
+    headline_->setWidth(width);
+    headline_->validate();
 }
 
 void FriendJostledMC::moveCrown()

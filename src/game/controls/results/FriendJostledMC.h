@@ -28,6 +28,8 @@ public:
 private:
     [[nodiscard]] double innerWidth() const;
     void prepareHeadline();
+    /// Over lines of that width.
+    void breakHeadline(double width);
     void moveCrown();
 
     bool isTournament_;
