@@ -2,13 +2,16 @@
 #include "game/cache/Cache.h"
 #include "game/controls/results/FriendJostledMC.h"
 #include "game/localization/getLS.h"
+#include "game/model/HeadsUpGame.h"
 #include "game/model/Player.h"
 #include "game/screens/account/FormCard.h"
+#include "game/screens/home/HomeActions.h"
 #include "game/screens/managers/HomeScreenManager.h"
 #include "game/theme/ButtonsTheme.h"
 #include "journeys/support/Journey.h"
 #include "pilot/Sight.h"
 #include "platform/display/Stage.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TextInput.h"
 #include "server/Context.h"
@@ -221,6 +224,44 @@ TEST_P(JostledNames, TheLongestNamesFitTheOvertakingFromStartToEndWithoutMeeting
 }
 
 INSTANTIATE_TEST_SUITE_P(Sights, JostledNames, SIGHTS, nameOf);
+
+/// Every label that shows the name: how far it is narrowed, and whether it is drawn within its box and the screen.
+void expectFitted(const QString& name)
+{
+    SCOPED_TRACE(name.toStdString());
+    int labels = 0;
+    for (const pilot::Seen& seen : pilot::visibleControls()) {
+        const auto* label = dynamic_cast<const ui::Label*>(seen.control.get());
+        if (!label || label->text() != name)
+            continue;
+        ++labels;
+        const QRectF box = label->globalBounds();
+        EXPECT_GE(label->squeeze(), 0.8 - 1e-9) << "at " << box.top();
+        EXPECT_LE(label->textSize().width() * label->squeeze(), label->width() + 1) << "at " << box.top();
+        EXPECT_GE(box.left(), -0.5);
+        EXPECT_LE(box.right(), display::stage().width() + 0.5);
+    }
+    EXPECT_GT(labels, 0);
+}
+
+TEST_P(TextsInSight, TheLongestUsernameFitsTheHomeListsAndTheFriendsList)
+{
+    const QString longest(Player::UNIQUE_USERNAME_MAX_LENGTH, 'W');
+    const Caller ann = signUpWithoutHints();
+    const Caller wide = local.newPlayer(longest);
+    ann.call("FriendService/addFriendWithUsername", {longest});
+    std::ignore = wide.get<HeadsUpGame>("HeadsUpService/createGameWithOpponentId", {ann.id, "music"});
+    arriveHome();
+    shot("long-name-home");
+    expectFitted(longest);
+
+    inHomeFlow([](HomeScreenManager& home) { home.onFriendListModify(); });
+    pilot.wait(1.5);
+    shot("long-name-friends");
+    expectFitted(longest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sights, TextsInSight, SIGHTS, nameOf);
 
 } // namespace
 
