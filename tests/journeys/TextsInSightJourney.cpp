@@ -244,7 +244,7 @@ void expectFitted(const QString& name)
     EXPECT_GT(labels, 0);
 }
 
-TEST_P(TextsInSight, TheLongestUsernameFitsTheHomeListsAndTheFriendsList)
+TEST_P(TextsInSight, TheLongestUsernameFitsTheHomeListsTheFriendsListAndTheProfile)
 {
     const QString longest(Player::UNIQUE_USERNAME_MAX_LENGTH, 'W');
     const Caller ann = signUpWithoutHints();
@@ -258,6 +258,11 @@ TEST_P(TextsInSight, TheLongestUsernameFitsTheHomeListsAndTheFriendsList)
     inHomeFlow([](HomeScreenManager& home) { home.onFriendListModify(); });
     pilot.wait(1.5);
     shot("long-name-friends");
+    expectFitted(longest);
+
+    inHomeFlow([&](HomeScreenManager& home) { home.onProfile(wide.player()); });
+    pilot.wait(1.5);
+    shot("long-name-profile");
     expectFitted(longest);
 }
 
