@@ -107,7 +107,7 @@ TEST_F(ResultClips, AnOvertakingPutsThePlayerAboveTheFriendAndTellsWhatWasWon)
 
         const auto headline = boxOf(test.headline);
         ASSERT_TRUE(headline);
-        EXPECT_LE(headline->width(), stage.width() - 30_dp + 1); // narrowed, not wrapped
+        EXPECT_LE(headline->width(), stage.width() - 30_dp + 1);
         const auto jostler = boxOf(player->name());
         const auto overtaken = boxOf(friendPlayer->name());
         ASSERT_TRUE(jostler && overtaken);

@@ -202,16 +202,17 @@ AssetList playScreenAssets()
         .version = "13.12.02",
         .fixed = expand({
             {"Chrono"},
-            {"PlayPopUpFirst PlayPopUpSecond PlayPopUpThird PlayPopUpFourth PlayPopUpWon PlayPopUpLost "
-             "PlayPopUpFantastic PlayPopUpGreat PlayPopUpGood PlayPopUpJustInTime PlayPopUpTimeOut",
-             glow(white, 0.8, 16, 1, 2)},
+            localized("PlayPopUpFirst PlayPopUpSecond PlayPopUpThird PlayPopUpFourth PlayPopUpWon PlayPopUpLost "
+                      "PlayPopUpFantastic PlayPopUpGreat PlayPopUpGood PlayPopUpJustInTime PlayPopUpTimeOut",
+                      glow(white, 0.8, 16, 1, 2)),
             {"PlayPopUpShineOverlay", {vec::Filter::blur(8, 0, 2)}},
             {.symbols = "PlayScreenCountDownDigit{0..9}", .add1Px = true},
             {"PlayScreenCountDownSecondsSymbol QuestionDifficulty{1..3} RCGDotBG RCGDotMinus1"},
             {"RCGDotMove", glow(white, 1, 24, 3.5, 2)},
             {"RCGDotNormal RCGDotPlus{1..3} RCGEndBG RCGStartBG"},
-            {"RCGPopUpFirstTexture RCGPopUpSecondTexture RCGPopUpThirdTexture RCGPopUpFourthTexture "
-             "RCGPopUpSecondTwoPlayersTexture TurnCountDown{1..3}Symbol", wideGlow},
+            localized("RCGPopUpFirstTexture RCGPopUpSecondTexture RCGPopUpThirdTexture RCGPopUpFourthTexture "
+                      "RCGPopUpSecondTwoPlayersTexture", wideGlow),
+            {"TurnCountDown{1..3}Symbol", wideGlow},
         }),
         .scale3 = {
             {{"RCGProgressBG"},                                4,  6},

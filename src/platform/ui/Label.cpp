@@ -6,6 +6,34 @@
 
 namespace ui {
 
+namespace {
+
+QString cutShort(const QString& text, qsizetype length)
+{
+    if (length > 0 && text.at(length - 1).isHighSurrogate())
+        --length;
+    QString start = text.left(length);
+    while (!start.isEmpty() && start.back().isSpace())
+        start.chop(1);
+    return start + u'\u2026';
+}
+
+/// The longest start of the text that fits the width with an ellipsis after it, or the whole text when it fits.
+QString fitted(const QString& text, const vec::TextFormat& format, double width)
+{
+    const auto fits = [&](const QString& shown) { return vec::TextBlock(shown, format).size().width() < width + 1; };
+    if (fits(text))
+        return text;
+    qsizetype fitting = 0;
+    for (qsizetype tooLong = text.size(); tooLong - fitting > 1;) {
+        const qsizetype middle = (fitting + tooLong) / 2;
+        (fits(cutShort(text, middle)) ? fitting : tooLong) = middle;
+    }
+    return cutShort(text, fitting);
+}
+
+} // namespace
+
 Label::Label(QString text, TextFormat format)
     : content_(std::move(text))
     , format_(std::move(format))
@@ -57,9 +85,24 @@ void Label::arrange()
     if (std::exchange(blockIsStale_, false) || blockWrapWidth_ != wrapWidth()) {
         blockWrapWidth_ = wrapWidth();
         block_.emplace(content_, format_, blockWrapWidth_);
+        fullSize_ = block_->size();
+        cutFor_.reset();
         texture_.reset();
     }
-    setMeasuredSize(std::min(textSize().width(), blockWrapWidth_.value_or(UNLIMITED)), textSize().height());
+    setMeasuredSize(std::min(fullSize_.width(), blockWrapWidth_.value_or(UNLIMITED)), fullSize_.height());
+    cutToWidth();
+}
+
+void Label::cutToWidth()
+{
+    const auto* plain = std::get_if<QString>(&content_);
+    const double room = leastSqueeze_ > 0 ? width() / leastSqueeze_ : UNLIMITED;
+    const bool isTooLong = !wordWrap_ && plain && fullSize_.width() >= room + 1;
+    if (cutFor_ == (isTooLong ? std::optional(room) : std::nullopt))
+        return;
+    cutFor_ = isTooLong ? std::optional(room) : std::nullopt;
+    block_.emplace(isTooLong ? vec::Text(fitted(*plain, format_, room)) : content_, format_, blockWrapWidth_);
+    texture_.reset();
 }
 
 void Label::paint(const display::Painter& painter)

@@ -9,8 +9,9 @@ namespace ui {
 using vec::TextAlign;
 using vec::TextFormat;
 
-/// A text, drawn once into a texture. One that does not wrap and is wider than the label is narrowed to fit, never cut.
-/// One that wraps does so at the label's width, its maximum width, or the width that its layout has for it.
+/// A text, drawn once into a texture. One that does not wrap and is wider than the label is narrowed to fit, and cut
+/// only past the least squeeze it is given. One that wraps does so at the label's width, its maximum width, or the
+/// width that its layout has for it.
 /// Plain text shows as written whatever the format; markup is read as such where the format asks for it.
 class Label : public Control {
 public:
@@ -32,8 +33,11 @@ public:
     void setTextFormat(TextFormat format);
 
     void setWordWrap(bool wrap) { update(wordWrap_, wrap); }
+    /// How far a plain text that does not wrap may be narrowed; one that would need more is narrowed that far and cut
+    /// short with an ellipsis. 0, the default, narrows it as far as it takes.
+    void setLeastSqueeze(double squeeze) { update(leastSqueeze_, squeeze); }
 
-    /// As of the last draw: the size of the text before any narrowing, and the narrowing, 1 for none.
+    /// As of the last draw: the size of the text shown before any narrowing, and the narrowing, 1 for none.
     [[nodiscard]] QSizeF textSize() const { return block_ ? block_->size() : QSizeF(0, 0); }
     [[nodiscard]] double squeeze() const;
 
@@ -47,14 +51,20 @@ protected:
 
 private:
     [[nodiscard]] std::optional<double> wrapWidth() const;
+    /// Past the least squeeze, shows the text cut short; back in full once there is room.
+    void cutToWidth();
 
     vec::Text content_;
     TextFormat format_;
     bool wordWrap_ = false;
+    double leastSqueeze_ = 0;
     double offeredWidth_ = UNLIMITED;
 
     std::optional<vec::TextBlock> block_;
     std::optional<double> blockWrapWidth_;
+    QSizeF fullSize_;
+    /// The room that the text shown was cut for; none while it shows in full.
+    std::optional<double> cutFor_;
     bool blockIsStale_ = true;
 
     display::TexturePtr texture_;

@@ -1,5 +1,8 @@
+#include "game/art/Art.h"
 #include "game/assets/Asset.h"
 #include "game/assets/Assets.h"
+#include "platform/vector/Caption.h"
+#include "platform/vector/Timeline.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>
@@ -130,7 +133,10 @@ const Registered registered[] = {
               "RCGPopUpFirstTexture RCGPopUpSecondTexture RCGPopUpThirdTexture RCGPopUpFourthTexture "
               "RCGPopUpSecondTwoPlayersTexture "
               "TurnCountDown1Symbol TurnCountDown2Symbol TurnCountDown3Symbol",
-     .localized = "",
+     .localized = "PlayPopUpFirst PlayPopUpSecond PlayPopUpThird PlayPopUpFourth PlayPopUpWon PlayPopUpLost "
+                  "PlayPopUpFantastic PlayPopUpGreat PlayPopUpGood PlayPopUpJustInTime PlayPopUpTimeOut "
+                  "RCGPopUpFirstTexture RCGPopUpSecondTexture RCGPopUpThirdTexture RCGPopUpFourthTexture "
+                  "RCGPopUpSecondTwoPlayersTexture",
      .scale3 = "RCGProgressBG RCGProgressMinus1 RCGProgressMove RCGProgressNormal RCGProgressPlus1 RCGProgressPlus2 "
                "RCGProgressPlus3",
      .scale9 = "PlayPopUpOverlay QuestionBackground QuestionPictureOutline ButtonAnswer ButtonAnswerCorrect "
@@ -183,6 +189,47 @@ TEST(ArtLists, TheGameRegistersEachGroupsArtInItsOwnOrder)
         EXPECT_EQ(namesOf(list.scale9), names(expected.scale9)) << list.name.toStdString();
         EXPECT_EQ(namesOf(list.clips), names(expected.clips)) << list.name.toStdString();
     }
+}
+
+/// The words lettered in a drawing, in drawing order.
+QStringList wordsOf(const vec::Node& node)
+{
+    if (const auto* caption = dynamic_cast<const vec::Caption*>(&node))
+        return std::ranges::any_of(caption->text(), [](QChar letter) { return letter.isLetter(); })
+            ? QStringList{caption->text()}
+            : QStringList{};
+    QStringList words;
+    if (const auto* container = dynamic_cast<const vec::Container*>(&node))
+        for (const vec::NodePtr& child : container->children())
+            words << wordsOf(*child);
+    return words;
+}
+
+TEST(ArtLists, EveryWordedPictureHasItsFrenchWordAndIsDrawnInThePlayersLanguage)
+{
+    // Read the same in both languages.
+    const QStringList shared{"VS", "Brivio"};
+    int worded = 0;
+    for (const ArtGroup group : ART_GROUPS) {
+        const AssetList list = listAssets(group);
+        for (const FixedSizeAsset& entry : list.fixed) {
+            const vec::ContainerPtr symbol = art::symbols().create(entry.symbol);
+            const QStringList words = wordsOf(*symbol);
+            if (words.isEmpty()
+                || std::ranges::all_of(words, [&](const QString& word) { return shared.contains(word); }))
+                continue;
+            SCOPED_TRACE(entry.symbol.toStdString());
+            ++worded;
+            EXPECT_TRUE(entry.isLocalized);
+            auto* timeline = dynamic_cast<vec::Timeline*>(symbol.get());
+            ASSERT_TRUE(timeline && timeline->hasLabel("UK") && timeline->hasLabel("FR"));
+            timeline->gotoAndStop("UK");
+            const QStringList english = wordsOf(*timeline);
+            timeline->gotoAndStop("FR");
+            EXPECT_NE(wordsOf(*timeline), english);
+        }
+    }
+    EXPECT_GT(worded, 30);
 }
 
 } // namespace

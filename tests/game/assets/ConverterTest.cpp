@@ -1,6 +1,9 @@
 #include "game/assets/Assets.h"
 #include "game/assets/AssetsBuilder.h"
 #include "game/assets/AssetsManager.h"
+#include "game/cache/Cache.h"
+#include "game/localization/LocaleManager.h"
+#include "game/model/Locale.h"
 #include "game/utils/BitmapUtils.h"
 #include "platform/display/Rendering.h"
 #include "platform/runtime/LocalStore.h"
@@ -124,6 +127,9 @@ TEST_F(Converter, MergesEqualFramesDrawnAtOnePlaceButNeverTheLast)
 
 TEST_F(Converter, DrawsTheSamePagesOnWorkerThreadsAsOnOneAndWhenDrawnAhead)
 {
+    // The worded pictures are drawn in the player's language.
+    Cache::locale.put(make<Locale>("FR", "fr", "FR"));
+    LocaleManager::init({}, {});
     const std::vector<QImage> serial = drawnPages(1);
     ASSERT_FALSE(serial.empty());
     EXPECT_TRUE(drawnPages(8) == serial);

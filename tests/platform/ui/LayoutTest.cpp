@@ -146,6 +146,40 @@ TEST_F(LayoutTest, ButtonsAndHeadersNarrowTheirTextAndRecover)
     EXPECT_EQ(header->titleRenderer().bounds().center().x(), 250);
 }
 
+TEST_F(LayoutTest, ALabelNarrowsNoFurtherThanItsLeastSqueezeAndCutsItsTextShortPastIt)
+{
+    const QString name(16, 'W');
+    const double full = vec::TextBlock(name, FORMAT).size().width();
+    struct Case {
+        double width;
+        double leastSqueeze;
+        bool isCut;
+    };
+    const Case cases[] = {
+        {full * 0.9, 0.8, false},
+        {full * 0.5, 0.8, true},
+        {full * 0.5, 0, false},
+        {full * 0.2, 0.8, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.width);
+        const auto label = make<Label>(name, FORMAT);
+        label->setLeastSqueeze(test.leastSqueeze);
+        label->setMaxWidth(test.width);
+        label->validate();
+        EXPECT_EQ(label->width(), test.width);
+        EXPECT_LE(label->textSize().width() * label->squeeze(), test.width + 1);
+        EXPECT_GE(label->squeeze(), test.leastSqueeze);
+        EXPECT_EQ(label->textSize().width() < full, test.isCut);
+        EXPECT_EQ(label->text(), name);
+
+        label->setMaxWidth(full);
+        label->validate();
+        EXPECT_EQ(label->textSize().width(), full) << "whole again";
+        EXPECT_EQ(label->squeeze(), 1);
+    }
+}
+
 TEST_F(ControlTest, DrawsOncePerFrameAndNotBecauseAChildMoved)
 {
     const auto box = make<Box>(10, 10);

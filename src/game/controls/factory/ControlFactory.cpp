@@ -49,6 +49,20 @@ Ptr<ui::Label> ControlFactory::getLabel(const QString& text, const QString& styl
     return label;
 }
 
+Ptr<ui::Label> ControlFactory::getNameLabel(const QString& name, const QString& style)
+{
+    auto label = getLabel(name, style);
+    fitAsName(*label);
+    return label;
+}
+
+void ControlFactory::fitAsName(ui::Label& label)
+{
+    // Narrower than this, letters run into each other.
+    constexpr double LEAST_SQUEEZE = 0.8;
+    label.setLeastSqueeze(LEAST_SQUEEZE);
+}
+
 Ptr<ui::Label> ControlFactory::getMarkupLabel(const vec::Markup& markup, const QString& style, WordWrap wrap)
 {
     auto label = getLabel({}, style, wrap);

@@ -40,6 +40,11 @@ public:
 
     [[nodiscard]] static Ptr<ui::Label> getLabel(const QString& text, const QString& style = {},
                                                  WordWrap wrap = WordWrap::Off);
+    /// A player's name on one line, in the room that its width, its maximum width or its layout gives: narrowed a
+    /// little where the room is short, and cut with an ellipsis where it is shorter still.
+    [[nodiscard]] static Ptr<ui::Label> getNameLabel(const QString& name, const QString& style = {});
+    /// Has a label that shows names on one line fit them as those of getNameLabel do.
+    static void fitAsName(ui::Label& label);
     /// For the styles that read markup.
     [[nodiscard]] static Ptr<ui::Label> getMarkupLabel(const vec::Markup& markup, const QString& style = {},
                                                        WordWrap wrap = WordWrap::Off);

@@ -107,7 +107,7 @@ void FriendItemRenderer::rebuild()
         return;
     const Ref<Player> player = data_->toPlayer();
     setIcon(make<Avatar>(player, AvatarOptions{.linkToProfile = true}));
-    setTextTop(vec::Markup::escape(player->name()));
+    setNameTop(player->name());
     setTextBottom(socialName());
     swipe_.reset();
     if (!player->isFacebookPlayer())

@@ -91,7 +91,7 @@ HomeChallengeToFaceDisplayer::HomeChallengeToFaceDisplayer(Ref<ChallengeGame> ch
     const Ref<Player> creator = challenge_->players.at(0);
     setIcon(linkedAvatar(creator));
     setTextTop(coloredThemeName(*challenge_->theme));
-    setTextBottom(creator->name());
+    setNameBottom(creator->name());
     setAccessory(ControlFactory::getButton(QString::number(challenge_->stake), ButtonsTheme::GREEN_SMALL_COINS,
                                            std::move(onPickUp)));
 }

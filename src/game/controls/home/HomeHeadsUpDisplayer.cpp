@@ -35,7 +35,7 @@ HeadsUpRow HeadsUpRow::scored(const Ref<HeadsUpGame>& game, HeadsUpState state)
 }
 
 HomeHeadsUpDisplayer::HomeHeadsUpDisplayer()
-    : opponentName_(addChild(ControlFactory::getLabel({}, LabelsTheme::HOME_LIST)))
+    : opponentName_(addChild(ControlFactory::getNameLabel({}, LabelsTheme::HOME_LIST)))
     , playerName_(addChild(AppAssets::getFixed("HomePlayerNameSymbol")))
     , opponentScore_(add<HeadsUpScoreDisplayer>())
     , playerScore_(add<HeadsUpScoreDisplayer>())

@@ -39,6 +39,18 @@ void HomeListItem::setTextBottom(const QString& text)
     invalidate();
 }
 
+void HomeListItem::setNameTop(const QString& name)
+{
+    ControlFactory::fitAsName(*topLabel_);
+    setPlainTextTop(name);
+}
+
+void HomeListItem::setNameBottom(const QString& name)
+{
+    ControlFactory::fitAsName(*bottomLabel_);
+    setTextBottom(name);
+}
+
 void HomeListItem::draw()
 {
     HomeRow::draw();

@@ -25,6 +25,9 @@ public:
     /// For a row whose top label takes a style that reads no markup.
     void setPlainTextTop(const QString& text);
     void setTextBottom(const QString& text);
+    /// A player's name, cut short where the row is too narrow for it.
+    void setNameTop(const QString& name);
+    void setNameBottom(const QString& name);
     // For their styles and their wrapping.
     [[nodiscard]] ui::Label& topLabel() const { return *topLabel_; }
     [[nodiscard]] ui::Label& bottomLabel() const { return *bottomLabel_; }

@@ -38,9 +38,8 @@ FriendJostledAvatar::FriendJostledAvatar(const Ref<Player>& player, bool isJostl
         rank_->validate();
         rank_->setPivot(rank_->width() / 2, rank_->height() / 2);
     }
-    name_ = addChild(ControlFactory::getLabel(player->name(), LabelsTheme::RESULTS_FRIEND_JOSTLED_AVATAR_NAME));
-    name_->validate();
-    name_->setPosition(-name_->width() / 2, -side / 2 - name_->height());
+    name_ = addChild(ControlFactory::getNameLabel(player->name(), LabelsTheme::RESULTS_FRIEND_JOSTLED_AVATAR_NAME));
+    setNameRoom(ui::UNLIMITED);
 
     avatar_ = add<Avatar>(player, AvatarOptions::plain(AVATAR_SIZE));
     avatar_->setTouchable(false);
@@ -63,6 +62,13 @@ void FriendJostledAvatar::jostle(double seconds)
     arrow_->setVisible(true);
     flare_->tween(seconds / 2, {.scale = 1, .ease = Ease::OutBack, .delay = seconds / 2});
     arrow_->tween(seconds, {.y = 0, .alpha = 1, .ease = Ease::In});
+}
+
+void FriendJostledAvatar::setNameRoom(double width)
+{
+    name_->setMaxWidth(width);
+    name_->validate();
+    name_->setPosition(-name_->width() / 2, -dp(AVATAR_SIZE) / 2 - name_->height());
 }
 
 void FriendJostledAvatar::showRank(double seconds)

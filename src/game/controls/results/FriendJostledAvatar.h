@@ -23,6 +23,8 @@ public:
     void jostle(double seconds);
     /// The place slides out to the right of the avatar.
     void showRank(double seconds);
+    /// The widest that the name may be, centred over the avatar.
+    void setNameRoom(double width);
 
 private:
     Ptr<display::Image> flare_;

@@ -13,6 +13,13 @@ namespace {
 using display::Ease;
 
 constexpr double HEADLINE_Y = 60;
+/// Between the two names while the figures stand side by side.
+constexpr double NAMES_GAP = 30;
+/// The back-out with which the headline grows goes this far past its size before it settles.
+constexpr double BACK_OUT_PEAK = 1.1;
+/// A headline that would be narrowed more than this takes two lines, in smaller letters where it needs more.
+constexpr double LEAST_NARROWING = 0.8;
+constexpr int MOST_LINES = 2;
 
 /// By the player's new place.
 constexpr std::array PODIUM_HEADLINES{"FRIEND_JOSTLED_RANKINGS_GOLD", "FRIEND_JOSTLED_RANKINGS_SILVER",
@@ -45,6 +52,8 @@ FriendJostledMC::FriendJostledMC(double width, double height, const Ref<Player>&
 {
     player_->setPosition(width / 3, center().y());
     friend_->setPosition(2 * width / 3, center().y());
+    for (const auto& figure : {player_, friend_})
+        figure->setNameRoom(width / 3 - dp(NAMES_GAP));
     headline_->setVisible(false);
     if (!isTournament && isOnPodium(playerRank)) {
         crown_ = addCentered(AppAssets::getFixed(QString("RankingCrown%1Big").arg(playerRank)),
@@ -61,6 +70,8 @@ void FriendJostledMC::jostle(std::function<void()> onComplete)
     moveCrown();
 
     after(MOVE_DURATION, [this] {
+        for (const auto& figure : {player_, friend_})
+            figure->setNameRoom(innerWidth());
         SoundManager::play(FriendJostledJostleSnd);
         player_->jostle(JOSTLE_DURATION);
         headline_->setVisible(true);
@@ -78,14 +89,34 @@ void FriendJostledMC::jostle(std::function<void()> onComplete)
         after(isTournament_ ? end : end + 2 * RANK_DURATION, std::move(onComplete));
 }
 
+double FriendJostledMC::innerWidth() const
+{
+    return clipWidth() - 2 * dp(PADDING);
+}
+
 void FriendJostledMC::prepareHeadline()
 {
+    // So that it stays inside the padding while it grows, too.
+    const double room = innerWidth() / BACK_OUT_PEAK;
     headline_->validate();
-    const double inner = clipWidth() - 2 * dp(PADDING);
+    if (headline_->width() * LEAST_NARROWING > room)
+        breakHeadline(room);
     const double width = headline_->width();
-    headline_->setPivot(width / 2, headline_->height() / 2);
-    headline_->setPosition(center().x(), dp(HEADLINE_Y));
-    headline_->setScale(width > inner ? inner / width : 1, 1);
+    const double height = headline_->height();
+    headline_->setPivot(width / 2, height / 2);
+    headline_->setPosition(center().x(), std::max(dp(HEADLINE_Y), dp(PADDING) + height / 2));
+    headline_->setScale(width > room ? room / width : 1, 1);
+}
+
+void FriendJostledMC::breakHeadline(double width)
+{
+    vec::TextFormat format = headline_->textFormat();
+    while (format.size > 1 && vec::TextBlock(headline_->text(), format, width).lineCount() > MOST_LINES)
+        format.size -= dp(1);
+    headline_->setTextFormat(format);
+    headline_->setWordWrap(true);
+    headline_->setWidth(width);
+    headline_->validate();
 }
 
 void FriendJostledMC::moveCrown()

@@ -26,7 +26,10 @@ public:
     void jostle(std::function<void()> onComplete = {});
 
 private:
+    [[nodiscard]] double innerWidth() const;
     void prepareHeadline();
+    /// Over lines of that width.
+    void breakHeadline(double width);
     void moveCrown();
 
     bool isTournament_;

@@ -38,7 +38,7 @@ OptionalText rewardSymbol(const Ref<TournamentStep>& step, int rank)
 
 RankDisplayer::RankDisplayer(const Ref<TournamentStep>& step, int rank, const Ref<Player>& player, const QString& time)
     : avatar_(add<Avatar>(player))
-    , name_(addChild(ControlFactory::getLabel(player->name(), LabelsTheme::TOURNAMENT_RANK_NAME)))
+    , name_(addChild(ControlFactory::getNameLabel(player->name(), LabelsTheme::TOURNAMENT_RANK_NAME)))
     , time_(addChild(ControlFactory::getLabel(time, LabelsTheme::TOURNAMENT_RANK_TIME)))
 {
     const bool isSelf = player->equivalent(GameData::player);

@@ -24,7 +24,7 @@ TournamentVersus::TournamentVersus(const Ref<Player>& leftPlayer, const RefList<
 
 TournamentVersus::Contestant TournamentVersus::addContestant(const Ref<Player>& player, const char* nameStyle)
 {
-    return {addChild(ControlFactory::getLabel(player->name(), nameStyle)),
+    return {addChild(ControlFactory::getNameLabel(player->name(), nameStyle)),
             add<Avatar>(player, AvatarOptions{.size = AVATAR_SIZE})};
 }
 

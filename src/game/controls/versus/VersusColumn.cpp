@@ -13,6 +13,11 @@ namespace {
 
 using display::Ease;
 
+Ptr<ui::Label> plainLabel(const QString& text, const QString& style)
+{
+    return ControlFactory::getLabel(text, style);
+}
+
 // Design pixels.
 constexpr double FLARE_X_OFFSET = 12;
 constexpr double WIN_Y_OFFSET = 5;
@@ -45,12 +50,12 @@ VersusColumn::VersusColumn(Align side, const VersusSide& content, bool isWinner)
     avatar_ = add<Avatar>(player_, AvatarOptions{.size = AVATAR_SIZE});
     avatar_->setPivot(isLeft() ? dp(AVATAR_SIZE) : 0, dp(AVATAR_SIZE) / 2);
     if (player_) {
-        name_ =
-            addCaption(player_->name(), LabelsTheme::VERSUS_2P_SUMMARY_NAME, LabelsTheme::VERSUS_2P_SUMMARY_NAME_WIN);
+        name_ = addCaption(player_->name(), LabelsTheme::VERSUS_2P_SUMMARY_NAME,
+                           LabelsTheme::VERSUS_2P_SUMMARY_NAME_WIN, &ControlFactory::getNameLabel);
     }
     if (content.seconds) {
         time_ = addCaption(timeText(*content.seconds), LabelsTheme::VERSUS_2P_SUMMARY_TIME,
-                           LabelsTheme::VERSUS_2P_SUMMARY_TIME_WIN);
+                           LabelsTheme::VERSUS_2P_SUMMARY_TIME_WIN, &plainLabel);
         time_.plain->setVisible(false);
     }
     if (content.message)
@@ -60,11 +65,12 @@ VersusColumn::VersusColumn(Align side, const VersusSide& content, bool isWinner)
             addChild(ControlFactory::getButton({}, ButtonsTheme::ADD_AS_FRIEND, content.onAddAsFriend));
 }
 
-VersusColumn::Caption VersusColumn::addCaption(const QString& text, const char* style, const char* winnerStyle)
+VersusColumn::Caption VersusColumn::addCaption(const QString& text, const char* style, const char* winnerStyle,
+                                               LabelMaker make)
 {
-    Caption caption{.plain = addChild(ControlFactory::getLabel(text, style))};
+    Caption caption{.plain = addChild(make(text, style))};
     if (flare_) {
-        caption.winner = addChild(ControlFactory::getLabel(text, winnerStyle));
+        caption.winner = addChild(make(text, winnerStyle));
         caption.winner->setVisible(false);
     }
     return caption;

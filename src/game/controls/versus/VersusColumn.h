@@ -55,7 +55,8 @@ private:
 
     void draw() override;
     [[nodiscard]] bool isLeft() const { return side_ == Align::Left; }
-    [[nodiscard]] Caption addCaption(const QString& text, const char* style, const char* winnerStyle);
+    using LabelMaker = Ptr<ui::Label> (*)(const QString& text, const QString& style);
+    [[nodiscard]] Caption addCaption(const QString& text, const char* style, const char* winnerStyle, LabelMaker make);
     void addBubble(const Ref<ChatMessage>& message);
 
     Align side_;

@@ -17,13 +17,14 @@ FormScreen::FormScreen(const QString& title)
 ui::Group& FormScreen::card()
 {
     if (!card_)
-        card_ = add<FormCard>(cardGap_, false);
+        card_ = add<FormCard>(cardGap_, isExplained_);
     return card_->content();
 }
 
 void FormScreen::addExplanation(const QString& text)
 {
     addChild(ControlFactory::getLabel(text, LabelsTheme::HOOK, WordWrap::On));
+    isExplained_ = true;
 }
 
 Ptr<ui::TextInput> FormScreen::addField(const TextInputOptions& options)

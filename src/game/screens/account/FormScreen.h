@@ -18,7 +18,7 @@ protected:
     /// Runs only when there is no problem.
     virtual void submit() = 0;
 
-    /// Above the card.
+    /// Above the card, before it is made: the mascot then looks on from a room of its own between the two.
     void addExplanation(const QString& text);
     /// Before the first field, for a form whose fields stand further apart.
     void setCardGap(double gap) { cardGap_ = gap; }
@@ -38,6 +38,7 @@ private:
     std::vector<Ptr<ui::TextInput>> fields_;
     Ptr<FormCard> card_;
     double cardGap_ = 16;
+    bool isExplained_ = false;
 };
 
 } // namespace brivio

@@ -30,6 +30,7 @@
 #include "game/social/OpenGraph.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/ui/Header.h"
 #include "platform/vector/TextMarkup.h"
 
 namespace brivio {
@@ -65,6 +66,7 @@ void ProfileScreen::initialize()
     isOwnProfile_ = player->equivalent(GameData::player);
     Analytics::openedPlayerProfile(player);
     setTitle(player->name());
+    ControlFactory::fitAsName(header()->titleRenderer());
     const auto headerButton = isOwnProfile_
         ? ControlFactory::getButton({}, ButtonsTheme::ACHIEVEMENTS,
                                     [] { inHomeFlow(&HomeScreenManager::onAchievement); })
