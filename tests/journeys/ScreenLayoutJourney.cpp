@@ -8,13 +8,18 @@
 #include "game/controls/tournament/CupRows.h"
 #include "game/controls/tournament/TournamentCountDown.h"
 #include "game/data/Categories.h"
+#include "game/data/Chat.h"
+#include "game/data/GameData.h"
 #include "game/data/Tournaments.h"
 #include "game/localization/getLS.h"
+#include "game/model/HeadsUpGame.h"
+#include "game/model/Theme.h"
 #include "game/model/TournamentGame.h"
 #include "game/model/TournamentWeek.h"
 #include "game/model/Week.h"
 #include "game/screens/home/HomeActions.h"
 #include "game/screens/managers/HomeScreenManager.h"
+#include "game/screens/test/TestData.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/ControlThemes.h"
 #include "journeys/support/Flows.h"
@@ -158,7 +163,7 @@ void expectLegible(const QString& text)
     EXPECT_GT(measured, 0U);
 }
 
-TEST_P(ScreenLayoutOnScreen, TheGoldCupsTitleAndTheChatsDatesStandOutFromTheirGround)
+TEST_P(ScreenLayoutOnScreen, TheGoldCupsTitleAndTheChatsDatesAndTitlesStandOutFromTheirGround)
 {
     const Caller ann = signUpWithoutHints();
     const Caller bob = local.newPlayer("Bob");
@@ -169,9 +174,18 @@ TEST_P(ScreenLayoutOnScreen, TheGoldCupsTitleAndTheChatsDatesStandOutFromTheirGr
     pilot.wait(1);
     expectLegible(Tournaments::currentWeek()->cups.back()->name);
 
-    inHomeFlow([&](HomeScreenManager& home) { home.onChat(bob.player()); });
+    // An earlier comment on a game that Bob won, which stands on the band of the game's result.
+    const Ref<Player> opponent = bob.player();
+    const auto game = testdata::genHeadsUp({GameData::player, opponent});
+    game->isDraw = false;
+    game->winner = opponent;
+    const Date before = ServerDate::get() - std::chrono::hours(1);
+    Chat::cacheMessages({make<ChatMessage>(GameData::player, opponent, "Bien joué !", before, game->turns[0])},
+                        opponent);
+    inHomeFlow([&](HomeScreenManager& home) { home.onChat(opponent); });
     pilot.until("Une partie ?");
     pilot.wait(1);
+    expectLegible(getLS("CHAT_MESSAGE_TITLE_LOST", opponent->name(), game->theme->name));
     QStringList dates;
     for (const pilot::Seen& seen : pilot::visibleControls())
         if (seen.text().contains(" - ") && seen.text().contains(':'))
