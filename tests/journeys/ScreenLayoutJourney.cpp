@@ -1,5 +1,6 @@
 #include "game/Design.h"
 #include "game/backend/ServerDate.h"
+#include "game/controls/logo/Mascot.h"
 #include "game/controls/playscreen/GameDisplay.h"
 #include "game/controls/playscreen/JokerButton.h"
 #include "game/controls/profile/ProfileStats.h"
@@ -7,14 +8,21 @@
 #include "game/controls/tournament/ChampionsDisplayer.h"
 #include "game/controls/tournament/CupRows.h"
 #include "game/controls/tournament/TournamentCountDown.h"
+#include "game/controls/tournament/WeekResultsCupDisplayer.h"
 #include "game/data/Categories.h"
+#include "game/data/Chat.h"
+#include "game/data/GameData.h"
 #include "game/data/Tournaments.h"
 #include "game/localization/getLS.h"
+#include "game/model/HeadsUpGame.h"
+#include "game/model/Theme.h"
 #include "game/model/TournamentGame.h"
 #include "game/model/TournamentWeek.h"
 #include "game/model/Week.h"
 #include "game/screens/home/HomeActions.h"
 #include "game/screens/managers/HomeScreenManager.h"
+#include "game/screens/test/TestData.h"
+#include "game/screens/tournament/TournamentWeekResults.h"
 #include "game/theme/ButtonsTheme.h"
 #include "game/theme/ControlThemes.h"
 #include "journeys/support/Flows.h"
@@ -23,6 +31,7 @@
 #include "journeys/support/Playing.h"
 #include "pilot/Sight.h"
 #include "platform/display/Stage.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Navigator.h"
 #include "server/Context.h"
 
@@ -158,7 +167,7 @@ void expectLegible(const QString& text)
     EXPECT_GT(measured, 0U);
 }
 
-TEST_P(ScreenLayoutOnScreen, TheGoldCupsTitleAndTheChatsDatesStandOutFromTheirGround)
+TEST_P(ScreenLayoutOnScreen, TheGoldCupsTitleAndTheChatsDatesAndTitlesStandOutFromTheirGround)
 {
     const Caller ann = signUpWithoutHints();
     const Caller bob = local.newPlayer("Bob");
@@ -169,9 +178,18 @@ TEST_P(ScreenLayoutOnScreen, TheGoldCupsTitleAndTheChatsDatesStandOutFromTheirGr
     pilot.wait(1);
     expectLegible(Tournaments::currentWeek()->cups.back()->name);
 
-    inHomeFlow([&](HomeScreenManager& home) { home.onChat(bob.player()); });
+    // An earlier comment on a game that Bob won, which stands on the band of the game's result.
+    const Ref<Player> opponent = bob.player();
+    const auto game = testdata::genHeadsUp({GameData::player, opponent});
+    game->isDraw = false;
+    game->winner = opponent;
+    const Date before = ServerDate::get() - std::chrono::hours(1);
+    Chat::cacheMessages({make<ChatMessage>(GameData::player, opponent, "Bien joué !", before, game->turns[0])},
+                        opponent);
+    inHomeFlow([&](HomeScreenManager& home) { home.onChat(opponent); });
     pilot.until("Une partie ?");
     pilot.wait(1);
+    expectLegible(getLS("CHAT_MESSAGE_TITLE_LOST", opponent->name(), game->theme->name));
     QStringList dates;
     for (const pilot::Seen& seen : pilot::visibleControls())
         if (seen.text().contains(" - ") && seen.text().contains(':'))
@@ -245,6 +263,43 @@ TEST_P(ScreenLayoutOnScreen, TheNewWeeksCountdownShowsWholeUnderTheTabBar)
     const QRectF countDown = onScreen<TournamentCountDown>()->globalBounds();
     EXPECT_GE(countDown.top(), tabBar().bottom() - 0.5) << "tab bar " << tabBar().bottom();
     EXPECT_LE(countDown.top(), tabBar().bottom() + dp(30));
+}
+
+TEST_P(ScreenLayoutOnScreen, TheWeeksResultsShareTheScreensHeightAroundTheCups)
+{
+    launch();
+    pilot.until(Screens::WELCOME_SCREEN);
+    App::instance().activeScreen()->setVisible(false);
+    const auto results = display::stage().add<TournamentWeekResults>(Tournaments::currentWeek(),
+                                                                     std::vector<RefList<Player>>{{}, {}, {}}, [] {});
+    results->setSize(display::stage().size());
+    pilot.wait(0.5);
+
+    const auto cups = allOf<WeekResultsCupDisplayer>(*results);
+    ASSERT_EQ(cups.size(), 3U);
+    const auto buttons = allOf<ui::Button>(*results);
+    ASSERT_EQ(buttons.size(), 1U);
+    const QRectF ok = buttons.front()->globalBounds();
+    const QRectF title = pilot.find("TOURNAMENT_WEEK_RESULTS_TITLE").value().box;
+    const auto mascot = allOf<Mascot>(*results);
+    const double roomTop = mascot.empty() ? title.bottom() : mascot.front()->globalBounds().bottom();
+    const double above = cups.front()->globalBounds().top() - roomTop;
+    const double below = ok.top() - cups.back()->globalBounds().bottom();
+    // The room of a taller screen goes to the mascot over the cups, and does not gather between the bronze cup and OK.
+    EXPECT_GE(below, dp(10));
+    EXPECT_LE(below, above + 1) << "above " << above;
+    EXPECT_LE(below / display::stage().height(), 0.04) << below << " of " << display::stage().height();
+    EXPECT_EQ(mascot.empty(), display::stage().height() / App::scale < 1000);
+    // Its light reaches the gold cup from behind.
+    const auto depth = [&](const display::Object* object) {
+        while (object->parent() != results.get())
+            object = object->parent();
+        return std::ranges::find(results->children(), object, [](const auto& child) { return child.get(); })
+            - results->children().begin();
+    };
+    if (!mascot.empty()) {
+        EXPECT_LT(depth(mascot.front()), depth(cups.front()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutOnScreen,

@@ -53,37 +53,43 @@ void TournamentWeekResults::initialize()
     const auto title =
         addAnchored(ControlFactory::getLabel(getLS("TOURNAMENT_WEEK_RESULTS_TITLE"), LabelsTheme::WEEK_RESULTS_TITLE),
                     {.top = dp(TITLE_TOP), .right = dp(MARGIN), .left = dp(MARGIN)});
-    addMascot(*title, week_->getCupsNumber());
+    const auto ok = addAnchored(ControlFactory::getButton(getLS("STD_OK"), ButtonsTheme::BLUE_MEDIUM, onContinue_),
+                                {.bottom = dp(BUTTON_BOTTOM), .horizontalCenter = 0});
+
+    const double cupsCenter = addMascot(*title, *ok);
 
     ui::Objects cups;
     for (int cup = week_->getCupsNumber() - 1; cup >= 0; --cup)
         cups.push_back(make<WeekResultsCupDisplayer>(cup, week_->getCup(cup)->name, itemAt(champions_, cup)));
     addAnchored(ControlFactory::getVGroup(cups, {.gap = dp(CUPS_GAP), .horizontalAlign = Align::Justify}, Clip::Off),
-                {.right = dp(MARGIN), .left = dp(MARGIN), .verticalCenter = 0});
-    addAnchored(ControlFactory::getButton(getLS("STD_OK"), ButtonsTheme::BLUE_MEDIUM, onContinue_),
-                {.bottom = dp(BUTTON_BOTTOM), .horizontalCenter = 0});
+                {.right = dp(MARGIN), .left = dp(MARGIN), .verticalCenter = cupsCenter});
 }
 
-/// On a tall screen the mascot stands in the room between the title and the cups, laid over the panel rather than in
-/// its layout, so that it moves neither. It shrinks to the room, which a tall phone's cups leave smaller than its
-/// height.
-void TournamentWeekResults::addMascot(ui::Label& title, int cups)
+/// The cups stand in the middle, as on a screen of the design's height. A taller screen leaves room for the mascot
+/// between the title and the cups: the title, the mascot, the cups and OK then share the height in equal gaps, so that
+/// the room does not gather under the cups. The mascot lies behind the cups and out of the panel's layout. Answers
+/// where the middle of the cups lies below the middle of the screen.
+double TournamentWeekResults::addMascot(ui::Label& title, ui::Control& ok)
 {
     const QSizeF stage = display::stage().size();
     title.setWidth(stage.width() - 2 * dp(MARGIN));
     title.validate();
-    const double cupsHeight = dp(cups * CUP_HEIGHT + std::max(0, cups - 1) * CUPS_GAP);
-    const double roomTop = dp(TITLE_TOP) + title.height();
-    const double room = (stage.height() - cupsHeight) / 2 - roomTop;
-    const double height = std::min(dp(MASCOT_HEIGHT), room - dp(2 * CUPS_GAP));
+    ok.validate();
+    const int count = week_->getCupsNumber();
+    const double cupsHeight = dp(count * CUP_HEIGHT + std::max(0, count - 1) * CUPS_GAP);
+    const double top = dp(TITLE_TOP) + title.height();
+    const double room = stage.height() - dp(BUTTON_BOTTOM) - ok.height() - top - cupsHeight;
+    const double height = std::min(dp(MASCOT_HEIGHT), room - 3 * dp(CUPS_GAP));
     if (height < dp(MASCOT_SMALLEST_HEIGHT))
-        return;
+        return 0;
+    const double gap = (room - height) / 3;
     const auto mascot = add<Mascot>("WeekLemonSymbol", MASCOT_RAYS);
     mascot->setIncludeInLayout(false);
     mascot->validate();
     mascot->setScale(height / mascot->height());
-    const QSizeF shown = mascot->size() * mascot->scaleX();
-    mascot->setPosition((stage.width() - shown.width()) / 2, roomTop + (room - shown.height()) / 2);
+    mascot->setPosition((stage.width() - mascot->width() * mascot->scaleX()) / 2, top + gap);
+    const double cupsTop = top + gap + height + gap;
+    return cupsTop + cupsHeight / 2 - stage.height() / 2;
 }
 
 } // namespace brivio

@@ -15,7 +15,7 @@ public:
 
 private:
     void initialize() override;
-    void addMascot(ui::Label& title, int cups);
+    [[nodiscard]] double addMascot(ui::Label& title, ui::Control& ok);
 
     Ref<TournamentWeek> week_;
     std::vector<RefList<Player>> champions_;
