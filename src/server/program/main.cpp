@@ -144,14 +144,17 @@ void operate(const QCommandLineParser& parser, const QStringList& words)
 
 } // namespace
 
-/// Requests allocate and free large buffers all the time, and a password's hash 64 MiB. Handing such memory back to
-/// the system and asking for it again each time changes the process's map, under a lock that every thread's page
-/// faults wait for: on busy cores one sign-in would then stall every request. So freed memory is kept for the next.
+/// Requests allocate and free large buffers all the time, and a password's hash maps 64 MiB and unmaps it again.
+/// Handing memory back to the system and asking for it again changes the process's map, under a lock that every
+/// thread's page faults wait for, and each hash holds it too: on busy cores one sign-in would then stall every request.
+/// So freed memory is kept for the next, and a thread's heap grows by large steps rather than a few pages at a time,
+/// each of which waited behind the hashes (beside a flood of sign-ups, calls took up to 2 s with small steps).
 void keepFreedMemory()
 {
     constexpr int kept = 512 << 20;
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, kept);
+    mallopt(M_TOP_PAD, 16 << 20);
 }
 
 /// Each connection is a descriptor, and the usual soft limit of 1024 would cap them far below the option's figure.
