@@ -30,6 +30,8 @@ constexpr std::chrono::milliseconds deadlineTick{100};
 constexpr std::chrono::milliseconds acceptPause{100};
 constexpr int eventsAtOnce = 256;
 constexpr std::size_t readSize = 16 << 10;
+/// How long a connection that is being closed goes on taking what its client sends.
+constexpr std::chrono::seconds closingTime{2};
 /// What a connection keeps of what has come and is not yet read: a head that has not ended, and a byte more, which
 /// tells that it is too long. A body passes through on its way to its own buffer. The room is taken whole at the first
 /// byte: grown as bytes come, it would leave the smaller rooms behind it free but too small for the next.
@@ -139,6 +141,8 @@ void HttpLoop::run()
                 const bool hasFailed = (events[index].events & (EPOLLHUP | EPOLLERR)) != 0;
                 if (connection.phase == Connection::Phase::Writing)
                     send(id, connection);
+                else if (connection.phase == Connection::Phase::Closing)
+                    drain(id, connection);
                 else if (connection.phase == Connection::Phase::Idle || connection.phase == Connection::Phase::Reading)
                     receive(id, connection);
                 else if (hasFailed)
@@ -394,7 +398,7 @@ void HttpLoop::send(std::uint64_t id, Connection& connection)
         }
     }
     if (connection.closesAfterAnswer)
-        return close(id);
+        return closeAfterAnswer(id, connection);
     std::string().swap(connection.sending);
     connection.phase = Connection::Phase::Idle;
     connection.deadline = Clock::now() + idleTimeout;
@@ -405,6 +409,34 @@ void HttpLoop::send(std::uint64_t id, Connection& connection)
         connection.deadline = Clock::now() + limits_.requestDeadline;
         if (takeRequest(id, connection) && connection.received.empty())
             std::string().swap(connection.received);
+    }
+}
+
+// A client may still be sending the request that was refused, or the next. Closed with bytes unread, its socket would
+// be reset, and the answer thrown away before the client has read it: so the server stops writing, and reads and drops
+// what still comes until the client closes too, or for a moment at most.
+void HttpLoop::closeAfterAnswer(std::uint64_t id, Connection& connection)
+{
+    ::shutdown(connection.socket, SHUT_WR);
+    connection.phase = Connection::Phase::Closing;
+    connection.deadline = Clock::now() + closingTime;
+    std::string().swap(connection.sending);
+    std::string().swap(connection.received);
+    connection.reader.reset();
+    watch(id, connection, EPOLLIN | EPOLLRDHUP);
+    drain(id, connection);
+}
+
+void HttpLoop::drain(std::uint64_t id, Connection& connection)
+{
+    // A few reads at a time, so that a client that keeps sending does not keep the loop from the others.
+    std::array<char, readSize> dropped{};
+    for (int reads = 0; reads < 4; ++reads) {
+        const ssize_t count = ::recv(connection.socket, dropped.data(), dropped.size(), 0);
+        if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+            return close(id);
+        if (count < 0 && errno != EINTR)
+            return;
     }
 }
 

@@ -47,6 +47,8 @@ private:
             /// The answer waits for its time to leave.
             Holding,
             Writing,
+            /// The last answer has left, and what the client still sends is read and dropped for a moment.
+            Closing,
         };
 
         /// Closed already while a worker answers, when the client has gone.
@@ -73,7 +75,8 @@ private:
         /// Holds nothing but its socket: it waits for a next request, or has not sent a byte yet.
         [[nodiscard]] bool isSilent() const
         {
-            return phase == Phase::Idle || (phase == Phase::Reading && !reader && received.empty());
+            return phase == Phase::Idle || phase == Phase::Closing
+                || (phase == Phase::Reading && !reader && received.empty());
         }
     };
 
@@ -105,6 +108,9 @@ private:
     void answer(std::uint64_t id, Connection& connection, std::string bytes);
     void hold(Connection& connection, std::string bytes, std::chrono::milliseconds answerAfter);
     void send(std::uint64_t id, Connection& connection);
+    /// Ends a connection whose last answer has left.
+    void closeAfterAnswer(std::uint64_t id, Connection& connection);
+    void drain(std::uint64_t id, Connection& connection);
     void takeAnswers();
     void tick();
     void closeExpired();

@@ -138,6 +138,17 @@ TEST_F(Program, RequestsBeyondWhatIsServedGetTheStatusThatSaysWhy)
     EXPECT_THAT(exchange(port, pageRequest), HasSubstr("\r\nAllow: POST\r\n"));
 }
 
+// Closed with bytes of the client's still unread, the connection would be reset, and a client that had not read its
+// answer yet would lose it.
+TEST_F(Program, ARefusalEndsItsConnectionWithoutAReset)
+{
+    serve();
+    const RawClient client(port);
+    client.send("GET /confidentialite?" + std::string(20 << 10, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_THAT(client.untilClosed(), StartsWith("HTTP/1.1 414 URI Too Long"));
+    EXPECT_FALSE(client.wasReset());
+}
+
 TEST_F(Program, OnlyAClientOfHttp11IsToldToGoOnWithItsBody)
 {
     serve();

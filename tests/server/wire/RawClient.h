@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <string>
 #include <string_view>
 
@@ -46,8 +47,12 @@ public:
         ssize_t count = 0;
         while ((count = ::recv(socket_, answer.data(), answer.size(), 0)) > 0)
             received.append(answer.data(), static_cast<std::size_t>(count));
+        wasReset_ = count < 0 && errno == ECONNRESET;
         return received;
     }
+
+    /// The connection ended with a reset rather than an orderly close, the last time it was read until closed.
+    [[nodiscard]] bool wasReset() const { return wasReset_; }
 
     /// What has come so far, without waiting.
     [[nodiscard]] std::string waiting() const
@@ -59,6 +64,7 @@ public:
 
 private:
     int socket_;
+    mutable bool wasReset_ = false;
 };
 
 /// Sends the bytes from that address, says that nothing more comes, and returns what came back.
