@@ -264,6 +264,14 @@ double residentKiB(qint64 pid)
     return 0;
 }
 
+/// What a head's room of 16 KiB costs the server at most, with what the system takes beside it.
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's allocator puts guards around each room and keeps an eighth more as its shadow.
+constexpr double mostForAHead = 28;
+#else
+constexpr double mostForAHead = 20;
+#endif
+
 TEST_F(Program, AHeadOnItsWayHoldsNoMoreThanItsBound)
 {
     constexpr int crowdSize = 600;
@@ -285,7 +293,7 @@ TEST_F(Program, AHeadOnItsWayHoldsNoMoreThanItsBound)
     for (const auto& client : crowd)
         client->send(second);
     std::this_thread::sleep_for(300ms);
-    EXPECT_LT((residentKiB(running.processId()) - before) / crowdSize, 20.0);
+    EXPECT_LT((residentKiB(running.processId()) - before) / crowdSize, mostForAHead);
     EXPECT_EQ(std::ranges::count_if(crowd, [](const auto& client) { return !client->waiting().empty(); }), 0);
 }
 
