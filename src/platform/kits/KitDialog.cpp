@@ -81,18 +81,7 @@ void KitDialog::addButton(Action action)
 void KitDialog::open(Action dismiss)
 {
     closeOn(*card_->addChild(kitButton(dismiss.label, display::WHITE, MUTED)), dismiss.run);
-    fitRows();
     show(dismiss.run);
-}
-
-void KitDialog::fitRows()
-{
-    if (!rows_)
-        return;
-    validate();
-    const double excess = card_->height() - (height() - 2 * points(MARGIN));
-    if (excess > 0)
-        rows_->setMaxHeight(std::max(points(PORTRAIT_SIDE), rows_->height() - excess));
 }
 
 Ptr<ui::Button> KitDialog::addRow(const QString& label, const QString& pictureUrl)

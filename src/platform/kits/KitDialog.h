@@ -27,8 +27,6 @@ public:
 private:
     Ptr<ui::Button> addRow(const QString& label, const QString& pictureUrl);
     void closeOn(ui::Button& button, std::function<void()> action);
-    /// A list too long for the screen scrolls inside a card that leaves the screen's edges in sight.
-    void fitRows();
 
     Ptr<ui::Group> card_;
     ui::ControlPtr rows_;
