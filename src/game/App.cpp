@@ -2,13 +2,14 @@
 
 #include "game/utils/BitmapUtils.h"
 #include "platform/display/Stage.h"
+#include "platform/ui/DesignScale.h"
 #include "platform/ui/Navigator.h"
 
 namespace brivio {
 
 double App::scaleFor(QSize screen)
 {
-    return std::min(screen.width() / 640.0, screen.height() / 960.0);
+    return ui::designScale(screen);
 }
 
 int App::picQualityFor(double screenScale)

@@ -155,16 +155,11 @@ protected:
 void expectLegible(const QString& text)
 {
     SCOPED_TRACE(text.toStdString());
-    std::size_t measured = 0;
-    for (const pilot::Seen& seen : pilot::visibleControls()) {
-        const auto* label = dynamic_cast<ui::Label*>(seen.control.get());
-        if (!label || seen.text() != text)
-            continue;
-        const Legibility legibility = legibilityOf(seen, *label);
-        EXPECT_GE(legibility.ratio, legibility.needed) << "at " << seen.box.top();
-        ++measured;
-    }
-    EXPECT_GT(measured, 0U);
+    const std::vector<Legibility> measured =
+        legibilityOfLabels([&](const pilot::Seen& seen) { return seen.text() == text; });
+    for (const Legibility& legibility : measured)
+        EXPECT_GE(legibility.ratio, legibility.needed) << "at " << legibility.box.top();
+    EXPECT_FALSE(measured.empty());
 }
 
 TEST_P(ScreenLayoutOnScreen, TheGoldCupsTitleAndTheChatsDatesAndTitlesStandOutFromTheirGround)
@@ -198,6 +193,17 @@ TEST_P(ScreenLayoutOnScreen, TheGoldCupsTitleAndTheChatsDatesAndTitlesStandOutFr
     dates.removeDuplicates();
     for (const QString& date : dates)
         expectLegible(date);
+}
+
+TEST_P(ScreenLayoutOnScreen, TheMaintenanceTextsStandOutFromTheLightAroundTheMascot)
+{
+    local.start();
+    local.server->setMaintenance("Back at noon");
+    launch();
+    pilot.until("Back at noon");
+    pilot.wait(1);
+    for (const char* text : {"Back at noon", "Merci de patienter ..."})
+        expectLegible(text);
 }
 
 TEST_P(ScreenLayoutOnScreen, TheJokerStandsClearOfTheBottomEdge)

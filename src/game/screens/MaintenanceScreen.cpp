@@ -1,5 +1,6 @@
 #include "game/screens/MaintenanceScreen.h"
 
+#include "game/assets/Assets.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/logo/Mascot.h"
 #include "game/data/GameData.h"
@@ -20,6 +21,9 @@ const runtime::Logger logger{"MaintenanceScreen"};
 constexpr int POLL_INTERVAL = 5;
 constexpr double MASCOT_RAYS = 2.2;
 constexpr double MASCOT_GAP = 30;
+// The white texts stand on the light around the mascot: a deep-blue plate under them keeps them legible.
+constexpr double PLATE_ALPHA = 0.7;
+constexpr QSizeF PLATE_PADDING{24, 16};
 
 using ShowMessage = std::function<void(const QString&)>;
 
@@ -78,10 +82,15 @@ void MaintenanceScreen::initialize()
     // Behind the texts and outside their layout, which stays the message, a gap and the request to wait.
     mascot_ = addChildAt(make<Mascot>("MaintenanceLemonSymbol", MASCOT_RAYS), 0);
     mascot_->setIncludeInLayout(false);
+    plate_ = addChildAt(make<ui::Control>(), 1);
+    plate_->setBackground(AppAssets::getScale9("TournamentTicketsCountDownBG"));
+    plate_->setIncludeInLayout(false);
+    plate_->setAlpha(PLATE_ALPHA);
     const auto label = addChild(ControlFactory::getLabel(message, LabelsTheme::MAINTENANCE_MESSAGE, WordWrap::On));
     message_ = label;
     addChild(ControlFactory::getSpacer({.height = 40}));
-    addChild(ControlFactory::getLabel("Merci de patienter ...", LabelsTheme::MAINTENANCE_MESSAGE, WordWrap::On));
+    waiting_ =
+        addChild(ControlFactory::getLabel("Merci de patienter ...", LabelsTheme::MAINTENANCE_MESSAGE, WordWrap::On));
     schedulePoll(label->bind(&ui::Label::setText));
 }
 
@@ -93,6 +102,11 @@ void MaintenanceScreen::arrange()
     const double top = message_->y() - dp(MASCOT_GAP) - mascot_->height();
     mascot_->setVisible(top >= 0);
     mascot_->setPosition(std::round(message_->x() + (message_->width() - mascot_->width()) / 2), std::round(top));
+    const QRectF texts = message_->bounds().united(waiting_->bounds());
+    const QRectF plate = texts.adjusted(-dp(PLATE_PADDING.width()), -dp(PLATE_PADDING.height()),
+                                        dp(PLATE_PADDING.width()), dp(PLATE_PADDING.height()));
+    plate_->setPosition(std::round(plate.x()), std::round(plate.y()));
+    plate_->setSize(std::round(plate.width()), std::round(plate.height()));
 }
 
 void MaintenanceScreen::transitionComplete()

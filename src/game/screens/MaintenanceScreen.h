@@ -16,7 +16,9 @@ private:
     void transitionComplete() override;
 
     ui::ControlPtr mascot_;
+    ui::ControlPtr plate_;
     ui::ObjectPtr message_;
+    ui::ObjectPtr waiting_;
 };
 
 } // namespace brivio

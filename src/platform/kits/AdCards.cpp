@@ -17,6 +17,7 @@ using ui::Align;
 namespace {
 
 struct Advert {
+    /// White text of any size stands on it at 4.5 to 1 or more.
     Rgb color;
     Phrase name;
     Phrase slogan;
@@ -31,13 +32,13 @@ constexpr Advert ADVERTS[] = {
      R"(<path d="M40 66 50 90 60 66z" fill="#FFB300"/><path d="M37 48 24 70l15-4h22l15 4-13-22z" fill="#EF5350"/>
         <path d="M50 10C66 24 67 48 61 68H39C33 48 34 24 50 10z" fill="#5E35B1"/>
         <circle cx="50" cy="38" r="7" fill="#B3E5FC"/>)"},
-    {0x00897B,
+    {0x00796B,
      {"Snail Mail Express", "Escargot Express"},
      {"It gets there in the end", "Ça finit toujours par arriver"},
-     R"(<path d="M12 74h58q14 0 14-16V40q0-7-7-7t-7 7v20H30z" fill="#FFB74D"/><circle cx="43" cy="48" r="23" fill="#00897B"/>
+     R"(<path d="M12 74h58q14 0 14-16V40q0-7-7-7t-7 7v20H30z" fill="#FFB74D"/><circle cx="43" cy="48" r="23" fill="#00796B"/>
         <path d="M43 48a4 4 0 0 1 8 0 9 9 0 0 1-18 0 14 14 0 0 1 26-6" fill="none" stroke="#FFF" stroke-width="3.5"
         stroke-linecap="round"/><circle cx="78" cy="42" r="2.2" fill="#263238"/>)"},
-    {0xD84315,
+    {0xBF360C,
      {"Cloud Nine Cones", "Cornets Septième Ciel"},
      {"Three scoops of weather", "Trois boules de beau temps"},
      R"(<path d="M32 50h36L50 92z" fill="#FFB74D"/><circle cx="38" cy="43" r="14" fill="#F48FB1"/>

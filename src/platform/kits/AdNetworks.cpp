@@ -3,7 +3,6 @@
 #include "platform/amf/Json.h"
 #include "platform/display/Stage.h"
 #include "platform/kits/AdCards.h"
-#include "platform/kits/KitControls.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Timer.h"
 
@@ -15,6 +14,12 @@ using runtime::DeviceKind;
 namespace {
 
 constexpr runtime::Millis LOAD_TIME{300};
+
+/// Device pixels per point: the stand-in device's portrait screen is 320 points wide, as a phone's is.
+double density()
+{
+    return runtime::Device::current().screenSize.width() / 320.0;
+}
 
 /// Made up, and the same on every device.
 auto identifierOn(DeviceKind kind, const char* identifier)
@@ -28,7 +33,7 @@ public:
     {
         accept({"mopub_trackConversion", "mopub_setKeywords"});
         define("mopub_init", [this] { dispatchStatus("log", "Showing local adverts."); });
-        define("mopub_getAdScaleFactor", [] { return points(2); });
+        define("mopub_getAdScaleFactor", density);
         define("mopub_getAppleIDFA", identifierOn(DeviceKind::Ios, "00000000-0000-0000-0000-0000000010CA"));
         define("mopub_getAndroidId", identifierOn(DeviceKind::Android, "00000000000010ca"));
         define("mopub_getAndroidIMEI", [] { return amf::Value(); });
@@ -113,7 +118,7 @@ private:
     void finishLoading()
     {
         if (AdNetworks::hasAdverts)
-            creative_ = format_ * std::min(points(2), points(640) / format_.width());
+            creative_ = format_ * std::min(density(), density() * 320 / format_.width());
         dispatchStatus({}, AdNetworks::hasAdverts ? "bannerLoaded" : "bannerFailedToLoad");
     }
 

@@ -4,6 +4,7 @@
 #include "platform/display/SlicedImage.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Device.h"
+#include "platform/ui/DesignScale.h"
 #include "platform/vector/Shape.h"
 
 namespace kits {
@@ -41,7 +42,7 @@ Phrase::operator QString() const
 
 double points(double length)
 {
-    return length * runtime::Device::current().screenSize.width() / 640;
+    return length * ui::designScale();
 }
 
 ui::ObjectPtr roundedBox(Rgb color, double radius)

@@ -27,7 +27,7 @@ struct Ink {
     vec::TextAlign align = vec::TextAlign::Center;
 };
 
-/// Device pixels for a length on a screen that is 640 wide.
+/// Device pixels for a length of the design, at the scale of the application around the stand-in.
 [[nodiscard]] double points(double length);
 [[nodiscard]] ui::ObjectPtr roundedBox(Rgb color, double radius);
 /// Plain text, wrapped.

@@ -10,12 +10,14 @@ using display::make;
 
 namespace {
 
-constexpr Rgb ACCENT = 0x3D5AFE;
-constexpr Rgb MUTED = 0x607D8B;
+// Small text on white and on the pale rows needs a contrast of 4.5 to 1.
+constexpr Rgb ACCENT = 0x304FFE;
+constexpr Rgb MUTED = 0x546E7A;
 constexpr Rgb PALE = 0xE8EDF2;
 constexpr Rgb TICKED = 0xC5F0C8;
 constexpr Rgb TEXT = 0x263238;
 constexpr double PORTRAIT_SIDE = 56;
+constexpr double MARGIN = 44;
 
 class Rows : public ui::ScrollContainer {
 public:
@@ -37,7 +39,7 @@ KitDialog::KitDialog(const QString& service, const QString& title, const QString
     , card_(make<ui::Group>(ui::VerticalLayout{.gap = points(16), .padding = points(28)}))
 {
     card_->setBackground(roundedBox(display::WHITE, 28));
-    addAnchored(card_, {.right = points(44), .left = points(44), .verticalCenter = 0});
+    addAnchored(card_, {.right = points(MARGIN), .left = points(MARGIN), .verticalCenter = 0});
 
     const QString standIn = Phrase{"Local stand-in", "Simulation locale"};
     card_->addChild(kitLabel((service + "  ·  " + standIn).toUpper(), {.size = 18, .color = ACCENT, .bold = true}));

@@ -77,12 +77,10 @@ void Journey::useDevice(runtime::DeviceKind kind)
     runtime::Device::current().languages = {language()};
 }
 
-void Journey::useScreen(QSize size)
+void Journey::useScreen(QSize size, runtime::DeviceKind kind)
 {
     const QStringList languages = runtime::Device::current().languages;
-    Deployment::apply(
-        {.dataFolder = runtime::Storage::folder(), .device = runtime::DeviceKind::Desktop, .screenSize = size},
-        {640, 960});
+    Deployment::apply({.dataFolder = runtime::Storage::folder(), .device = kind, .screenSize = size}, {640, 960});
     runtime::Device::current().languages = languages;
 }
 

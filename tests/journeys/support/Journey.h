@@ -25,8 +25,8 @@ protected:
 
     /// Before the launch.
     static void useDevice(runtime::DeviceKind kind);
-    /// Before the launch: a desktop of that screen size, in the language chosen so far.
-    static void useScreen(QSize size);
+    /// Before the launch: a device of that kind and screen size, in the language chosen so far.
+    static void useScreen(QSize size, runtime::DeviceKind kind = runtime::DeviceKind::Desktop);
 
     /// Before the launch: leaves on the device what an earlier run would have, with or without signing in.
     static void rememberEarlierRun();

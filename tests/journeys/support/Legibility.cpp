@@ -104,7 +104,17 @@ Legibility legibilityOf(const pilot::Seen& seen, const ui::Label& label)
     const vec::TextFormat& format = label.textFormat();
     const QRgb ground = haloOf(format).value_or(under);
     const QRgb letters = mixed(format.color, ground, shownAlpha(label));
-    return {seen.text(), contrast(letters, ground), isLarge(format) ? 3.0 : 4.5};
+    return {seen.text(), contrast(letters, ground), isLarge(format) ? 3.0 : 4.5, seen.box};
+}
+
+std::vector<Legibility> legibilityOfLabels(const std::function<bool(const pilot::Seen&)>& isPicked)
+{
+    std::vector<Legibility> measured;
+    for (const pilot::Seen& seen : pilot::visibleControls()) {
+        if (const auto* label = dynamic_cast<const ui::Label*>(seen.control.get()); label && isPicked(seen))
+            measured.push_back(legibilityOf(seen, *label));
+    }
+    return measured;
 }
 
 } // namespace brivio

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace brivio {
 
@@ -16,6 +17,8 @@ struct Legibility {
     QString text;
     double ratio;
     double needed;
+    /// Where it is seen.
+    QRectF box;
 };
 
 /// Lays the game out at another screen size while it lasts, for journeys that look at a screen at several sizes.
@@ -43,5 +46,8 @@ inline constexpr std::array SCREEN_SIZES{"640x960", "1080x1920", "768x1024"};
 /// A label in sight, measured against the picture that lies under it: the label is hidden for a frame to see what
 /// it stands on. A wide and solid halo is what the letters stand on; a thin outline belongs to the letters.
 [[nodiscard]] Legibility legibilityOf(const pilot::Seen& seen, const ui::Label& label);
+
+/// Each label in sight that the filter picks, measured.
+[[nodiscard]] std::vector<Legibility> legibilityOfLabels(const std::function<bool(const pilot::Seen&)>& isPicked);
 
 } // namespace brivio
