@@ -2,6 +2,8 @@
 
 #include "platform/amf/Value.h"
 
+#include <QSizeF>
+
 #include <ostream>
 
 // How GoogleTest shows these types in a failure.
@@ -14,6 +16,11 @@ inline void PrintTo(const QString& text, std::ostream* out)
 inline void PrintTo(const QByteArray& bytes, std::ostream* out)
 {
     *out << bytes.toHex(' ').toStdString();
+}
+
+inline void PrintTo(const QSizeF& size, std::ostream* out)
+{
+    *out << size.width() << " x " << size.height();
 }
 
 namespace amf {

@@ -5,6 +5,7 @@
 #include "game/controls/dialogs/LoadingDialog.h"
 #include "game/controls/factory/ControlFactory.h"
 #include "game/controls/home/HomeListHeader.h"
+#include "game/controls/logo/Mascot.h"
 #include "game/controls/player/Avatar.h"
 #include "game/controls/player/PlayerDescriptor.h"
 #include "game/controls/store/Shops.h"
@@ -26,6 +27,7 @@ namespace brivio {
 namespace {
 
 constexpr double gap = 15;
+constexpr double MASCOT_RAYS = 2.4;
 
 bool isWaiting(ChallengeState state)
 {
@@ -82,6 +84,9 @@ void HomeChallengesScreen::initialize()
     setHorizontalScrollPolicy(ui::ScrollPolicy::Off);
     setHidesChildrenOutOfView(true);
     pullToRefresh_ = PullToRefresh::attach(*this, bind(&HomeChallengesScreen::refresh));
+    // Behind the rows, which never reach it while it shows.
+    mascot_ = addChildAt(make<Mascot>("HomeLemonSymbol", MASCOT_RAYS), 0);
+    mascot_->setIncludeInLayout(false);
     finished_ = addHeading(make<HomeListHeader>(getLS("HOME_CHALLENGES_FINISHED_TITLE")));
     toFace_ = addHeading(make<HomeListHeader>(getLS("HOME_CHALLENGES_TO_FACE_TITLE")));
     create_ = addHeading(
@@ -89,6 +94,19 @@ void HomeChallengesScreen::initialize()
     waiting_ = addHeading(make<HomeListHeader>(getLS("HOME_CHALLENGES_WAITING_TITLE")));
     updateChallengesToFace();
     updatePlayerChallenges();
+}
+
+QSizeF HomeChallengesScreen::arrangeContent(const ui::Room& view)
+{
+    const QSizeF size = ScrollContainer::arrangeContent(view);
+    contentHeight_ = size.height();
+    return size;
+}
+
+void HomeChallengesScreen::arrange()
+{
+    ScrollContainer::arrange();
+    mascot_->keepCompanyIn({0, contentHeight_, width(), height() - contentHeight_});
 }
 
 HomeChallengesScreen::Heading HomeChallengesScreen::addHeading(ui::ControlPtr header)

@@ -6,6 +6,7 @@
 
 namespace brivio {
 
+class Mascot;
 class PullToRefresh;
 
 /// The second tab: the player's finished challenges, those to face, the create button, and those that wait.
@@ -29,6 +30,8 @@ private:
     };
 
     void initialize() override;
+    QSizeF arrangeContent(const ui::Room& view) override;
+    void arrange() override;
     void refresh();
     void updateScreen();
     [[nodiscard]] Heading addHeading(ui::ControlPtr header);
@@ -48,6 +51,9 @@ private:
     Heading create_;
     Heading waiting_;
     Ptr<PullToRefresh> pullToRefresh_;
+    /// Keeps the player company in the room that short sections leave at the bottom, as on the first tab.
+    Ptr<Mascot> mascot_;
+    double contentHeight_ = 0;
     LoadingDialog::Wait loading_;
 };
 

@@ -23,8 +23,6 @@ namespace {
 const runtime::Logger logger{"HomeHeadsUpScreen"};
 
 constexpr double verticalPadding = 15;
-constexpr double MASCOT_MARGIN = 24;
-constexpr double MASCOT_MIN_SCALE = 0.6;
 constexpr double MASCOT_RAYS = 2.4;
 
 using Items = std::vector<HomeSubScreenItemDescriptor>;
@@ -114,15 +112,7 @@ QSizeF HomeHeadsUpScreen::arrangeContent(const ui::Room& view)
 void HomeHeadsUpScreen::arrange()
 {
     HomeSubScreenList::arrange();
-    mascot_->setScale(1);
-    mascot_->validate();
-    // It shrinks to the room, down to a size where it still reads as the mascot.
-    const double room = height() - contentHeight_;
-    const double scale = std::min(1.0, (room - 2 * dp(MASCOT_MARGIN)) / std::max(1.0, mascot_->height()));
-    mascot_->setVisible(scale >= MASCOT_MIN_SCALE);
-    mascot_->setScale(std::max(scale, MASCOT_MIN_SCALE));
-    const QSizeF shown = mascot_->size() * mascot_->scaleX();
-    mascot_->setPosition((width() - shown.width()) / 2, contentHeight_ + (room - shown.height()) / 2);
+    mascot_->keepCompanyIn({0, contentHeight_, width(), height() - contentHeight_});
 }
 
 void HomeHeadsUpScreen::update()

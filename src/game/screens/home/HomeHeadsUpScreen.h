@@ -4,6 +4,7 @@
 
 namespace brivio {
 
+class Mascot;
 class PullToRefresh;
 
 /// The first tab: the player's series, those to play above the new-game button and those that wait below it.
@@ -29,7 +30,7 @@ private:
 
     Ptr<PullToRefresh> pullToRefresh_;
     /// Keeps the player company in the room that a short list leaves at the bottom.
-    ui::ControlPtr mascot_;
+    Ptr<Mascot> mascot_;
     double contentHeight_ = 0;
 };
 

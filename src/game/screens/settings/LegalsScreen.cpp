@@ -23,7 +23,9 @@ constexpr double LINKS_PADDING = 18;
 LegalsScreen::LegalsScreen()
     : HeadedScreen(getLS("LEGALS_SCREEN_TITLE"))
 {
-    setLayout(ui::VerticalLayout{.gap = dp(GAP), .padding = dp({GAP, SIDE_MARGIN, 2 * GAP})});
+    // A screen taller than the page keeps it in the middle, rather than a band of plain background under the links.
+    setLayout(ui::VerticalLayout{
+        .gap = dp(GAP), .padding = dp({GAP, SIDE_MARGIN, 2 * GAP}), .verticalAlign = ui::Align::Middle});
 }
 
 void LegalsScreen::initialize()
