@@ -180,13 +180,13 @@ void Scroller::arrange()
 {
     Room outer = room();
     const Insets frame = measureFrame(outer) + padding_;
-    const QSizeF contentSize = arrangeContent(outer.less(frame));
-    setMeasuredSize(outer.resolve(contentSize + frame.size()));
+    contentSize_ = arrangeContent(outer.less(frame));
+    setMeasuredSize(outer.resolve(contentSize_ + frame.size()));
     viewport_ = {QPointF(frame.left, frame.top), (size() - frame.size()).expandedTo({0, 0})};
     placeFrame();
 
-    setRange(horizontal_, contentSize.width(), viewport_.width());
-    setRange(vertical_, contentSize.height(), viewport_.height());
+    setRange(horizontal_, contentSize_.width(), viewport_.width());
+    setRange(vertical_, contentSize_.height(), viewport_.height());
     placeContent();
 
     if (const auto request = std::exchange(pageRequest_, {})) {

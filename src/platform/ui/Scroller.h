@@ -46,6 +46,8 @@ public:
     [[nodiscard]] double paddingTop() const { return padding_.top; }
     void setPaddingTop(double top) { update(padding_.top, top); }
     [[nodiscard]] const QRectF& viewport() const { return viewport_; }
+    /// The content's size at the last arrangement.
+    [[nodiscard]] const QSizeF& contentSize() const { return contentSize_; }
 
     void setClipContent(bool clip) { update(clipContent_, clip); }
     /// Shows, and lets the finger drag, this much beyond the view.
@@ -128,6 +130,7 @@ private:
     std::optional<Drag> drag_;
     std::optional<PageRequest> pageRequest_;
     QRectF viewport_;
+    QSizeF contentSize_;
     Insets padding_;
     Insets outset_;
     bool snapToPages_ = false;

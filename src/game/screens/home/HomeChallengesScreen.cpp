@@ -96,17 +96,10 @@ void HomeChallengesScreen::initialize()
     updatePlayerChallenges();
 }
 
-QSizeF HomeChallengesScreen::arrangeContent(const ui::Room& view)
-{
-    const QSizeF size = ScrollContainer::arrangeContent(view);
-    contentHeight_ = size.height();
-    return size;
-}
-
 void HomeChallengesScreen::arrange()
 {
     ScrollContainer::arrange();
-    mascot_->keepCompanyIn({0, contentHeight_, width(), height() - contentHeight_});
+    mascot_->keepCompanyIn({0, contentSize().height(), width(), height() - contentSize().height()});
 }
 
 HomeChallengesScreen::Heading HomeChallengesScreen::addHeading(ui::ControlPtr header)

@@ -30,7 +30,6 @@ private:
     };
 
     void initialize() override;
-    QSizeF arrangeContent(const ui::Room& view) override;
     void arrange() override;
     void refresh();
     void updateScreen();
@@ -53,7 +52,6 @@ private:
     Ptr<PullToRefresh> pullToRefresh_;
     /// Keeps the player company in the room that short sections leave at the bottom, as on the first tab.
     Ptr<Mascot> mascot_;
-    double contentHeight_ = 0;
     LoadingDialog::Wait loading_;
 };
 

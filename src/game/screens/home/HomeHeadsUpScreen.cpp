@@ -102,17 +102,10 @@ void HomeHeadsUpScreen::initialize()
     update();
 }
 
-QSizeF HomeHeadsUpScreen::arrangeContent(const ui::Room& view)
-{
-    const QSizeF size = HomeSubScreenList::arrangeContent(view);
-    contentHeight_ = size.height();
-    return size;
-}
-
 void HomeHeadsUpScreen::arrange()
 {
     HomeSubScreenList::arrange();
-    mascot_->keepCompanyIn({0, contentHeight_, width(), height() - contentHeight_});
+    mascot_->keepCompanyIn({0, contentSize().height(), width(), height() - contentSize().height()});
 }
 
 void HomeHeadsUpScreen::update()

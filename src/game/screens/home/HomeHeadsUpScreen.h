@@ -19,7 +19,6 @@ public:
 
 private:
     void initialize() override;
-    QSizeF arrangeContent(const ui::Room& view) override;
     void arrange() override;
     void refresh();
 
@@ -31,7 +30,6 @@ private:
     Ptr<PullToRefresh> pullToRefresh_;
     /// Keeps the player company in the room that a short list leaves at the bottom.
     Ptr<Mascot> mascot_;
-    double contentHeight_ = 0;
 };
 
 } // namespace brivio
